@@ -1,0 +1,90 @@
+#include "app/AboutBox.h"
+
+#include "app/Pictures.h"
+#include "platform/Colour.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tesk {
+
+namespace {
+
+QFont makeFont(QStringList families, int pixelSize, bool bold) {
+    families << QStringLiteral("DejaVu Sans") << QStringLiteral("Sans Serif");
+    QFont f;
+    f.setFamilies(families);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect bounds, const QString& text, Colour colour,
+              const QFont& f) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(bounds);
+    l->setFont(f);
+    l->setTextFormat(Qt::PlainText);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, toQColor(colour));
+    l->setPalette(pal);
+    return l;
+}
+
+QIcon checkMark() {
+    QPixmap pix(16, 16);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(6.5, 12), QPointF(13, 4)}));
+    return QIcon(pix);
+}
+
+} // namespace
+
+TAboutBox::TAboutBox() {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(360, 377);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(colours::gray));
+    setPalette(pal);
+    setFont(makeFont({QStringLiteral("MS Sans Serif")}, 11, true));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(16, 8, 329, 321);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(3);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(48, 24, 241, 105);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(QPixmap::fromImage(solvedBoardPicture()));
+
+    const QString snap = QStringLiteral("Snap ITC");
+    ProductName = makeLabel(Panel1, "ProductName", {69, 144, 190, 31}, QStringLiteral("TESK"),
+                        colours::navy, makeFont({snap}, 24, true));
+    Version = makeLabel(Panel1, "Version", {104, 184, 110, 18}, QStringLiteral("Version 1.0"),
+                    colours::silver, makeFont({QStringLiteral("Braggadocio")}, 15, false));
+    Label1 = makeLabel(Panel1, "Label1", {56, 208, 209, 22},
+                   QStringLiteral("by ") + QLatin1String(Author), colours::maroon,
+                   makeFont({snap}, 16, true));
+
+    BitBtn1 = new QPushButton(checkMark(), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(136, 344, 75, 25);
+    BitBtn1->setDefault(true);
+    BitBtn1->setFont(makeFont({QStringLiteral("MS Sans Serif")}, 11, true));
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace tesk

@@ -1,0 +1,304 @@
+#include "app/Main.h"
+
+#include "app/AboutBox.h"
+#include "app/Cues.h"
+#include "app/Pictures.h"
+#include "app/WindowDescription.h"
+#include "controls/TeskGrille.h"
+#include "platform/AutoDrag.h"
+#include "platform/RectangleShape.h"
+#include "platform/SoundService.h"
+#include "platform/StatusBar.h"
+#include "play/Game.h"
+#include "play/PieceCatalogue.h"
+#include "puzzles/Puzzles.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tesk {
+
+namespace {
+
+QFont windowFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                   QStringLiteral("Sans Serif")});
+    f.setPixelSize(11);
+    return f;
+}
+
+void setBackground(QWidget* w, const QColor& colour) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+}
+
+QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(QLatin1String(name));
+    p->setGeometry(bounds);
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return p;
+}
+
+} // namespace
+
+TMain::TMain(const Services& services)
+    : services_(services), puzzles_(std::make_unique<Puzzles>(state_, *this)),
+      game_(std::make_unique<Game>(state_, *this, *puzzles_)) {
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Tesk"));
+    setFont(windowFont());
+    // Restored from maximized, the window comes back at (192, 111), 452 x 345.
+    move(192, 111);
+    resize(452, 345);
+
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    setBackground(ClientArea, toQColor(colours::teal));
+    setCentralWidget(ClientArea);
+
+    Shape2 = new RectangleShape(ClientArea);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setBounds(215, 127, 391, 242);
+    Shape2->brushColour = colours::teal;
+    Shape2->penColour = colours::black;
+    Shape2->penWidth = 7;
+    Shape2->hide();
+
+    Shape1 = new RectangleShape(ClientArea);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setBounds(222, 134, 376, 228);
+    Shape1->brushColour = colours::teal;
+    Shape1->penColour = colours::white;
+    Shape1->penWidth = 2;
+    Shape1->hide();
+
+    Grille = new TTeskGrille(ClientArea);
+    Grille->setObjectName(QStringLiteral("Grille"));
+    Grille->setBounds(224, 136, 372, 224);
+    Grille->SetLignes(6);
+    Grille->SetColonnes(10);
+    Grille->SetLargeurCase(35);
+    Grille->SetEpaisseurLigne(2);
+    Grille->OnDragOver = [this](WindowlessControl* sender, WindowlessControl* source, int x,
+                                int y, DragState st, bool& accept) {
+        game_->GrilleDragOver(sender, source, x, y, st, accept);
+    };
+    Grille->OnDragDrop = [this](WindowlessControl* sender, WindowlessControl* source, int x,
+                                int y) { game_->GrilleDragDrop(sender, source, x, y); };
+
+    Panel1 = panel(ClientArea, "Panel1", {1, 42, 639, 65});
+    setBackground(Panel1, toQColor(colours::silver));
+    buildPalette();
+
+    Panel2 = panel(ClientArea, "Panel2", {1, 1, 639, 41});
+    setBackground(Panel2, palette().color(QPalette::Button));
+    buildIconBar();
+
+    StatusBar2 = new StatusBar(ClientArea, 19, {150, 150, 50});
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    setBackground(StatusBar2, palette().color(QPalette::Button));
+    QPalette statusPalette = StatusBar2->palette();
+    statusPalette.setColor(QPalette::WindowText, Qt::black);
+    StatusBar2->setPalette(statusPalette);
+    StatusBar2->setPanelText(0, QStringLiteral("Pieces placées : 0 / 12"));
+    StatusBar2->setPanelText(1, QStringLiteral("Pieces réstantes : 12 / 12"));
+
+    // The window has a timer with no handler bound; it does nothing.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    Timer1->start();
+
+    buildMenus();
+    FormCreate();
+}
+
+TMain::~TMain() {
+    AutoDrag::instance().cancel();
+    // The squares go with the window; the game state only refers to them.
+    state_.Minos.fill(nullptr);
+}
+
+void TMain::buildPalette() {
+    for (int n = 1; n <= int(pieceCatalogue.size()); ++n) {
+        const PieceEntry& piece = pieceOfButton(n);
+        auto* b = new QToolButton(Panel1);
+        b->setObjectName(QLatin1String(piece.button));
+        b->setGeometry(32 + 48 * (n - 1), 8, 41, 41);
+        b->setIconSize(QSize(33, 33));
+        b->setIcon(QIcon(QPixmap::fromImage(paletteGlyph(piece))));
+        b->setAccessibleName(QStringLiteral("%1 pentomino").arg(QLatin1Char(piece.pentomino)));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, b] { run(&TMain::BoutonClick, b); });
+        buttons_.insert(b->objectName(), b);
+    }
+}
+
+void TMain::buildIconBar() {
+    for (int i = 0; i < iconBarSize; ++i) {
+        const IconBarRow& row = iconBar[i];
+        auto* b = new QToolButton(Panel2);
+        b->setObjectName(QLatin1String(row.name));
+        b->setGeometry(row.left, 8, 25, 25);
+        b->setIcon(iconBarPicture(row.picture));
+        b->setToolTip(QString::fromUtf8(row.hint));
+        b->setEnabled(row.enabledAtStart);
+        b->setFocusPolicy(Qt::NoFocus);
+        const Handler handler = row.onClick;
+        connect(b, &QToolButton::clicked, this, [this, b, handler] { run(handler, b); });
+        buttons_.insert(b->objectName(), b);
+    }
+}
+
+void TMain::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* parents[3] = {nullptr, nullptr, nullptr};
+    for (int i = 0; i < menuTreeSize; ++i) {
+        const MenuRow& row = menuTree[i];
+        const QString name = QLatin1String(row.name);
+        const bool opensSubmenu = i + 1 < menuTreeSize && menuTree[i + 1].depth > row.depth;
+        QAction* action = nullptr;
+        if (row.depth == 0 || opensSubmenu) {
+            QWidget* owner = row.depth == 0 ? static_cast<QWidget*>(bar) : parents[row.depth - 1];
+            auto* m = new QMenu(QString::fromUtf8(row.caption), owner);
+            m->setObjectName(name + QStringLiteral("Menu"));
+            if (row.depth == 0)
+                bar->addMenu(m);
+            else
+                parents[row.depth - 1]->addMenu(m);
+            parents[row.depth] = m;
+            menus_.insert(name, m);
+            action = m->menuAction();
+        } else if (row.caption && QLatin1String(row.caption) == QLatin1String("-")) {
+            action = parents[row.depth - 1]->addSeparator();
+        } else {
+            const char* caption = row.caption ? row.caption : findPuzzle(row.name)->caption;
+            action = parents[row.depth - 1]->addAction(QString::fromUtf8(caption));
+            if (row.shortcut)
+                action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+            if (row.onClick) {
+                const Handler handler = row.onClick;
+                connect(action, &QAction::triggered, this, [this, action, handler] {
+                    // Ticks change only through the handlers, never by the click itself.
+                    if (action->isCheckable())
+                        action->setChecked(!action->isChecked());
+                    run(handler, action);
+                });
+            }
+        }
+        action->setObjectName(name);
+        action->setCheckable(row.flags & Tickable);
+        action->setChecked((row.flags & Checked) == Checked);
+        action->setEnabled(!(row.flags & Disabled));
+        action->setVisible(!(row.flags & Invisible));
+        items_.insert(name, action);
+    }
+}
+
+void TMain::run(Handler handler, QObject* sender) {
+    AutoDrag::instance().cancel();
+    (this->*handler)(sender);
+}
+
+void TMain::setControlEnabled(const char* name, bool enabled) {
+    const QString key = QLatin1String(name);
+    if (QToolButton* b = buttons_.value(key))
+        b->setEnabled(enabled);
+    else if (QAction* a = items_.value(key))
+        a->setEnabled(enabled);
+}
+
+bool TMain::isControlEnabled(const char* name) const {
+    const QString key = QLatin1String(name);
+    if (QToolButton* b = buttons_.value(key))
+        return b->isEnabled();
+    if (QAction* a = items_.value(key))
+        return a->isEnabled();
+    return false;
+}
+
+bool TMain::isItemChecked(const char* name) const {
+    QAction* a = items_.value(QLatin1String(name));
+    return a && a->isChecked();
+}
+
+void TMain::setItemChecked(const char* name, bool checked) {
+    if (QAction* a = items_.value(QLatin1String(name)))
+        a->setChecked(checked);
+}
+
+void TMain::setItemCheckedAt(const char* menu, int position, bool checked) {
+    QMenu* m = menus_.value(QLatin1String(menu));
+    if (!m || position < 0 || position >= m->actions().size())
+        return;
+    m->actions().at(position)->setChecked(checked);
+}
+
+void TMain::setStatusText(int panel, const QString& text) { StatusBar2->setPanelText(panel, text); }
+
+void TMain::playCue(Cue cue) {
+    if (isItemChecked("Soundseffects1") && services_.sound)
+        services_.sound->play(QLatin1String(cuePath(cue)));
+}
+
+void TMain::newGame() { Nouveau1Click(this); }
+
+void TMain::FormCreate() {
+    state_.PiecePosee = true;
+    state_.NbPiecesTotal = 12;
+    HelpFile = QStringLiteral("TeskAng.hlp");
+}
+
+void TMain::Nouveau1Click(QObject*) { game_->Nouveau1Click(); }
+void TMain::BtnNouveauClick(QObject*) { Nouveau1Click(this); }
+
+void TMain::Imprimer1Click(QObject*) { BtnImprimerClick(this); }
+void TMain::BtnImprimerClick(QObject*) {}
+
+void TMain::Quitter1Click(QObject*) {
+    if (services_.exit)
+        services_.exit(0);
+}
+void TMain::BtnFermerClick(QObject*) { Quitter1Click(this); }
+
+void TMain::Index1Click(QObject*) {}
+void TMain::BtnAideClick(QObject*) { Index1Click(this); }
+
+void TMain::Apropos1Click(QObject*) {}
+
+void TMain::Iconbar1Click(QObject*) {}
+void TMain::Statusbar1Click(QObject*) {}
+void TMain::Soundseffects1Click(QObject*) {}
+
+void TMain::Anglais1Click(QObject*) {}
+void TMain::Franais1Click(QObject*) {}
+
+void TMain::RotationPlus90Click(QObject*) { BtnRotationPlus90Click(this); }
+void TMain::RotationMoins90Click(QObject*) { BtnRotationMoins90Click(this); }
+void TMain::SymetrieHClick(QObject*) { BtnSymetrieHClick(this); }
+void TMain::SymetrieVClick(QObject*) { BtnSymetrieVClick(this); }
+void TMain::BtnRotationPlus90Click(QObject*) { game_->turn(Game::Transform::RotationPlus90); }
+void TMain::BtnRotationMoins90Click(QObject*) { game_->turn(Game::Transform::RotationMoins90); }
+void TMain::BtnSymetrieHClick(QObject*) { game_->turn(Game::Transform::SymetrieH); }
+void TMain::BtnSymetrieVClick(QObject*) { game_->turn(Game::Transform::SymetrieV); }
+
+void TMain::BoutonClick(QObject* Sender) {
+    for (int k = 1; k <= int(pieceCatalogue.size()); ++k)
+        if (Sender->objectName() == QLatin1String(pieceOfButton(k).button))
+            game_->BoutonClick(k);
+}
+
+void TMain::PuzzleClick(QObject* Sender) {
+    if (const PuzzleEntry* puzzle = findPuzzle(Sender->objectName().toStdString()))
+        puzzles_->select(*puzzle);
+}
+
+} // namespace tesk

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/Services.h"
+#include "app/WindowDescription.h"
+#include "play/GameHost.h"
+#include "play/GameState.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QTimer;
+class QToolButton;
+
+namespace tesk {
+
+class Game;
+class Puzzles;
+class RectangleShape;
+class StatusBar;
+class TAboutBox;
+class TTeskGrille;
+class WindowlessControl;
+
+// The main window. It builds itself from its description and hands every event to the part of
+// the game that owns it.
+class TMain : public QMainWindow, public GameHost {
+    Q_OBJECT
+public:
+    explicit TMain(const Services& services);
+    ~TMain() override;
+
+    // Components, by the names of the window description.
+    QWidget* ClientArea = nullptr;
+    RectangleShape* Shape2 = nullptr;
+    RectangleShape* Shape1 = nullptr;
+    TTeskGrille* Grille = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    StatusBar* StatusBar2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QString HelpFile;
+
+    void setAboutBox(TAboutBox* box) { aboutBox_ = box; }
+    TAboutBox* aboutBox() const { return aboutBox_; }
+
+    GameState& state() { return state_; }
+    Game& game() { return *game_; }
+    Puzzles& puzzles() { return *puzzles_; }
+    QAction* item(const QString& name) const { return items_.value(name); }
+    QMenu* menu(const QString& name) const { return menus_.value(name); }
+    QToolButton* speedButton(const QString& name) const { return buttons_.value(name); }
+
+    // GameHost
+    TTeskGrille& grid() override { return *Grille; }
+    QWidget* pieceParent() override { return ClientArea; }
+    void setControlEnabled(const char* name, bool enabled) override;
+    bool isControlEnabled(const char* name) const override;
+    bool isItemChecked(const char* name) const override;
+    void setItemChecked(const char* name, bool checked) override;
+    void setItemCheckedAt(const char* menu, int position, bool checked) override;
+    void setStatusText(int panel, const QString& text) override;
+    void playCue(Cue cue) override;
+    void newGame() override;
+
+    // Event handlers, named after their component and event.
+    void FormCreate();
+    void Nouveau1Click(QObject* Sender);
+    void BtnNouveauClick(QObject* Sender);
+    void Imprimer1Click(QObject* Sender);
+    void BtnImprimerClick(QObject* Sender);
+    void Quitter1Click(QObject* Sender);
+    void BtnFermerClick(QObject* Sender);
+    void Index1Click(QObject* Sender);
+    void BtnAideClick(QObject* Sender);
+    void Apropos1Click(QObject* Sender);
+    void Iconbar1Click(QObject* Sender);
+    void Statusbar1Click(QObject* Sender);
+    void Soundseffects1Click(QObject* Sender);
+    void Anglais1Click(QObject* Sender);
+    void Franais1Click(QObject* Sender);
+    void RotationPlus90Click(QObject* Sender);
+    void RotationMoins90Click(QObject* Sender);
+    void SymetrieHClick(QObject* Sender);
+    void SymetrieVClick(QObject* Sender);
+    void BtnRotationPlus90Click(QObject* Sender);
+    void BtnRotationMoins90Click(QObject* Sender);
+    void BtnSymetrieHClick(QObject* Sender);
+    void BtnSymetrieVClick(QObject* Sender);
+    // The twelve palette buttons and the thirty puzzle items each share one handler, which
+    // finds its catalogue row by the sender's name.
+    void BoutonClick(QObject* Sender);
+    void PuzzleClick(QObject* Sender);
+
+private:
+    void buildMenus();
+    void buildIconBar();
+    void buildPalette();
+    // Every command runs through here: a drag under way ends first, with no drop.
+    void run(Handler handler, QObject* sender);
+
+    Services services_;
+    GameState state_;
+    std::unique_ptr<Puzzles> puzzles_;
+    std::unique_ptr<Game> game_;
+    QHash<QString, QAction*> items_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, QToolButton*> buttons_;
+    TAboutBox* aboutBox_ = nullptr;
+};
+
+} // namespace tesk

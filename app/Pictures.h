@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/WindowDescription.h"
+
+#include <QIcon>
+#include <QImage>
+
+namespace tesk {
+
+struct PieceEntry;
+
+// The palette glyph of a piece: its squares in tray orientation, outlined in black and filled
+// with its colour, on a white ground (silver for the silver and white pieces).
+QImage paletteGlyph(const PieceEntry& piece, int size = 33);
+
+// An icon-bar picture with its own disabled look.
+QIcon iconBarPicture(Picture picture, int size = 18);
+
+// A solved 6 x 10 board in the pieces' colours, 201 x 121, in the sixteen classic colours.
+QImage solvedBoardPicture();
+
+// The application icon: a few pieces on a board.
+QIcon applicationIcon();
+
+} // namespace tesk

@@ -1,0 +1,56 @@
+#pragma once
+
+// The main window's description: the menu tree and the icon bar as tables, read in order when
+// the window builds itself.
+
+class QObject;
+
+namespace tesk {
+
+class TMain;
+
+using Handler = void (TMain::*)(QObject* Sender);
+
+enum ItemFlag : unsigned {
+    Plain = 0,
+    Tickable = 1, // the item can carry a check mark
+    Checked = 2 | Tickable,
+    Disabled = 4,
+    Invisible = 8,
+};
+
+struct MenuRow {
+    int depth;           // 0: a title on the menu bar; 1: its item; 2: an item of a submenu
+    const char* name;
+    const char* caption; // "-" for a separator; null: the puzzle catalogue's caption
+    const char* shortcut;
+    unsigned flags;
+    Handler onClick;     // null for a title, a submenu, a separator or an item with no action
+};
+
+enum class Picture {
+    NewGame,
+    ArrowsLeftRight,
+    CircularArrow,
+    CircularArrowMirrored,
+    ArrowsUpDown,
+    Printer,
+    Door,
+    QuestionMark
+};
+
+struct IconBarRow {
+    int left;
+    const char* name;
+    const char* hint;
+    bool enabledAtStart;
+    Picture picture;
+    Handler onClick;
+};
+
+extern const MenuRow menuTree[];
+extern const int menuTreeSize;
+extern const IconBarRow iconBar[];
+extern const int iconBarSize;
+
+} // namespace tesk

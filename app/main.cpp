@@ -1,0 +1,29 @@
+#include "app/AboutBox.h"
+#include "app/Main.h"
+#include "app/Pictures.h"
+#include "platform/SoundService.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tesk"));
+    QApplication::setWindowIcon(tesk::applicationIcon());
+
+    tesk::QtSoundService sound;
+    tesk::Services services;
+    services.sound = &sound;
+    // Quit ends the process at once: no question, no close events, nothing saved.
+    services.exit = [](int code) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    };
+
+    tesk::TMain Main(services);
+    tesk::TAboutBox AboutBox;
+    Main.setAboutBox(&AboutBox);
+    Main.showMaximized();
+    return application.exec();
+}

@@ -1,0 +1,48 @@
+#include "platform/StatusBar.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace tesk {
+
+StatusBar::StatusBar(QWidget* parent, int height, const QList<int>& panelWidths)
+    : QFrame(parent) {
+    setAutoFillBackground(true);
+    setFixedHeight(height);
+    int left = 0;
+    for (int width : panelWidths) {
+        auto* panel = new QLabel(this);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setLineWidth(1);
+        panel->setIndent(2);
+        panel->setGeometry(left, 2, width - 2, height - 2);
+        panel->setAccessibleName(QStringLiteral("Status panel %1").arg(panels_.size() + 1));
+        panels_.append(panel);
+        left += width;
+    }
+    parent->installEventFilter(this);
+    dock();
+}
+
+QString StatusBar::panelText(int panel) const { return panels_.at(panel)->text(); }
+
+void StatusBar::setPanelText(int panel, const QString& text) {
+    // Plain text: the texts are shown as they stand, never read as markup.
+    panels_.at(panel)->setTextFormat(Qt::PlainText);
+    panels_.at(panel)->setText(text);
+}
+
+int StatusBar::panelWidth(int panel) const { return panels_.at(panel)->width() + 2; }
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize)
+        dock();
+    return QFrame::eventFilter(watched, event);
+}
+
+void StatusBar::dock() {
+    const QWidget* p = parentWidget();
+    setGeometry(0, p->height() - height(), p->width(), height());
+}
+
+} // namespace tesk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QTest>
+
+namespace tesk {
+class TMain;
+}
+
+namespace tesk::test {
+
+// Everything that must hold between two moves of a game on a live window: square numbers,
+// the Minos table, component names, the cells of Plateau, BoutonsPris, the palette buttons and
+// the squares' positions in the tray and on the board. Empty when all holds; otherwise one line
+// per violation.
+QString invariantViolations(TMain& main);
+
+} // namespace tesk::test
+
+#define CHECK_INVARIANTS(main)                                                                    \
+    do {                                                                                          \
+        const QString violations_ = ::tesk::test::invariantViolations(main);                      \
+        QVERIFY2(violations_.isEmpty(), qPrintable(violations_));                                 \
+    } while (false)

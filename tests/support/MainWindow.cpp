@@ -1,0 +1,56 @@
+#include "tests/support/MainWindow.h"
+
+#include "controls/TeskGrille.h"
+#include "controls/TeskShape.h"
+
+#include <QAction>
+#include <QTest>
+#include <QToolButton>
+
+namespace tesk::test {
+
+MainWindow::MainWindow() {
+    Services services;
+    services.sound = &sound;
+    services.exit = [this](int code) { exit.codes.append(code); };
+    main = std::make_unique<TMain>(services);
+    about = std::make_unique<TAboutBox>();
+    main->setAboutBox(about.get());
+    main->showMaximized();
+    if (!QTest::qWaitForWindowExposed(main.get()))
+        qWarning("the main window was not exposed");
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::clickButton(const QString& name) {
+    QToolButton* b = main->speedButton(name);
+    QVERIFY2(b, qPrintable(name));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void MainWindow::triggerItem(const QString& name) {
+    QAction* a = main->item(name);
+    QVERIFY2(a, qPrintable(name));
+    a->trigger();
+}
+
+QPoint MainWindow::cellCentre(int row, int column) const {
+    const Rect r = main->Grille->RectCase(row, column);
+    return main->Grille->pos() + QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+TTeskShape* MainWindow::square(int n) const { return main->state().Minos[std::size_t(n)]; }
+
+void MainWindow::drag(TTeskShape* square, QPoint to, int steps) {
+    QWidget* client = main->ClientArea;
+    const QPoint from = square->geometry().center();
+    QTest::mousePress(square, Qt::LeftButton, {}, square->mapFrom(client, from));
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = from + (to - from) * i / steps;
+        QTest::mouseMove(square, square->mapFrom(client, p));
+    }
+    QTest::mouseRelease(square, Qt::LeftButton, {}, square->mapFrom(client, to));
+}
+
+} // namespace tesk::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/AboutBox.h"
+#include "app/Main.h"
+#include "tests/support/Fakes.h"
+
+#include <QPoint>
+#include <memory>
+
+namespace tesk {
+class TTeskShape;
+}
+
+namespace tesk::test {
+
+// The real main window, shown on the offscreen platform with recording fakes for the services
+// that reach outside the process.
+struct MainWindow {
+    MainWindow();
+    ~MainWindow();
+
+    TMain& operator*() { return *main; }
+    TMain* operator->() { return main.get(); }
+
+    RecordingSound sound;
+    RecordingExit exit;
+    std::unique_ptr<TMain> main;
+    std::unique_ptr<TAboutBox> about;
+
+    // Clicks palette button k (1..12), icon-bar buttons or menu items by name, as a user does.
+    void clickButton(const QString& name);
+    void triggerItem(const QString& name);
+
+    // A drag with real mouse events: press on the square, move in steps to the point of the
+    // client area, release there.
+    void drag(TTeskShape* square, QPoint to, int steps = 3);
+    // The client-area point at the centre of grid cell (row, column).
+    QPoint cellCentre(int row, int column) const;
+    TTeskShape* square(int n) const;
+};
+
+} // namespace tesk::test

@@ -260,27 +260,6 @@ void TMain::FormCreate() {
 void TMain::Nouveau1Click(QObject*) { game_->Nouveau1Click(); }
 void TMain::BtnNouveauClick(QObject*) { Nouveau1Click(this); }
 
-void TMain::Imprimer1Click(QObject*) { BtnImprimerClick(this); }
-void TMain::BtnImprimerClick(QObject*) {}
-
-void TMain::Quitter1Click(QObject*) {
-    if (services_.exit)
-        services_.exit(0);
-}
-void TMain::BtnFermerClick(QObject*) { Quitter1Click(this); }
-
-void TMain::Index1Click(QObject*) {}
-void TMain::BtnAideClick(QObject*) { Index1Click(this); }
-
-void TMain::Apropos1Click(QObject*) {}
-
-void TMain::Iconbar1Click(QObject*) {}
-void TMain::Statusbar1Click(QObject*) {}
-void TMain::Soundseffects1Click(QObject*) {}
-
-void TMain::Anglais1Click(QObject*) {}
-void TMain::Franais1Click(QObject*) {}
-
 void TMain::RotationPlus90Click(QObject*) { BtnRotationPlus90Click(this); }
 void TMain::RotationMoins90Click(QObject*) { BtnRotationMoins90Click(this); }
 void TMain::SymetrieHClick(QObject*) { BtnSymetrieHClick(this); }

@@ -96,6 +96,7 @@ public:
     void PuzzleClick(QObject* Sender);
 
 private:
+    void applyLanguage(bool french);
     void buildMenus();
     void buildIconBar();
     void buildPalette();

@@ -1,7 +1,9 @@
 #include "app/AboutBox.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
+#include "platform/HelpEngine.h"
 #include "platform/SoundService.h"
+#include "platform/WindowPrinting.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,7 +16,11 @@ int main(int argc, char* argv[]) {
 
     tesk::QtSoundService sound;
     tesk::Services services;
+    tesk::QtHelpService help;
+    tesk::QtPrintService print;
     services.sound = &sound;
+    services.help = &help;
+    services.print = &print;
     // Quit ends the process at once: no question, no close events, nothing saved.
     services.exit = [](int code) {
         std::fflush(nullptr);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/HelpEngine.h"
 #include "platform/SoundService.h"
+#include "platform/WindowPrinting.h"
 
 #include <QStringList>
 
@@ -11,6 +13,33 @@ class RecordingSound : public SoundService {
 public:
     void play(const QString& path) override { played.append(path); }
     QStringList played;
+};
+
+// Records the help files asked for.
+class RecordingHelp : public HelpService {
+public:
+    void showContents(const QString& helpFile) override { shown.append(helpFile); }
+    QStringList shown;
+};
+
+// Stands in for the print dialog and the printer: answers the dialog as told and keeps each
+// job's image.
+class RecordingPrint : public PrintService {
+public:
+    bool execDialog(QWidget*) override {
+        ++dialogs;
+        if (accept)
+            copies = copiesToChoose;
+        return accept;
+    }
+    int copyCount() const override { return copies; }
+    void printImage(const QImage& image, int, int) override { jobs.append(image); }
+
+    bool accept = true;
+    int copiesToChoose = 1;
+    int copies = 0;
+    int dialogs = 0;
+    QList<QImage> jobs;
 };
 
 // Records the exit codes asked for instead of ending the process.

@@ -12,6 +12,8 @@ namespace tesk::test {
 MainWindow::MainWindow() {
     Services services;
     services.sound = &sound;
+    services.help = &help;
+    services.print = &print;
     services.exit = [this](int code) { exit.codes.append(code); };
     main = std::make_unique<TMain>(services);
     about = std::make_unique<TAboutBox>();

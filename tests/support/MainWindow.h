@@ -23,6 +23,8 @@ struct MainWindow {
     TMain* operator->() { return main.get(); }
 
     RecordingSound sound;
+    RecordingHelp help;
+    RecordingPrint print;
     RecordingExit exit;
     std::unique_ptr<TMain> main;
     std::unique_ptr<TAboutBox> about;

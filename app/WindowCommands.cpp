@@ -1,0 +1,109 @@
+// The commands of the main window that do not touch the game: quit, print, help, About, the
+// view options and the language.
+#include "app/AboutBox.h"
+#include "app/LanguageTexts.h"
+#include "app/Main.h"
+#include "platform/HelpEngine.h"
+#include "platform/StatusBar.h"
+#include "platform/WindowPrinting.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+namespace tesk {
+
+void TMain::Quitter1Click(QObject*) {
+    if (services_.exit)
+        services_.exit(0);
+}
+
+void TMain::BtnFermerClick(QObject*) { Quitter1Click(this); }
+
+void TMain::Imprimer1Click(QObject*) { BtnImprimerClick(this); }
+
+void TMain::BtnImprimerClick(QObject*) {
+    PrintService* printer = services_.print;
+    if (!printer)
+        return;
+    // A cancelled dialog prints nothing: whoever cancels expects no paper.
+    if (!printer->execDialog(this))
+        return;
+    const int copies = printer->copyCount();
+    for (int copy = 1; copy <= copies; ++copy) {
+        const QImage image = ClientArea->grab().toImage();
+        printer->printImage(image, ClientArea->logicalDpiX(), ClientArea->logicalDpiY());
+    }
+}
+
+void TMain::Index1Click(QObject*) {
+    if (services_.help)
+        services_.help->showContents(HelpFile);
+}
+
+void TMain::BtnAideClick(QObject*) { Index1Click(this); }
+
+void TMain::Apropos1Click(QObject*) {
+    if (!aboutBox_)
+        return;
+    if (const QScreen* screen = this->screen()) {
+        QRect box = aboutBox_->frameGeometry();
+        box.moveCenter(screen->availableGeometry().center());
+        aboutBox_->move(box.topLeft());
+    }
+    aboutBox_->exec();
+}
+
+void TMain::Iconbar1Click(QObject*) {
+    QAction* tick = item(QStringLiteral("Iconbar1"));
+    tick->setChecked(!tick->isChecked());
+    // Only the palette moves with the icon bar; the board, the tray and the squares stay.
+    Panel2->setVisible(tick->isChecked());
+    Panel1->move(Panel1->x(), tick->isChecked() ? 42 : 1);
+}
+
+void TMain::Statusbar1Click(QObject*) {
+    QAction* tick = item(QStringLiteral("Statusbar1"));
+    tick->setChecked(!tick->isChecked());
+    StatusBar2->setVisible(tick->isChecked());
+}
+
+void TMain::Soundseffects1Click(QObject*) {
+    QAction* tick = item(QStringLiteral("Soundseffects1"));
+    tick->setChecked(!tick->isChecked());
+}
+
+void TMain::Anglais1Click(QObject*) { applyLanguage(false); }
+
+void TMain::Franais1Click(QObject*) { applyLanguage(true); }
+
+void TMain::applyLanguage(bool french) {
+    HelpFile = QLatin1String(french ? helpFileFrench : helpFileEnglish);
+    item(QStringLiteral("Anglais1"))->setChecked(!french);
+    item(QStringLiteral("Franais1"))->setChecked(french);
+    for (const LanguageText& row : languageTexts) {
+        const QString text = QString::fromUtf8(french ? row.french : row.english);
+        const QString name = QLatin1String(row.name);
+        switch (row.target) {
+        case TextTarget::Caption:
+            item(name)->setText(text);
+            break;
+        case TextTarget::Hint:
+            speedButton(name)->setToolTip(text);
+            break;
+        case TextTarget::AboutCredit:
+            if (aboutBox_)
+                aboutBox_->Label1->setText(text + QLatin1String(TAboutBox::Author));
+            break;
+        case TextTarget::AboutCaption:
+            if (aboutBox_)
+                aboutBox_->setWindowTitle(text);
+            break;
+        }
+    }
+}
+
+} // namespace tesk

@@ -1,0 +1,38 @@
+#include "platform/WindowPrinting.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+
+namespace tesk {
+
+QtPrintService::QtPrintService() : printer_(QPrinter::HighResolution) {}
+
+bool QtPrintService::execDialog(QWidget* parent) {
+    bool accepted = false;
+    if (runDialog) {
+        accepted = runDialog(printer_);
+    } else {
+        QPrintDialog dialog(&printer_, parent);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (accepted)
+        copies_ = printer_.copyCount();
+    return accepted;
+}
+
+void QtPrintService::printImage(const QImage& image, int screenDpiX, int screenDpiY) {
+    if (beforeJob)
+        beforeJob(printer_, ++jobs_);
+    // Each copy is a job of its own: the copies have been asked of the program, not the driver.
+    printer_.setCopyCount(1);
+    QPainter painter;
+    if (!painter.begin(&printer_))
+        return;
+    painter.scale(qreal(printer_.resolution()) / screenDpiX,
+                  qreal(printer_.resolution()) / screenDpiY);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    printer_.setCopyCount(copies_);
+}
+
+} // namespace tesk

@@ -15,7 +15,8 @@ namespace {
 constexpr qint64 maxHelpSize = 1 << 20;
 
 QString message(const QString& title, const QString& detail) {
-    return QStringLiteral("<h2>%1</h2><p>%2</p>").arg(title.toHtmlEscaped(), detail.toHtmlEscaped());
+    return QStringLiteral("<h2>%1</h2><p>%2</p>")
+        .arg(title.toHtmlEscaped(), detail.toHtmlEscaped());
 }
 
 } // namespace
@@ -32,9 +33,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void HelpViewer::showContents(const QString& helpFile) {
+    showFile(findResource(QStringLiteral("help"), helpFile), helpFile);
+}
+
+void HelpViewer::showFile(const QString& path, const QString& helpFile) {
     shownFile_.clear();
     setWindowTitle(helpFile);
-    const QString path = findResource(QStringLiteral("help"), helpFile);
     if (path.isEmpty()) {
         browser_->setHtml(message(QStringLiteral("Help not found"),
                                   QStringLiteral("The help file \"%1\" was not found in the "
@@ -44,15 +48,15 @@ void HelpViewer::showContents(const QString& helpFile) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxHelpSize) {
-        browser_->setHtml(message(QStringLiteral("Help not readable"),
-                                  QStringLiteral("The help file \"%1\" could not be read.")
-                                      .arg(helpFile)));
+        browser_->setHtml(
+            message(QStringLiteral("Help not readable"),
+                    QStringLiteral("The help file \"%1\" could not be read.").arg(helpFile)));
         return;
     }
     const QByteArray bytes = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString html = utf8(bytes);
-    if (utf8.hasError() || !html.contains(QLatin1String("<a name=\"contents\"")) ) {
+    if (utf8.hasError() || !html.contains(QLatin1String("<a name=\"contents\""))) {
         browser_->setHtml(message(QStringLiteral("Help not readable"),
                                   QStringLiteral("The help file \"%1\" is damaged: it has no "
                                                  "contents page.")

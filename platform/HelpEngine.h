@@ -24,6 +24,8 @@ public:
 
     // Shows the file's contents page, or a message saying why it cannot be shown.
     void showContents(const QString& helpFile);
+    // The same for a file already found; path is empty when it was not.
+    void showFile(const QString& path, const QString& helpFile);
     QString shownFile() const { return shownFile_; }
     QTextBrowser* browser() const { return browser_; }
 

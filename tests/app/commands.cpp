@@ -1,0 +1,181 @@
+#include "controls/TeskGrille.h"
+#include "controls/TeskShape.h"
+#include "platform/StatusBar.h"
+#include "tests/support/Invariants.h"
+#include "tests/support/MainWindow.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace tesk;
+using namespace tesk::test;
+
+class Commands : public QObject {
+    Q_OBJECT
+private slots:
+    void quitEndsAtOnceWithZero_data();
+    void quitEndsAtOnceWithZero();
+    void printMakesOneJobPerCopy();
+    void cancelledDialogPrintsNothing();
+    void iconBarHidesAndMovesOnlyThePalette();
+    void statusBarShowsCurrentTextsAgain();
+    void soundEffectsSwitchTheCues();
+    void shortcutsWorkWithTheMenuClosed();
+    void aboutBoxIsModalAndHiddenAgain_data();
+    void aboutBoxIsModalAndHiddenAgain();
+};
+
+void Commands::quitEndsAtOnceWithZero_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu") << QStringLiteral("Quitter1");
+    QTest::newRow("button") << QStringLiteral("BtnFermer");
+}
+
+void Commands::quitEndsAtOnceWithZero() {
+    QFETCH(QString, how);
+    MainWindow w;
+    w.clickButton(QStringLiteral("Bouton4"));
+    w.drag(w.square(1), w.cellCentre(2, 2));
+    w.clickButton(QStringLiteral("Bouton5")); // a game in progress, a piece in the tray
+    if (w->item(how))
+        w.triggerItem(how);
+    else
+        w.clickButton(how);
+    QCOMPARE(w.exit.codes, QList<int>{0});
+    QVERIFY(!QApplication::activeModalWidget()); // no question asked
+}
+
+void Commands::printMakesOneJobPerCopy() {
+    MainWindow w;
+    w.clickButton(QStringLiteral("Bouton1"));
+    w.print.copiesToChoose = 2;
+    w.triggerItem(QStringLiteral("Imprimer1"));
+    QCOMPARE(w.print.dialogs, 1);
+    QCOMPARE(w.print.jobs.size(), 2);
+    const QImage screen = w->ClientArea->grab().toImage();
+    for (const QImage& job : w.print.jobs)
+        QCOMPARE(job.convertToFormat(QImage::Format_RGB32),
+                 screen.convertToFormat(QImage::Format_RGB32));
+    // The icon-bar button runs the same command.
+    w.print.copiesToChoose = 1;
+    w.clickButton(QStringLiteral("BtnImprimer"));
+    QCOMPARE(w.print.jobs.size(), 3);
+}
+
+void Commands::cancelledDialogPrintsNothing() {
+    MainWindow w;
+    w.print.accept = false;
+    w.triggerItem(QStringLiteral("Imprimer1"));
+    QCOMPARE(w.print.dialogs, 1);
+    QVERIFY(w.print.jobs.isEmpty());
+    // After an accepted dialog, a cancelled one still prints nothing.
+    w.print.accept = true;
+    w.print.copiesToChoose = 3;
+    w.triggerItem(QStringLiteral("Imprimer1"));
+    QCOMPARE(w.print.jobs.size(), 3);
+    w.print.accept = false;
+    w.triggerItem(QStringLiteral("Imprimer1"));
+    QCOMPARE(w.print.jobs.size(), 3);
+}
+
+void Commands::iconBarHidesAndMovesOnlyThePalette() {
+    MainWindow w;
+    w.clickButton(QStringLiteral("Bouton7"));
+    w.drag(w.square(3), w.cellCentre(1, 3));
+    w.clickButton(QStringLiteral("Bouton1"));
+    QList<QRect> squares;
+    for (int n = 1; n <= 10; ++n)
+        squares << w.square(n)->geometry();
+    const QRect grid = w->Grille->geometry();
+
+    w.triggerItem(QStringLiteral("Iconbar1"));
+    QVERIFY(!w->item(QStringLiteral("Iconbar1"))->isChecked());
+    QVERIFY(!w->Panel2->isVisible());
+    QCOMPARE(w->Panel1->geometry(), QRect(1, 1, 639, 65));
+    QCOMPARE(w->Grille->geometry(), grid);
+    for (int n = 1; n <= 10; ++n)
+        QCOMPARE(w.square(n)->geometry(), squares[n - 1]);
+
+    w.triggerItem(QStringLiteral("Iconbar1"));
+    QVERIFY(w->item(QStringLiteral("Iconbar1"))->isChecked());
+    QVERIFY(w->Panel2->isVisible());
+    QCOMPARE(w->Panel1->geometry(), QRect(1, 42, 639, 65));
+    QCOMPARE(w->Grille->geometry(), grid);
+    CHECK_INVARIANTS(*w);
+}
+
+void Commands::statusBarShowsCurrentTextsAgain() {
+    MainWindow w;
+    w.triggerItem(QStringLiteral("Statusbar1"));
+    QVERIFY(!w->item(QStringLiteral("Statusbar1"))->isChecked());
+    QVERIFY(!w->StatusBar2->isVisible());
+    w.clickButton(QStringLiteral("Bouton9"));
+    w.drag(w.square(1), w.cellCentre(1, 1));
+    w.triggerItem(QStringLiteral("Statusbar1"));
+    QVERIFY(w->StatusBar2->isVisible());
+    QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 1 / 12"));
+    QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : 11 / 12"));
+    QCOMPARE(w->StatusBar2->geometry().bottom(), w->ClientArea->height() - 1);
+}
+
+void Commands::soundEffectsSwitchTheCues() {
+    MainWindow w;
+    w.triggerItem(QStringLiteral("Soundseffects1"));
+    QVERIFY(!w->item(QStringLiteral("Soundseffects1"))->isChecked());
+    w.clickButton(QStringLiteral("Bouton1"));
+    w.clickButton(QStringLiteral("BtnRotationPlus90"));
+    w.drag(w.square(1), w.cellCentre(1, 1));
+    QTest::mouseDClick(w.square(1), Qt::RightButton);
+    QVERIFY(w.sound.played.isEmpty());
+    QCOMPARE(w->state().NbPieces, 0); // everything else happened all the same
+    w.triggerItem(QStringLiteral("Soundseffects1"));
+    w.clickButton(QStringLiteral("Bouton2"));
+    QCOMPARE(w.sound.played, QStringList{QStringLiteral("C:\\Tesks\\Pose.wav")});
+}
+
+void Commands::shortcutsWorkWithTheMenuClosed() {
+    MainWindow w;
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.main.get()));
+    w.clickButton(QStringLiteral("Bouton3"));
+    QCOMPARE(w->state().NbPieces, 1);
+    QTest::keyClick(w.main.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w->state().NbPieces, 0);
+    QTest::keyClick(w.main.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(w.print.dialogs, 1);
+    QTest::keyClick(w.main.get(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(w.exit.codes, QList<int>{0});
+}
+
+void Commands::aboutBoxIsModalAndHiddenAgain_data() {
+    QTest::addColumn<bool>("okButton");
+    QTest::newRow("OK") << true;
+    QTest::newRow("close box") << false;
+}
+
+void Commands::aboutBoxIsModalAndHiddenAgain() {
+    QFETCH(bool, okButton);
+    MainWindow w;
+    TAboutBox* box = w.about.get();
+    for (int time = 0; time < 2; ++time) {
+        bool seen = false;
+        QTimer::singleShot(0, box, [&] {
+            seen = box->isVisible() && QApplication::activeModalWidget() == box;
+            if (okButton)
+                QTest::mouseClick(box->BitBtn1, Qt::LeftButton);
+            else
+                box->close();
+        });
+        w.triggerItem(QStringLiteral("Apropos1"));
+        QVERIFY(seen);
+        QVERIFY(!box->isVisible());
+    }
+    QCOMPARE(box->size(), QSize(360, 377));
+}
+
+QTEST_MAIN(Commands)
+#include "commands.moc"

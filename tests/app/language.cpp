@@ -1,0 +1,213 @@
+#include "app/AboutBox.h"
+#include "platform/StatusBar.h"
+#include "tests/support/MainWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QTest>
+#include <QToolButton>
+
+using namespace tesk;
+using namespace tesk::test;
+
+namespace {
+
+// Every text the switch rewrites: where it lives, then its English and French texts.
+struct Expected {
+    const char* where; // "item", "hint", "about-credit", "about-caption"
+    const char* name;
+    const char* english;
+    const char* french;
+};
+
+const Expected switched[] = {
+    {"item", "Partie1", "Game", "Partie"},
+    {"item", "Cadre1", "Frame", "Cadre"},
+    {"item", "Nouveau1", "New", "Nouveau"},
+    {"item", "Quitter1", "Quit", "Quitter"},
+    {"item", "Imprimer1", "Print", "Imprimer"},
+    {"item", "SymetrieH", "Horizontal symmetry", "Symétrie horizontale"},
+    {"item", "SymetrieV", "Vertical symmetry", "Symétrie verticale"},
+    {"item", "Iconbar1", "Icon bar", "Barre d' icones"},
+    {"item", "Statusbar1", "Status bar", "Barre de statut"},
+    {"item", "Language1", "Language", "Langage"},
+    {"item", "Aide1", "Help", "Aide"},
+    {"item", "Apropos1", "&About...", "&A propos..."},
+    {"item", "Anglais1", "English", "Anglais"},
+    {"item", "Franais1", "French", "Français"},
+    {"item", "Soundseffects1", "Sounds effects", "Effets sonores"},
+    {"hint", "BtnNouveau", "New game", "Nouvelle partie"},
+    {"hint", "BtnSymetrieV", "Vertical symmetry", "Symétrie verticale"},
+    {"hint", "BtnSymetrieH", "Horizontal symmetry", "Symétrie horizontale"},
+    {"hint", "BtnImprimer", "Print the form", "Imprimer la fiche"},
+    {"hint", "BtnFermer", "Quit the game", "Quitter"},
+    {"hint", "BtnAide", "Help", "Aide"},
+    {"about-credit", "Label1", "by Tesk Studio", "par Tesk Studio"},
+    {"about-caption", "AboutBox", "About", "A propos"},
+    {"item", "Divers1", "Miscellaneous", "Divers"},
+    {"item", "Carre1", "Square", "Carre"},
+    {"item", "Circle1", "Circle", "Rond"},
+    {"item", "Triangle1", "Triangle", "Triangle"},
+    {"item", "Cross1", "Cross (1)", "Croix (1)"},
+    {"item", "Cross2", "Cross (2)", "Croix (2)"},
+    {"item", "Cross3", "Cross (3)", "Croix (3)"},
+};
+
+QString textOf(MainWindow& w, const Expected& e) {
+    const QString where = QLatin1String(e.where);
+    const QString name = QLatin1String(e.name);
+    if (where == QLatin1String("item"))
+        return w->item(name)->text();
+    if (where == QLatin1String("hint"))
+        return w->speedButton(name)->toolTip();
+    if (where == QLatin1String("about-credit"))
+        return w.about->Label1->text();
+    return w.about->windowTitle();
+}
+
+// Every enabled, visible and check state of the window's items and buttons but the two
+// language ticks.
+QStringList states(MainWindow& w) {
+    QStringList out;
+    for (QAction* a : w->findChildren<QAction*>()) {
+        if (a->objectName() == QLatin1String("Anglais1") ||
+            a->objectName() == QLatin1String("Franais1") || a->objectName().isEmpty())
+            continue;
+        out << QStringLiteral("%1 %2%3%4")
+                   .arg(a->objectName())
+                   .arg(a->isEnabled())
+                   .arg(a->isVisible())
+                   .arg(a->isChecked());
+    }
+    for (QToolButton* b : w->findChildren<QToolButton*>())
+        out << QStringLiteral("%1 %2%3")
+                   .arg(b->objectName())
+                   .arg(b->isEnabled())
+                   .arg(b->isVisible());
+    out.sort();
+    return out;
+}
+
+// Texts the switch never touches, in either language.
+const char* const unchanged[][2] = {
+    {"Action1", "Actions"},
+    {"Puzzles1", "Puzzles"},
+    {"Triplication1", "Triplication"},
+    {"Options1", "Options"},
+    {"RotationPlus90", "Rotation + 90°"},
+    {"RotationMoins90", "Rotation - 90°"},
+    {"N5x6", "5 x 6  (1)"},
+    {"N6x10", "6 x 10"},
+    {"N8x84", "8 x 8  (4)"},
+    {"UPentamino1", "U Pentamino"},
+    {"Xpentamino1", "X Pentamino"},
+    {"N7x11", "7 x 11"},
+    {"Ellipse1", "Ellipse"},
+    {"Index1", "Index"},
+};
+
+} // namespace
+
+class Language : public QObject {
+    Q_OBJECT
+private slots:
+    void switchAppliesItsWholeColumn_data();
+    void switchAppliesItsWholeColumn();
+    void englishAfterFrenchKeepsTheSwitchTexts();
+    void switchTouchesNoOtherState();
+    void helpFollowsTheLanguage();
+    void aboutBoxShowsTheLanguageWhenFirstOpened();
+};
+
+void Language::switchAppliesItsWholeColumn_data() {
+    QTest::addColumn<bool>("french");
+    QTest::newRow("French") << true;
+    QTest::newRow("English after French") << false;
+}
+
+void Language::switchAppliesItsWholeColumn() {
+    QFETCH(bool, french);
+    MainWindow w;
+    w.triggerItem(QStringLiteral("Franais1"));
+    if (!french)
+        w.triggerItem(QStringLiteral("Anglais1"));
+    for (const Expected& e : switched)
+        QCOMPARE(textOf(w, e), QString::fromUtf8(french ? e.french : e.english));
+    QCOMPARE(w->item(QStringLiteral("Anglais1"))->isChecked(), !french);
+    QCOMPARE(w->item(QStringLiteral("Franais1"))->isChecked(), french);
+    for (const auto& u : unchanged)
+        QCOMPARE(w->item(QLatin1String(u[0]))->text(), QString::fromUtf8(u[1]));
+    QCOMPARE(w->speedButton(QStringLiteral("BtnRotationPlus90"))->toolTip(),
+             QStringLiteral("Rotation + 90°"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tesk"));
+    QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pieces placées : 0 / 12"));
+    QCOMPARE(w.about->ProductName->text(), QStringLiteral("TESK"));
+    QCOMPARE(w.about->Version->text(), QStringLiteral("Version 1.0"));
+    QCOMPARE(w.about->BitBtn1->text(), QStringLiteral("OK"));
+}
+
+void Language::englishAfterFrenchKeepsTheSwitchTexts() {
+    MainWindow w;
+    // At start some texts differ from the English column...
+    QCOMPARE(w->item(QStringLiteral("SymetrieH"))->text(), QStringLiteral("Horizontal symmetry "));
+    QCOMPARE(w->item(QStringLiteral("Cross2"))->text(), QStringLiteral("Cross  (2)"));
+    w.triggerItem(QStringLiteral("Franais1"));
+    w.triggerItem(QStringLiteral("Anglais1"));
+    // ...and choosing English replaces them for good.
+    const char* const afterSwitch[][2] = {{"SymetrieH", "Horizontal symmetry"},
+                                          {"SymetrieV", "Vertical symmetry"},
+                                          {"Soundseffects1", "Sounds effects"},
+                                          {"Cross1", "Cross (1)"},
+                                          {"Cross2", "Cross (2)"},
+                                          {"Cross3", "Cross (3)"}};
+    for (const auto& t : afterSwitch)
+        QCOMPARE(w->item(QLatin1String(t[0]))->text(), QLatin1String(t[1]));
+    QCOMPARE(w->speedButton(QStringLiteral("BtnSymetrieV"))->toolTip(),
+             QStringLiteral("Vertical symmetry"));
+    QCOMPARE(w->speedButton(QStringLiteral("BtnSymetrieH"))->toolTip(),
+             QStringLiteral("Horizontal symmetry"));
+}
+
+void Language::switchTouchesNoOtherState() {
+    MainWindow w;
+    w.clickButton(QStringLiteral("Bouton2")); // a game in progress: some items disabled
+    const QStringList before = states(w);
+    w.triggerItem(QStringLiteral("Franais1"));
+    QCOMPARE(states(w), before);
+    w.triggerItem(QStringLiteral("Franais1")); // again: nothing changes
+    QCOMPARE(states(w), before);
+    w.triggerItem(QStringLiteral("Anglais1"));
+    QCOMPARE(states(w), before);
+    QVERIFY(!w->item(QStringLiteral("Cadre1"))->isVisible());
+}
+
+void Language::helpFollowsTheLanguage() {
+    MainWindow w;
+    QCOMPARE(w->HelpFile, QStringLiteral("TeskAng.hlp"));
+    w.triggerItem(QStringLiteral("Franais1"));
+    QCOMPARE(w->HelpFile, QStringLiteral("TeskFrs.hlp"));
+    w.triggerItem(QStringLiteral("Index1"));
+    w.triggerItem(QStringLiteral("Anglais1"));
+    w.clickButton(QStringLiteral("BtnAide"));
+    QCOMPARE(w.help.shown,
+             (QStringList{QStringLiteral("TeskFrs.hlp"), QStringLiteral("TeskAng.hlp")}));
+}
+
+void Language::aboutBoxShowsTheLanguageWhenFirstOpened() {
+    MainWindow w;
+    w.triggerItem(QStringLiteral("Franais1"));
+    QTimer::singleShot(0, w.about.get(), [&w] {
+        QVERIFY(w.about->isVisible());
+        QCOMPARE(w.about->windowTitle(), QStringLiteral("A propos"));
+        QCOMPARE(w.about->Label1->text(), QStringLiteral("par Tesk Studio"));
+        QTest::mouseClick(w.about->BitBtn1, Qt::LeftButton);
+    });
+    w.triggerItem(QStringLiteral("Apropos1"));
+    QVERIFY(!w.about->isVisible());
+}
+
+QTEST_MAIN(Language)
+#include "language.moc"

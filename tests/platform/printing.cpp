@@ -1,0 +1,111 @@
+#include "app/Main.h"
+#include "platform/WindowPrinting.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tesk;
+
+namespace {
+
+int pdfPages(const QString& path) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(10000))
+        return -1;
+    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QImage firstPage(const QString& pdf, const QString& stem) {
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                  QStringLiteral("-singlefile"), pdf, stem});
+    render.waitForFinished(20000);
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+} // namespace
+
+// The print command on a real printer: the print dialog stands aside for a seam, the jobs go
+// to PDF files.
+class Printing : public QObject {
+    Q_OBJECT
+private slots:
+    void twoCopiesAreTwoOnePageJobsOfTheWindow();
+    void cancellingTheFirstDialogPrintsNothing();
+};
+
+void Printing::twoCopiesAreTwoOnePageJobsOfTheWindow() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    QtPrintService print;
+    print.runDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setCopyCount(2);
+        return true;
+    };
+    print.beforeJob = [&](QPrinter& printer, int job) {
+        printer.setOutputFileName(dir.filePath(QStringLiteral("job%1.pdf").arg(job)));
+    };
+    Services services;
+    services.print = &print;
+    TMain main(services);
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.Imprimer1Click(&main);
+
+    QStringList jobs =
+        QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    QCOMPARE(jobs, (QStringList{QStringLiteral("job1.pdf"), QStringLiteral("job2.pdf")}));
+    for (const QString& job : jobs) {
+        QCOMPARE(pdfPages(dir.filePath(job)), 1);
+        // The page shows the window's client area at its top-left: the teal ground and the
+        // gray board, where the board stands on screen (rendered at screen resolution).
+        const QImage page =
+            firstPage(dir.filePath(job), dir.filePath(job + QStringLiteral("-page")));
+        QVERIFY(!page.isNull());
+        const QPoint origin = [&] {
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    if (qAbs(QColor(page.pixel(x, y)).green() - 128) < 12 &&
+                        QColor(page.pixel(x, y)).red() < 12)
+                        return QPoint(x, y);
+            return QPoint(-1, -1);
+        }();
+        QVERIFY2(origin.x() >= 0, "no teal on the page");
+        const qreal scale = 96.0 / main.ClientArea->logicalDpiX();
+        const QPoint cell = origin + (QPointF(224 + 20, 136 + 20) * scale).toPoint();
+        const QColor gray = page.pixel(cell);
+        QVERIFY2(qAbs(gray.red() - 128) < 16 && qAbs(gray.blue() - 128) < 16,
+                 qPrintable(gray.name()));
+    }
+}
+
+void Printing::cancellingTheFirstDialogPrintsNothing() {
+    QTemporaryDir dir;
+    QtPrintService print;
+    int jobs = 0;
+    print.runDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("never.pdf")));
+        return false;
+    };
+    print.beforeJob = [&](QPrinter&, int) { ++jobs; };
+    Services services;
+    services.print = &print;
+    TMain main(services);
+    main.BtnImprimerClick(&main);
+    QCOMPARE(print.copyCount(), 0);
+    QCOMPARE(jobs, 0);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("never.pdf"))));
+}
+
+QTEST_MAIN(Printing)
+#include "printing.moc"

@@ -199,30 +199,32 @@ QImage solvedBoardPicture() {
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
 }
 
+QImage applicationIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(toQColor(colours::teal));
+    QPainter p(&image);
+    const qreal q = size / 4.0;
+    // A few pentomino squares on the teal ground.
+    const struct {
+        int r, c;
+        Colour colour;
+    } squares[] = {{0, 0, colours::blue},   {1, 0, colours::blue},   {1, 1, colours::blue},
+                   {1, 2, colours::blue},   {0, 2, colours::blue},   {2, 0, colours::yellow},
+                   {2, 1, colours::yellow}, {2, 2, colours::yellow}, {2, 3, colours::yellow},
+                   {3, 2, colours::yellow}, {0, 3, colours::red},    {1, 3, colours::red},
+                   {3, 0, colours::lime},   {3, 1, colours::lime},   {3, 3, colours::red}};
+    for (const auto& s : squares) {
+        const QRectF square(s.c * q, s.r * q, q, q);
+        p.fillRect(square, Qt::black);
+        p.fillRect(square.adjusted(q / 12, q / 12, -q / 12, -q / 12), toQColor(s.colour));
+    }
+    return image;
+}
+
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(toQColor(colours::teal));
-        QPainter p(&image);
-        const qreal q = size / 4.0;
-        // A few pentomino squares on the teal ground.
-        const struct {
-            int r, c;
-            Colour colour;
-        } squares[] = {{0, 0, colours::blue},   {1, 0, colours::blue},   {1, 1, colours::blue},
-                       {1, 2, colours::blue},   {0, 2, colours::blue},   {2, 0, colours::yellow},
-                       {2, 1, colours::yellow}, {2, 2, colours::yellow}, {2, 3, colours::yellow},
-                       {3, 2, colours::yellow}, {0, 3, colours::red},    {1, 3, colours::red},
-                       {3, 0, colours::lime},   {3, 1, colours::lime},   {3, 3, colours::red}};
-        for (const auto& s : squares) {
-            const QRectF square(s.c * q, s.r * q, q, q);
-            p.fillRect(square, Qt::black);
-            p.fillRect(square.adjusted(q / 12, q / 12, -q / 12, -q / 12), toQColor(s.colour));
-        }
-        p.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (int size : applicationIconSizes)
+        icon.addPixmap(QPixmap::fromImage(applicationIconImage(size)));
     return icon;
 }
 

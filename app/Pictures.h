@@ -19,7 +19,9 @@ QIcon iconBarPicture(Picture picture, int size = 18);
 // A solved 6 x 10 board in the pieces' colours, 201 x 121, in the sixteen classic colours.
 QImage solvedBoardPicture();
 
-// The application icon: a few pieces on a board.
+// The application icon: a few pieces on a board, drawn at each size it is installed in.
+inline constexpr int applicationIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+QImage applicationIconImage(int size);
 QIcon applicationIcon();
 
 } // namespace tesk

@@ -1,5 +1,5 @@
-#include "app/AboutBox.h"
 #include "app/Main.h"
+#include "app/AboutBox.h"
 #include "app/Pictures.h"
 #include "platform/HelpEngine.h"
 #include "platform/SoundService.h"
@@ -12,6 +12,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tesk"));
+    QApplication::setDesktopFileName(QStringLiteral(TESK_APP_ID));
     QApplication::setWindowIcon(tesk::applicationIcon());
 
     tesk::QtSoundService sound;

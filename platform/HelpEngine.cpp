@@ -65,6 +65,8 @@ void HelpViewer::showFile(const QString& path, const QString& helpFile) {
     }
     browser_->setHtml(html);
     browser_->scrollToAnchor(QStringLiteral("contents"));
+    if (!browser_->documentTitle().isEmpty())
+        setWindowTitle(browser_->documentTitle());
     shownFile_ = path;
 }
 

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Installs the built game into a temporary folder (cmake --install, or the Debian package made
+# by cpack and unpacked with dpkg-deb -x), checks the installed tree, then starts the installed
+# game in a private X server and checks that it finds its own sounds and help pages.
+# Usage: installed_game.sh BUILD_DIR install|package
+set -euo pipefail
+
+build=$1
+mode=$2
+id=org.tesk.Tesk
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+case $mode in
+install)
+    cmake --install "$build" --prefix "$work/root" >/dev/null
+    prefix=$work/root
+    ;;
+package)
+    (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack failed"
+    deb=$(ls "$work"/package/*.deb)
+    dpkg-deb -f "$deb" Package | grep -qx tesk || fail "package name"
+    dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "package dependencies"
+    dpkg-deb -x "$deb" "$work/root"
+    prefix=$work/root/usr
+    ;;
+*) fail "unknown mode $mode" ;;
+esac
+
+# The installed tree.
+[ -x "$prefix/bin/tesk" ] || fail "no bin/tesk"
+for f in Click1 Click2 Pose Rot Suppr; do
+    [ -s "$prefix/share/tesk/sounds/$f.wav" ] || fail "missing sound $f.wav"
+done
+for f in TeskAng TeskFrs; do
+    [ -s "$prefix/share/tesk/help/$f.hlp" ] || fail "missing help $f.hlp"
+done
+desktop=$prefix/share/applications/$id.desktop
+[ -f "$desktop" ] || fail "no desktop entry"
+grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "desktop categories"
+grep -qx "Icon=$id" "$desktop" || fail "desktop icon"
+[ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no AppStream metainfo"
+for size in 16 32 48 64 128 256; do
+    [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || fail "no ${size}px icon"
+done
+
+# The installed game, run from there: it must open its own files, not the build tree's.
+export XDG_RUNTIME_DIR=$work/xdg
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+read -r -t 20 display <&"$fd" || fail "Xvfb did not start"
+export DISPLAY=:$display
+export QT_QPA_PLATFORM=xcb
+
+strace -f -qq -e trace=openat -o "$work/trace" "$prefix/bin/tesk" >"$work/out" 2>&1 &
+pids+=($!)
+window=$(timeout 30 xdotool search --sync --name '^Tesk$' | head -n 1) || fail "no Tesk window"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wx=$X
+wy=$Y
+# The client area starts below the menu bar: its left column is teal from its first row.
+import -window root "$work/screen.png"
+top=$(convert "$work/screen.png" -crop "1x200+$wx+$wy" txt:- |
+      awk -F'[ ,:]+' '/#008080/ && !found {print $2; found = 1}')
+[ -n "$top" ] || fail "no teal client area"
+cy=$((wy + top))
+# Palette button 1 (client 32..72, 50..90), then the help button (client 288..312, 9..33).
+xdotool mousemove $((wx + 52)) $((cy + 70)) click 1
+sleep 1
+xdotool mousemove $((wx + 300)) $((cy + 20)) click 1
+timeout 20 xdotool search --sync --name '^Tesk Help$' >/dev/null || fail "the help did not open"
+sleep 1
+
+grep -q "$prefix/share/tesk/sounds/Pose.wav" "$work/trace" ||
+    fail "the installed game did not open its own Pose.wav"
+grep -q "$prefix/share/tesk/help/TeskAng.hlp" "$work/trace" ||
+    fail "the installed game did not open its own TeskAng.hlp"
+echo "the $mode tree works"

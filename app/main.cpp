@@ -1,6 +1,6 @@
 #include "app/Main.h"
 #include "app/AboutBox.h"
-#include "app/Pictures.h"
+#include "app/Application.h"
 #include "platform/HelpEngine.h"
 #include "platform/SoundService.h"
 #include "platform/WindowPrinting.h"
@@ -11,9 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tesk"));
-    QApplication::setDesktopFileName(QStringLiteral(TESK_APP_ID));
-    QApplication::setWindowIcon(tesk::applicationIcon());
+    tesk::setUpApplication();
 
     tesk::QtSoundService sound;
     tesk::Services services;

@@ -1,0 +1,136 @@
+#include "tests/support/Placing.h"
+
+#include "app/Main.h"
+#include "controls/TeskGrille.h"
+#include "controls/TeskShape.h"
+#include "play/PieceCatalogue.h"
+#include "tests/support/MainWindow.h"
+
+#include <QTest>
+#include <algorithm>
+#include <iterator>
+
+namespace tesk::test {
+
+Cells trayCells(TMain& main) {
+    const GameState& s = main.state();
+    const int pitch = main.Grille->LargeurCase() + 2;
+    Cells cells;
+    for (int n = 5 * s.NbPieces - 4; n >= 1 && n <= 5 * s.NbPieces; ++n) {
+        const TTeskShape* square = s.Minos[std::size_t(n)];
+        if (!square) {
+            cells.emplace_back(0, 0);
+            continue;
+        }
+        // The inverse of the tray geometry: left = c x pitch - 10, top = r x pitch + 115.
+        const int c = (square->x() + 10) / pitch, r = (square->y() - 115) / pitch;
+        if (c * pitch - 10 == square->x() && r * pitch + 115 == square->y())
+            cells.emplace_back(r, c);
+        else
+            cells.emplace_back(0, 0);
+    }
+    return cells;
+}
+
+Cells boardCells(TMain& main, int piece) {
+    const GameState& s = main.state();
+    Cells cells(5, {0, 0});
+    for (int r = 1; r <= GameState::PlateauRows; ++r)
+        for (int c = 1; c <= GameState::PlateauColumns; ++c) {
+            const int k = s.Plateau[std::size_t(r)][std::size_t(c)] - 5 * (piece - 1);
+            if (1 <= k && k <= 5)
+                cells[std::size_t(k - 1)] = {r, c};
+        }
+    return cells;
+}
+
+Cells shapeOf(Cells cells) {
+    if (cells.empty())
+        return cells;
+    int top = cells.front().first, left = cells.front().second;
+    for (const auto& [r, c] : cells) {
+        top = std::min(top, r);
+        left = std::min(left, c);
+    }
+    for (auto& [r, c] : cells) {
+        r -= top - 1;
+        c -= left - 1;
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+int buttonOf(char letter) {
+    for (int k = 1; k <= int(pieceCatalogue.size()); ++k)
+        if (pieceOfButton(k).pentomino == letter)
+            return k;
+    return 0;
+}
+
+bool placePiece(MainWindow& w, char letter, const Cells& cells) {
+    const int button = buttonOf(letter);
+    if (button == 0 || cells.size() != 5)
+        return false;
+    w.clickButton(QLatin1String(pieceOfButton(button).button));
+    const int piece = w->state().NbPieces;
+
+    // The eight orientations: three quarter turns, a mirror, three more quarter turns.
+    static constexpr const char* steps[] = {
+        "BtnRotationPlus90", "BtnRotationPlus90", "BtnRotationPlus90", "BtnSymetrieV",
+        "BtnRotationPlus90", "BtnRotationPlus90", "BtnRotationPlus90"};
+    const Cells wanted = shapeOf(cells);
+    std::size_t step = 0;
+    while (shapeOf(trayCells(*w)) != wanted) {
+        if (step == std::size(steps))
+            return false; // not this pentomino's shape
+        w.clickButton(QLatin1String(steps[step++]));
+    }
+
+    // The first square of the piece goes to the cell that its place in the shape gives.
+    const Cells tray = trayCells(*w);
+    const Cells trayShape = shapeOf(tray);
+    int trayTop = tray[0].first, trayLeft = tray[0].second;
+    for (const auto& [r, c] : tray) {
+        trayTop = std::min(trayTop, r);
+        trayLeft = std::min(trayLeft, c);
+    }
+    int top = cells[0].first, left = cells[0].second;
+    for (const auto& [r, c] : cells) {
+        top = std::min(top, r);
+        left = std::min(left, c);
+    }
+    const int row = tray[0].first - trayTop + top, column = tray[0].second - trayLeft + left;
+    w.drag(w.square(5 * piece - 4), w.cellCentre(row, column));
+
+    Cells placed = boardCells(*w, piece), expected = cells;
+    std::sort(placed.begin(), placed.end());
+    std::sort(expected.begin(), expected.end());
+    return placed == expected && w->state().PiecePosee;
+}
+
+HeldDrag::HeldDrag(MainWindow& w, TTeskShape* square) : w_(w), grabbed_(square) {
+    last_ = square->geometry().center();
+    QTest::mousePress(square, Qt::LeftButton, {}, square->rect().center());
+}
+
+QWidget* HeldDrag::receiver(QPoint at) const {
+    if (grabbed_)
+        return grabbed_;
+    QWidget* client = w_->ClientArea;
+    QWidget* under = client->childAt(at);
+    return under ? under : client;
+}
+
+void HeldDrag::moveTo(QPoint to) {
+    QWidget* r = receiver(to);
+    last_ = to;
+    QTest::mouseMove(r, r->mapFromGlobal(w_->ClientArea->mapToGlobal(to)));
+}
+
+void HeldDrag::release(QPoint at) {
+    QWidget* r = receiver(at);
+    last_ = at;
+    QTest::mouseRelease(r, Qt::LeftButton, {}, r->mapFromGlobal(w_->ClientArea->mapToGlobal(at)));
+}
+
+} // namespace tesk::test

@@ -61,35 +61,11 @@ void takeAndDrop(MainWindow& w, const QString& order) {
            w.cellCentre(at[0].first, at[0].second));
 }
 
-// Everything a refused drop must leave as it was, written out so that a difference shows.
 QString describe(MainWindow& w) {
-    const GameState& s = w->state();
-    QStringList lines;
-    lines << QStringLiteral("NbPieces %1, PiecePosee %2").arg(s.NbPieces).arg(s.PiecePosee);
-    for (int r = 1; r <= w->Grille->Lignes(); ++r) {
-        QStringList row;
-        for (int c = 1; c <= w->Grille->Colonnes(); ++c)
-            row << QString::number(s.Plateau[std::size_t(r)][std::size_t(c)]);
-        lines << row.join(QLatin1Char(' '));
-    }
-    for (int n = 1; n <= s.NbMinos; ++n)
-        lines << QStringLiteral("square %1 at %2,%3")
-                     .arg(n)
-                     .arg(w.square(n)->x())
-                     .arg(w.square(n)->y());
-    lines << w->StatusBar2->panelText(0) << w->StatusBar2->panelText(1);
-    QStringList enabled;
-    for (const PieceEntry& piece : pieceCatalogue)
-        if (w->speedButton(QLatin1String(piece.button))->isEnabled())
-            enabled << QLatin1String(piece.button);
-    for (const char* name : turningCommands)
-        if (w->isControlEnabled(name))
-            enabled << QLatin1String(name);
-    lines << QStringLiteral("enabled: ") + enabled.join(QLatin1Char(' '));
-    return lines.join(QLatin1Char('\n'));
+    return describeGame(*w);
 }
 
-// The names of the turning and mirroring controls that are enabled.
+// How many of the turning and mirroring controls are enabled.
 int turningEnabledCount(MainWindow& w) {
     int n = 0;
     for (const char* name : turningCommands)

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "platform/StatusBar.h"
 #include "play/PieceCatalogue.h"
 #include "tests/support/MainWindow.h"
 
@@ -58,6 +59,40 @@ Cells shapeOf(Cells cells) {
     }
     std::sort(cells.begin(), cells.end());
     return cells;
+}
+
+QString describeGame(TMain& main) {
+    const GameState& s = main.state();
+    QStringList lines;
+    lines << QStringLiteral("NbPieces %1, NbMinos %2, PiecePosee %3")
+                 .arg(s.NbPieces)
+                 .arg(s.NbMinos)
+                 .arg(s.PiecePosee);
+    for (int r = 1; r <= main.Grille->Lignes(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= main.Grille->Colonnes(); ++c)
+            row << QString::number(s.Plateau[std::size_t(r)][std::size_t(c)]);
+        lines << row.join(QLatin1Char(' '));
+    }
+    for (int n = 1; n <= GameState::MaxMinos; ++n)
+        if (const TTeskShape* square = s.Minos[std::size_t(n)])
+            lines << QStringLiteral("square %1 %2 at %3,%4")
+                         .arg(n)
+                         .arg(quintptr(square), 0, 16)
+                         .arg(square->x())
+                         .arg(square->y());
+    lines << main.StatusBar2->panelText(0) << main.StatusBar2->panelText(1);
+    QStringList enabled;
+    for (const PieceEntry& piece : pieceCatalogue)
+        if (main.isControlEnabled(piece.button))
+            enabled << QLatin1String(piece.button);
+    for (const char* name :
+         {"BtnSymetrieV", "BtnSymetrieH", "BtnRotationPlus90", "BtnRotationMoins90", "SymetrieV",
+          "SymetrieH", "RotationPlus90", "RotationMoins90"})
+        if (main.isControlEnabled(name))
+            enabled << QLatin1String(name);
+    lines << QStringLiteral("enabled: ") + enabled.join(QLatin1Char(' '));
+    return lines.join(QLatin1Char('\n'));
 }
 
 int buttonOf(char letter) {

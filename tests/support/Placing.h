@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,11 @@ Cells boardCells(TMain& main, int piece);
 // The shape of some cells moved so that its top row and left column are 1, in row-major order:
 // two sets of cells have the same shape up to translation when these are equal.
 Cells shapeOf(Cells cells);
+
+// Everything a refused move must leave as it was: the counters, Plateau over the board, each
+// square's identity and place, the progress texts, and which palette and turning controls are
+// enabled. Written out line by line, so that a comparison shows what differs.
+QString describeGame(TMain& main);
 
 // The palette button number (1..12) of a pentomino letter, 0 for none.
 int buttonOf(char letter);

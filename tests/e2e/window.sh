@@ -1,0 +1,212 @@
+#!/usr/bin/env bash
+# Starts the built game in a private X server with a window manager, checks on a screenshot that
+# the window is maximized and titled "Tesk" with the 6 x 10 board on its teal client area, then
+# plays one move with real X input: a click on palette button 1 puts the blue U piece in the tray,
+# and a drag with the left button puts it on the board.
+# Usage: window.sh PATH_TO_TESK
+# Exits 77 (skipped) when there is no Xvfb on this machine.
+set -euo pipefail
+
+tesk=${1:?usage: window.sh PATH_TO_TESK}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIP: Xvfb is not installed (scripts/setup installs it)"
+    exit 77
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    # The game, the window manager, then the X server: the reverse of their start.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+    done
+    for p in "${pids[@]}"; do
+        for _ in $(seq 50); do
+            kill -0 "$p" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/tesk.log" ]; then
+        echo "--- output of the game:" >&2
+        sed 's/^/    /' "$work/tesk.log" >&2
+    fi
+    if [ -s "$work/screen.rgb" ] && [ -n "${sw:-}" ]; then
+        convert -size "${sw}x${sh}" -depth 8 "rgb:$work/screen.rgb" "png:$PWD/e2e_window_failure.png" \
+            2>/dev/null && echo "--- last screenshot: $PWD/e2e_window_failure.png" >&2
+    fi
+    exit 1
+}
+
+[ -x "$tesk" ] || fail "no game binary at $tesk"
+for tool in xdotool openbox import xprop xwininfo od; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup installs it)"
+done
+
+export XDG_RUNTIME_DIR=$work/xdg
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export HOME=$work/home
+mkdir "$HOME"
+unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER
+export QT_QPA_PLATFORM=xcb
+
+# Xvfb picks a free display itself and writes its number to the descriptor it is given.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 20 display <&"$displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+exec {displayfd}>&-
+export DISPLAY=:$display
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# The window manager is up once it announces itself on the root window.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+
+eval "$(xwininfo -root | awk '/Width:/ {print "sw=" $2} /Height:/ {print "sh=" $2}')"
+
+"$tesk" >"$work/tesk.log" 2>&1 &
+pids+=($!)
+game=$!
+# Qt also names its hidden leader window after the application: only the mapped one counts.
+window=""
+for _ in $(seq 30); do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its window"
+    window=$(timeout 1 xdotool search --sync --onlyvisible --name '^Tesk$' 2>/dev/null |
+             head -n 1) || true
+    [ -n "$window" ] && break
+done
+[ -n "$window" ] || fail "no window titled Tesk within 30 s"
+
+# Maximized: both states set, and the frame fills the screen.
+for _ in $(seq 100); do
+    state=$(xprop -id "$window" _NET_WM_STATE 2>/dev/null || true)
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] &&
+        break
+    sleep 0.1
+done
+[[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] ||
+    fail "the window is not maximized ($state)"
+
+name=$(xdotool getwindowname "$window")
+[ "$name" = "Tesk" ] || fail "the window is titled '$name', not 'Tesk'"
+
+# Frame extents: left, right, top, bottom.
+read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+[ -n "${fb:-}" ] || fail "the window manager gives no frame extents"
+# The client window's place on the screen (xwininfo, not xdotool, which counts the frame twice).
+geometry_ok() {
+    eval "$(xwininfo -id "$window" | awk '
+        /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}
+        /^  Width:/ {print "ww=" $2} /^  Height:/ {print "wh=" $2}')"
+    [ $((wx - fl)) -eq 0 ] && [ $((wy - ft)) -eq 0 ] &&
+        [ $((ww + fl + fr)) -eq "$sw" ] && [ $((wh + ft + fb)) -eq "$sh" ]
+}
+for _ in $(seq 50); do
+    geometry_ok && break
+    sleep 0.1
+done
+geometry_ok || fail "the window (${ww}x${wh} at $wx,$wy, frame $fl $fr $ft $fb) does not fill the ${sw}x${sh} screen"
+
+shot() {
+    import -window root -depth 8 "rgb:$work/screen.rgb" 2>"$work/import.log" ||
+        fail "screenshot failed: $(cat "$work/import.log")"
+}
+# The colour of a screen pixel as "R G B".
+screen_pixel() {
+    echo $(od -An -tu1 -j $((($2 * sw + $1) * 3)) -N3 "$work/screen.rgb")
+}
+
+teal="0 128 128"
+black="0 0 0"
+gray="128 128 128"
+blue="0 0 255"
+
+# The client area starts below the menu bar, at the window's left edge: its column 0 is teal
+# from its first row down (the icon bar starts at column 1).
+for _ in $(seq 50); do
+    shot
+    menu=""
+    for ((y = 0; y < 80; y++)); do
+        if [ "$(screen_pixel "$wx" $((wy + y)))" = "$teal" ]; then
+            menu=$y
+            break
+        fi
+    done
+    [ -n "$menu" ] && break
+    sleep 0.1
+done
+[ -n "$menu" ] || fail "no teal client area below the menu bar"
+cx=$wx
+cy=$((wy + menu))
+
+# Waits until every check "X Y R G B" (client coordinates) holds on a fresh screenshot.
+expect() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + 10)) wrong
+    while :; do
+        shot
+        wrong=""
+        local check
+        for check in "$@"; do
+            read -r x y colour <<<"$check"
+            local seen
+            seen=$(screen_pixel $((cx + x)) $((cy + y)))
+            [ "$seen" = "$colour" ] || wrong+=" ($x,$y) is $seen, not $colour;"
+        done
+        [ -z "$wrong" ] && return 0
+        [ $SECONDS -ge $deadline ] && fail "$what:$wrong"
+        sleep 0.2
+    done
+}
+
+# Cell (r, c) of the 6 x 10 board at (224, 136): 35-pixel cells behind 2-pixel lines.
+cell() { echo "$((224 + 37 * ($2 - 1) + 19)) $((136 + 37 * ($1 - 1) + 19))"; }
+
+expect "the board at (224, 136) on the teal client area" \
+    "223 136 $teal" "224 135 $teal" \
+    "224 136 $black" "225 137 $black" "226 138 $gray" \
+    "$(cell 1 1) $gray" "261 156 $black" "$(cell 6 10) $gray" \
+    "595 359 $black" "596 236 $teal" "324 360 $teal" \
+    "120 300 $teal" "$((ww - 20)) 300 $teal" "47 172 $teal"
+
+# Palette button 1 (client 32..72 x 50..90): the U piece appears in the tray, square 1 at
+# (27, 152).
+xdotool mousemove --sync $((cx + 52)) $((cy + 70)) click 1
+expect "the blue U in the tray after a click on palette button 1" \
+    "47 172 $blue" "127 212 $blue" "87 212 $blue" "87 172 $teal"
+
+# Drag square 1 with the left button onto cell (1, 1): the piece covers (1, 1), (2, 1), (2, 2),
+# (2, 3) and (1, 3), and leaves the tray.
+xdotool mousemove --sync $((cx + 46)) $((cy + 171)) mousedown 1
+sleep 0.2
+read -r tx ty <<<"$(cell 1 1)"
+for i in 1 2 3 4 5; do
+    xdotool mousemove --sync $((cx + 46 + (tx - 46) * i / 5)) $((cy + 171 + (ty - 171) * i / 5))
+    sleep 0.1
+done
+xdotool mouseup 1
+expect "the U on the board after the drag" \
+    "$(cell 1 1) $blue" "$(cell 2 1) $blue" "$(cell 2 2) $blue" "$(cell 2 3) $blue" \
+    "$(cell 1 3) $blue" "$(cell 1 2) $gray" "$(cell 3 1) $gray" "47 172 $teal"
+
+kill -0 "$game" 2>/dev/null || fail "the game ended during the test"
+echo "the game starts maximized, draws its board and plays a move"

@@ -1,0 +1,201 @@
+#include "controls/TeskGrille.h"
+#include "controls/TeskShape.h"
+#include "platform/StatusBar.h"
+#include "play/GameState.h"
+#include "tests/support/Invariants.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/Placing.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+using namespace tesk;
+using namespace tesk::test;
+
+namespace {
+
+const QStringList puzzleMenus = {QStringLiteral("Puzzles1"), QStringLiteral("Triplication1"),
+                                 QStringLiteral("Divers1")};
+const char* const turningControls[] = {"BtnSymetrieV",       "BtnSymetrieH",   "BtnRotationPlus90",
+                                       "BtnRotationMoins90", "SymetrieV",      "SymetrieH",
+                                       "RotationPlus90",     "RotationMoins90"};
+
+bool controlEnabled(MainWindow& w, const char* name) {
+    if (QToolButton* b = w->speedButton(QLatin1String(name)))
+        return b->isEnabled();
+    return w->item(QLatin1String(name))->isEnabled();
+}
+
+// Everything a new game decides, one line per fact, so that a comparison shows what differs:
+// the grid and its cells, Plateau, the counters and tables, the puzzle items' ticks, what is
+// enabled, the progress texts.
+QStringList gameState(MainWindow& w) {
+    QStringList lines;
+    const GameState& s = w->state();
+    const TTeskGrille& g = *w->Grille;
+    lines << QStringLiteral("grid %1 x %2, cell %3 at (%4, %5)")
+                 .arg(g.Lignes())
+                 .arg(g.Colonnes())
+                 .arg(g.LargeurCase())
+                 .arg(g.Left())
+                 .arg(g.Top());
+    for (int r = 0; r <= g.Lignes() + 1; ++r) {
+        QString row = QStringLiteral("grid row %1:").arg(r);
+        for (int c = 0; c <= g.Colonnes() + 1; ++c)
+            row += QLatin1Char(' ') + QString::number(g.cellState(r, c));
+        lines << row;
+    }
+    for (int r = 1; r <= GameState::PlateauRows; ++r) {
+        QString row = QStringLiteral("Plateau row %1:").arg(r);
+        for (int c = 1; c <= GameState::PlateauColumns; ++c)
+            row += QLatin1Char(' ') + QString::number(s.Plateau[std::size_t(r)][std::size_t(c)]);
+        lines << row;
+    }
+    lines << QStringLiteral("NbPieces %1, NbPiecesTotal %2, NbMinos %3, PiecePosee %4")
+                 .arg(s.NbPieces)
+                 .arg(s.NbPiecesTotal)
+                 .arg(s.NbMinos)
+                 .arg(s.PiecePosee);
+    lines << QStringLiteral("MinoDeplace %1, PieceDeplacee %2, MinoClique %3, PieceRetiree %4")
+                 .arg(s.MinoDeplace)
+                 .arg(s.PieceDeplacee)
+                 .arg(s.MinoClique)
+                 .arg(s.PieceRetiree);
+    QString tables = QStringLiteral("Minos, Forme, FormeTemp, BoutonsPris:");
+    for (const TTeskShape* square : s.Minos)
+        tables += square ? QStringLiteral(" square") : QStringLiteral(" -");
+    for (const auto* forme : {&s.Forme, &s.FormeTemp})
+        for (const auto& row : *forme)
+            for (int v : row)
+                tables += QLatin1Char(' ') + QString::number(v);
+    for (int b : s.BoutonsPris)
+        tables += QLatin1Char(' ') + QString::number(b);
+    lines << tables;
+    for (const QString& menu : puzzleMenus)
+        for (const QAction* a : w->menu(menu)->actions())
+            lines << QStringLiteral("%1: checked %2, enabled %3")
+                         .arg(a->objectName())
+                         .arg(a->isChecked())
+                         .arg(a->isEnabled());
+    for (int k = 1; k <= 12; ++k)
+        lines << QStringLiteral("Bouton%1 enabled %2")
+                     .arg(k)
+                     .arg(w->speedButton(QStringLiteral("Bouton%1").arg(k))->isEnabled());
+    for (const char* name : turningControls)
+        lines << QStringLiteral("%1 enabled %2")
+                     .arg(QLatin1String(name))
+                     .arg(controlEnabled(w, name));
+    lines << w->StatusBar2->panelText(0) << w->StatusBar2->panelText(1);
+    return lines;
+}
+
+// The board as the screen shows it, once everything due is painted.
+QImage boardOnScreen(MainWindow& w) {
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::processEvents();
+    const QPoint client = w->ClientArea->mapTo(w.main.get(), QPoint(0, 0));
+    return w->screen()
+        ->grabWindow(w->winId())
+        .toImage()
+        .copy(w->Grille->geometry().translated(client));
+}
+
+struct Piece {
+    char letter;
+    Cells cells;
+};
+
+} // namespace
+
+class NewGame : public QObject {
+    Q_OBJECT
+private slots:
+    void newGameAfterPlayStartsTheBoardAgain_data();
+    void newGameAfterPlayStartsTheBoardAgain();
+};
+
+void NewGame::newGameAfterPlayStartsTheBoardAgain_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("puzzle");
+    // Three pieces placed, the second taken back, the fourth left waiting in the tray.
+    QTest::addColumn<QList<Piece>>("placed");
+    QTest::addColumn<char>("waiting");
+    const QList<Piece> around = {{'I', {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
+                                 {'L', {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 1}}},
+                                 {'X', {{6, 2}, {7, 1}, {7, 2}, {7, 3}, {8, 2}}}};
+    const QList<Piece> first5x6 = {{'X', {{1, 2}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}},
+                                   {'U', {{4, 1}, {4, 3}, {5, 1}, {5, 2}, {5, 3}}},
+                                   {'P', {{1, 4}, {1, 5}, {2, 4}, {2, 5}, {3, 4}}}};
+    const QList<Piece> second5x6 = {{'I', {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
+                                    {'L', {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 1}}},
+                                    {'Y', {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 3}}}};
+    for (const char* command : {"Nouveau1", "BtnNouveau"}) {
+        const auto row = [command](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", what, command) << QString::fromLatin1(command);
+        };
+        row("8 x 8 (3)") << QStringLiteral("N8x83") << around << 'U';
+        row("Square") << QStringLiteral("Carre1") << around << 'U';
+        row("5 x 6 (1)") << QStringLiteral("N5x6") << first5x6 << 'V';
+        row("5 x 6 (2)") << QStringLiteral("N5x62") << second5x6 << 'W';
+    }
+}
+
+void NewGame::newGameAfterPlayStartsTheBoardAgain() {
+    QFETCH(QString, puzzle);
+    QFETCH(QString, command);
+    QFETCH(QList<Piece>, placed);
+    QFETCH(char, waiting);
+
+    MainWindow w;
+    w.triggerItem(puzzle);
+    const QStringList fresh = gameState(w);
+    const QImage freshBoard = boardOnScreen(w);
+
+    for (const Piece& piece : placed)
+        QVERIFY2(placePiece(w, piece.letter, piece.cells), QByteArray(1, piece.letter).constData());
+    QTest::mouseDClick(w.square(6), Qt::RightButton);
+    w.clickButton(QStringLiteral("Bouton%1").arg(buttonOf(waiting)));
+    QCOMPARE(w->state().NbPieces, 3);
+    QVERIFY(!w->state().PiecePosee);
+    QVERIFY(!w->item(puzzle)->isEnabled());
+    QVERIFY(controlEnabled(w, "BtnRotationPlus90"));
+
+    const auto newGame = [&] {
+        if (command == QLatin1String("BtnNouveau"))
+            w.clickButton(command);
+        else
+            w.triggerItem(command);
+    };
+    newGame();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w->findChildren<TTeskShape*>().size(), 0);
+    const GameState& s = w->state();
+    const int total = s.NbPiecesTotal;
+    QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 0 / %1").arg(total));
+    QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : %1 / %1").arg(total));
+    for (const QString& menu : puzzleMenus)
+        for (const QAction* a : w->menu(menu)->actions())
+            QVERIFY2(a->isSeparator() || a->isEnabled(), qPrintable(a->objectName()));
+    for (const char* name : turningControls)
+        QVERIFY2(!controlEnabled(w, name), name);
+    if (puzzle == QLatin1String("N8x83"))
+        for (auto [r, c] : {std::pair(3, 4), std::pair(4, 6), std::pair(5, 3), std::pair(6, 5)}) {
+            QCOMPARE(w->Grille->cellState(r, c), TTeskGrille::Marked);
+            QCOMPARE(s.Plateau[std::size_t(r)][std::size_t(c)], GameState::Blocked);
+        }
+    // Everything else is as the puzzle was chosen: its blocked cells, its usable buttons.
+    QCOMPARE(gameState(w), fresh);
+    QCOMPARE(boardOnScreen(w), freshBoard);
+    CHECK_INVARIANTS(*w);
+
+    newGame();
+    QCOMPARE(gameState(w), fresh);
+    QCOMPARE(boardOnScreen(w), freshBoard);
+    CHECK_INVARIANTS(*w);
+}
+
+QTEST_MAIN(NewGame)
+#include "new_game.moc"

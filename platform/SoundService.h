@@ -28,6 +28,7 @@ public:
     static QString resolve(const QString& path);
 
 private:
+    // The effect of a file, made on first use; null for a file that is no whole wave.
     QSoundEffect* effectFor(const QString& file);
 
     QHash<QString, QSoundEffect*> effects_;

@@ -150,6 +150,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
         const QList<TTeskShape*> squares = liveSquares(w);
         const int choice = int(rng.bounded(1000));
         w.sound.played.clear();
+        const qsizetype cues = w->isItemChecked("Soundseffects1") ? 1 : 0;
         QString move;
 
         if (choice < 150) { // take a piece, enabled or not
@@ -213,11 +214,11 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
             if (wanted.empty()) {
                 ++refusals;
                 EXPECT(describeGame(*w) == before, move + QStringLiteral(" (refused)"));
-                EXPECT(w.sound.played.size() == 1, move);
+                EXPECT(w.sound.played.size() == cues, move);
             } else {
                 ++drops;
                 EXPECT(boardCells(*w, piece) == wanted, move);
-                EXPECT(w.sound.played.size() == 2, move);
+                EXPECT(w.sound.played.size() == 2 * cues, move);
                 EXPECT(s.PiecePosee || piece < s.NbPieces, move);
             }
         } else if (choice < 910 && !squares.isEmpty()) { // a right double-click
@@ -237,7 +238,13 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
                 rest.remove(5 * piece - 5, 5);
                 EXPECT(liveSquares(w) == rest, move);
             }
-        } else if (choice < 914) {
+        } else if (choice < 940) { // a window command, which leaves the game as it is
+            static constexpr const char* items[] = {"Franais1", "Anglais1", "Iconbar1",
+                                                    "Statusbar1", "Soundseffects1"};
+            move = QLatin1String(items[rng.bounded(int(std::size(items)))]);
+            w.triggerItem(move);
+            EXPECT(describeGame(*w) == before, move);
+        } else if (choice < 944) {
             move = QStringLiteral("new game");
             w.triggerItem(QStringLiteral("Nouveau1"));
             EXPECT(s.NbPieces == 0 && s.PiecePosee, move);

@@ -77,6 +77,9 @@ bool WindowlessControl::isDragging() const { return AutoDrag::instance().source(
 
 QImage WindowlessControl::renderedSurface() {
     render();
+    // A control that sized itself while painting is drawn once more at its new size.
+    if (surface_.size() != size() * devicePixelRatioF())
+        render();
     return surface_;
 }
 

@@ -332,10 +332,12 @@ void Grid::largestBoardKeepsItsRing() {
     QCOMPARE(grid.cellState(100, 99), TTeskGrille::Hole);
     QCOMPARE(grid.cellState(99, 100), TTeskGrille::Hole);
     QCOMPARE(grid.cellState(0, 0), TTeskGrille::Hole);
-    const QImage first = grid.renderedSurface();
-    QVERIFY(!first.isNull());
+    // Rendered before it was ever shown, the control comes out at the size of its board.
+    const QImage surface = grid.renderedSurface();
     QCOMPARE(grid.size(), QSize(100 * 2 + 99 * 5, 100 * 2 + 99 * 5));
-    QCOMPARE(grid.renderedSurface().pixel(grid.width() - 1, grid.height() - 1), qRgb(0, 0, 0));
+    QCOMPARE(surface.size(), grid.size());
+    QCOMPARE(surface.pixel(grid.width() - 1, grid.height() - 1), qRgb(0, 0, 0));
+    QCOMPARE(surface.pixel(grid.width() - 3, grid.height() - 3), qRgb(128, 128, 128));
 }
 
 void Grid::leftReleaseOnACellFiresCellClick_data() {
@@ -558,6 +560,11 @@ void Grid::effaceUnpaintsMarksAtOnce() {
     h.grid->MarqueCase(3, 3, colours::blue);
 
     h.grid->Efface();
+    const QStringList atOnce = readBoard(h.onScreen(), b);
+    QCOMPARE(cellOf(atOnce, 1, 1), QLatin1Char('.'));
+    QCOMPARE(cellOf(atOnce, 3, 3), QLatin1Char('.'));
+    // Efface asks for no repaint: the former hole stays open.
+    Host::settle();
     const QStringList formerHoleStillOpen{
         "#######", //
         "#.#.#.#", //

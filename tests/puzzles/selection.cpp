@@ -210,7 +210,8 @@ void Selection::choosingAPuzzleSetsUpItsBoard() {
 }
 
 void Selection::everyPuzzleAfterAnyOtherLeavesNothingOfIt() {
-    // Down the menus and back up again: every puzzle follows two others of all kinds.
+    // Down the menus and back up again: every puzzle follows both its neighbours in the menus,
+    // and the last one is chosen twice in a row.
     MainWindow w;
     QList<const Expected*> order;
     for (const Expected& e : expected)
@@ -221,9 +222,10 @@ void Selection::everyPuzzleAfterAnyOtherLeavesNothingOfIt() {
     for (const Expected* e : order) {
         w.triggerItem(QLatin1String(e->item));
         checkBoard(w, *e);
-        if (QTest::currentTestFailed())
-            qWarning("after %s then %s", previous ? previous->caption : "start", e->caption);
-        QVERIFY(!QTest::currentTestFailed());
+        if (QTest::currentTestFailed()) {
+            qWarning("choosing %s after %s", e->caption, previous ? previous->caption : "nothing");
+            return;
+        }
         previous = e;
     }
 }

@@ -117,15 +117,28 @@ private slots:
 void Taking::takingPutsThePieceInTheTray_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("cellWidth");
-    // 35: the default 6 x 10 board; 22: 3 x 20; 37: the 5 x 6 boards.
-    for (const int L : {35, 22, 37})
+    QTest::addColumn<QRect>("trayOrigin"); // where a square at tray (1, 1) stands
+    QTest::addColumn<int>("pitch");
+    const struct {
+        int L;
+        QRect origin;
+        int pitch;
+    } boards[] = {
+        {35, {27, 152, 39, 39}, 37}, // the default 6 x 10 board
+        {22, {14, 139, 26, 26}, 24}, // 3 x 20
+        {37, {29, 154, 41, 41}, 39}, // the 5 x 6 boards
+    };
+    for (const auto& b : boards)
         for (const PieceRow& p : pieces)
-            QTest::addRow("Bouton%d, cells of %d", p.button, L) << p.button << L;
+            QTest::addRow("Bouton%d, cells of %d", p.button, b.L)
+                << p.button << b.L << b.origin << b.pitch;
 }
 
 void Taking::takingPutsThePieceInTheTray() {
     QFETCH(int, button);
     QFETCH(int, cellWidth);
+    QFETCH(QRect, trayOrigin);
+    QFETCH(int, pitch);
     const PieceRow& piece = pieces[button - 1];
     const QList<QPoint> cells = trayCells(piece.layout);
     const int L = cellWidth;
@@ -149,7 +162,7 @@ void Taking::takingPutsThePieceInTheTray() {
         const TTeskShape* sq = w.square(k);
         QVERIFY(sq);
         QCOMPARE(sq->objectName(), QStringLiteral("TeskShape%1").arg(k));
-        QCOMPARE(sq->geometry(), trayRect(cells[k - 1], L));
+        QCOMPARE(sq->geometry(), trayOrigin.translated((cells[k - 1] - QPoint(1, 1)) * pitch));
         QCOMPARE(sq->parentWidget(), w->ClientArea);
         QCOMPARE(sq->LineWidth(), 2);
         QCOMPARE(sq->LineColor(), colours::black);

@@ -102,6 +102,8 @@ private slots:
     void moveOnTheBoard();
     void releaseAwayFromACellChangesNothing_data();
     void releaseAwayFromACellChangesNothing();
+    void releaseAsksTheGridOnceMore_data();
+    void releaseAsksTheGridOnceMore();
     void firstDropCommitsTheNewestPieceOnly();
     void pressWithoutMovingPlaysOnlyClick1_data();
     void pressWithoutMovingPlaysOnlyClick1();
@@ -287,6 +289,32 @@ void Dragging::releaseAwayFromACellChangesNothing() {
     QCOMPARE(describe(w), before);
     QCOMPARE(w.sound.played, QStringList{click1});
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// The answer at the release point decides, whatever the last move was told.
+void Dragging::releaseAsksTheGridOnceMore_data() {
+    QTest::addColumn<int>("movedTo");    // column of row 3 the pointer last moved to
+    QTest::addColumn<int>("releasedAt"); // column of row 3 the button goes up on
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("accepted, released where refused") << 2 << 8 << false;
+    QTest::newRow("refused, released where accepted") << 8 << 2 << true;
+}
+
+void Dragging::releaseAsksTheGridOnceMore() {
+    QFETCH(int, movedTo);
+    QFETCH(int, releasedAt);
+    QFETCH(bool, dropped);
+    MainWindow w;
+    take(w, QStringLiteral("I"));
+    const QString before = describe(w);
+    HeldDrag drag(w, w.square(1));
+    drag.moveTo(w.cellCentre(3, movedTo));
+    drag.release(w.cellCentre(3, releasedAt));
+    CHECK_INVARIANTS(*w);
+    if (dropped)
+        QCOMPARE(boardCells(*w, 1), cellsFrom("3,2 3,3 3,4 3,5 3,6"));
+    else
+        QCOMPARE(describe(w), before);
 }
 
 void Dragging::firstDropCommitsTheNewestPieceOnly() {

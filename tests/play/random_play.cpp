@@ -236,7 +236,11 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
                 ++takeBacks;
                 QList<TTeskShape*> rest = squares;
                 rest.remove(5 * piece - 5, 5);
-                EXPECT(liveSquares(w) == rest, move);
+                // Element by element: QList's own == hands memcmp a null pointer when empty.
+                const QList<TTeskShape*> after = liveSquares(w);
+                EXPECT(after.size() == rest.size() &&
+                           std::equal(after.begin(), after.end(), rest.begin()),
+                       move);
             }
         } else if (choice < 940) { // a window command, which leaves the game as it is
             static constexpr const char* items[] = {"Franais1", "Anglais1", "Iconbar1",

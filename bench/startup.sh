@@ -5,27 +5,16 @@
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$top/scripts/lib/xsession.sh"
 build=${1:-$top/build}
 runs=${2:-10}
 work=$(mktemp -d)
-pids=()
 cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    stop_x_session
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-export XDG_RUNTIME_DIR=$work/xdg
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 20 display <&"$fd"
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+X_SCREEN=1280x1024x24 start_x_session "$work" wm
 
 # One run: milliseconds to a mapped window with the title, then the peak memory in KiB once the
 # program is closed.

@@ -4,6 +4,7 @@
 # game in a private X server and checks that it finds its own sounds and help pages.
 # Usage: installed_game.sh BUILD_DIR install|package
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
 
 build=$1
 mode=$2
@@ -12,7 +13,7 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    stop_x_session
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,14 +53,7 @@ for size in 16 32 48 64 128 256; do
 done
 
 # The installed game, run from there: it must open its own files, not the build tree's.
-export XDG_RUNTIME_DIR=$work/xdg
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 20 display <&"$fd" || fail "Xvfb did not start"
-export DISPLAY=:$display
-export QT_QPA_PLATFORM=xcb
+start_x_session "$work" || fail "no X session"
 
 strace -f -qq -e trace=openat -o "$work/trace" "$prefix/bin/tesk" >"$work/out" 2>&1 &
 pids+=($!)

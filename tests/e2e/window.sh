@@ -6,6 +6,7 @@
 # Usage: window.sh PATH_TO_TESK
 # Exits 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
 
 tesk=${1:?usage: window.sh PATH_TO_TESK}
 
@@ -15,22 +16,15 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 
 work=$(mktemp -d)
-pids=()
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
-    # The game, the window manager, then the X server: the reverse of their start.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    for p in "${pids[@]}"; do
-        for _ in $(seq 50); do
-            kill -0 "$p" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
+    # The game first, then the window manager and the X server.
+    if [ -n "${game:-}" ]; then
+        kill "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+    fi
+    stop_x_session
     rm -rf "$work"
     exit "$status"
 }
@@ -55,35 +49,13 @@ for tool in xdotool openbox import xprop xwininfo od; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup installs it)"
 done
 
-export XDG_RUNTIME_DIR=$work/xdg
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 export HOME=$work/home
 mkdir "$HOME"
-unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER
-export QT_QPA_PLATFORM=xcb
-
-# Xvfb picks a free display itself and writes its number to the descriptor it is given.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 display <&"$displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-exec {displayfd}>&-
-export DISPLAY=:$display
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# The window manager is up once it announces itself on the root window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    fail "openbox did not start: $(cat "$work/openbox.log")"
+start_x_session "$work" wm || fail "no X session with a window manager"
 
 eval "$(xwininfo -root | awk '/Width:/ {print "sw=" $2} /Height:/ {print "sh=" $2}')"
 
 "$tesk" >"$work/tesk.log" 2>&1 &
-pids+=($!)
 game=$!
 # Qt also names its hidden leader window after the application: only the mapped one counts.
 window=""

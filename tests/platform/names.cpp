@@ -1,28 +1,15 @@
 #include "controls/TeskShape.h"
 #include "platform/ComponentNames.h"
+#include "tests/support/Fakes.h"
 
 #include <QAction>
 #include <QPointer>
 #include <QTest>
 
 using namespace tesk;
+using namespace tesk::test;
 
 namespace {
-
-QStringList clashes;
-void recordClash(const QString& name) {
-    clashes << name;
-}
-
-// Clashes are recorded instead of stopping the run, for as long as this lives.
-struct ClashRecorder {
-    ClashRecorder() {
-        clashes.clear();
-        previous = setNameClashHandler(recordClash);
-    }
-    ~ClashRecorder() { setNameClashHandler(previous); }
-    NameClashHandler previous;
-};
 
 // Two windows. The first holds a panel with a square inside it, a second square beside the
 // panel and a menu item; the second window holds one square.

@@ -2,6 +2,7 @@
 #include "controls/TeskShape.h"
 #include "platform/StatusBar.h"
 #include "play/GameState.h"
+#include "tests/support/GameSnapshot.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
@@ -27,69 +28,6 @@ bool controlEnabled(MainWindow& w, const char* name) {
     if (QToolButton* b = w->speedButton(QLatin1String(name)))
         return b->isEnabled();
     return w->item(QLatin1String(name))->isEnabled();
-}
-
-// Everything a new game decides, one line per fact, so that a comparison shows what differs:
-// the grid and its cells, Plateau, the counters and tables, the puzzle items' ticks, what is
-// enabled, the progress texts.
-QStringList gameState(MainWindow& w) {
-    QStringList lines;
-    const GameState& s = w->state();
-    const TTeskGrille& g = *w->Grille;
-    lines << QStringLiteral("grid %1 x %2, cell %3 at (%4, %5)")
-                 .arg(g.Lignes())
-                 .arg(g.Colonnes())
-                 .arg(g.LargeurCase())
-                 .arg(g.Left())
-                 .arg(g.Top());
-    for (int r = 0; r <= g.Lignes() + 1; ++r) {
-        QString row = QStringLiteral("grid row %1:").arg(r);
-        for (int c = 0; c <= g.Colonnes() + 1; ++c)
-            row += QLatin1Char(' ') + QString::number(g.cellState(r, c));
-        lines << row;
-    }
-    for (int r = 1; r <= GameState::PlateauRows; ++r) {
-        QString row = QStringLiteral("Plateau row %1:").arg(r);
-        for (int c = 1; c <= GameState::PlateauColumns; ++c)
-            row += QLatin1Char(' ') + QString::number(s.Plateau[std::size_t(r)][std::size_t(c)]);
-        lines << row;
-    }
-    lines << QStringLiteral("NbPieces %1, NbPiecesTotal %2, NbMinos %3, PiecePosee %4")
-                 .arg(s.NbPieces)
-                 .arg(s.NbPiecesTotal)
-                 .arg(s.NbMinos)
-                 .arg(s.PiecePosee);
-    lines << QStringLiteral("MinoDeplace %1, PieceDeplacee %2, MinoClique %3, PieceRetiree %4")
-                 .arg(s.MinoDeplace)
-                 .arg(s.PieceDeplacee)
-                 .arg(s.MinoClique)
-                 .arg(s.PieceRetiree);
-    QString tables = QStringLiteral("Minos, Forme, FormeTemp, BoutonsPris:");
-    for (const TTeskShape* square : s.Minos)
-        tables += square ? QStringLiteral(" square") : QStringLiteral(" -");
-    for (const auto* forme : {&s.Forme, &s.FormeTemp})
-        for (const auto& row : *forme)
-            for (int v : row)
-                tables += QLatin1Char(' ') + QString::number(v);
-    for (int b : s.BoutonsPris)
-        tables += QLatin1Char(' ') + QString::number(b);
-    lines << tables;
-    for (const QString& menu : puzzleMenus)
-        for (const QAction* a : w->menu(menu)->actions())
-            lines << QStringLiteral("%1: checked %2, enabled %3")
-                         .arg(a->objectName())
-                         .arg(a->isChecked())
-                         .arg(a->isEnabled());
-    for (int k = 1; k <= 12; ++k)
-        lines << QStringLiteral("Bouton%1 enabled %2")
-                     .arg(k)
-                     .arg(w->speedButton(QStringLiteral("Bouton%1").arg(k))->isEnabled());
-    for (const char* name : turningControls)
-        lines << QStringLiteral("%1 enabled %2")
-                     .arg(QLatin1String(name))
-                     .arg(controlEnabled(w, name));
-    lines << w->StatusBar2->panelText(0) << w->StatusBar2->panelText(1);
-    return lines;
 }
 
 // The board as the screen shows it, once everything due is painted.
@@ -151,7 +89,7 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain() {
 
     MainWindow w;
     w.triggerItem(puzzle);
-    const QStringList fresh = gameState(w);
+    const QStringList fresh = gameSnapshot(w);
     const QImage freshBoard = boardOnScreen(w);
 
     for (const Piece& piece : placed)
@@ -187,12 +125,12 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain() {
             QCOMPARE(s.Plateau[std::size_t(r)][std::size_t(c)], GameState::Blocked);
         }
     // Everything else is as the puzzle was chosen: its blocked cells, its usable buttons.
-    QCOMPARE(gameState(w), fresh);
+    QCOMPARE(gameSnapshot(w), fresh);
     QCOMPARE(boardOnScreen(w), freshBoard);
     CHECK_INVARIANTS(*w);
 
     newGame();
-    QCOMPARE(gameState(w), fresh);
+    QCOMPARE(gameSnapshot(w), fresh);
     QCOMPARE(boardOnScreen(w), freshBoard);
     CHECK_INVARIANTS(*w);
 }

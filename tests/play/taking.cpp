@@ -85,21 +85,6 @@ QList<QRect> catalogueGeometry(int k, int L) {
     return g;
 }
 
-QStringList clashes;
-void recordClash(const QString& name) {
-    clashes << name;
-}
-
-// Clashing names are recorded for the test to see instead of stopping the run.
-struct ClashRecorder {
-    ClashRecorder() {
-        clashes.clear();
-        old = setNameClashHandler(recordClash);
-    }
-    ~ClashRecorder() { setNameClashHandler(old); }
-    NameClashHandler old;
-};
-
 } // namespace
 
 class Taking : public QObject {

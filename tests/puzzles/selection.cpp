@@ -1,6 +1,7 @@
 #include "controls/TeskGrille.h"
 #include "platform/StatusBar.h"
 #include "play/GameState.h"
+#include "tests/support/GameSnapshot.h"
 #include "tests/support/MainWindow.h"
 
 #include <QAction>
@@ -68,52 +69,6 @@ const Expected& expectedFor(const QString& item) {
 
 const QStringList puzzleMenus = {QStringLiteral("Puzzles1"), QStringLiteral("Triplication1"),
                                  QStringLiteral("Divers1")};
-
-// Everything a choice of puzzle or a new game decides, one line per fact, to compare two
-// states line by line.
-QStringList boardState(MainWindow& w) {
-    QStringList lines;
-    const GameState& s = w->state();
-    const TTeskGrille& g = *w->Grille;
-    lines << QStringLiteral("grid %1 x %2, cell %3, line %4, at (%5, %6)")
-                 .arg(g.Lignes())
-                 .arg(g.Colonnes())
-                 .arg(g.LargeurCase())
-                 .arg(g.EpaisseurLigne())
-                 .arg(g.Left())
-                 .arg(g.Top());
-    for (int r = 0; r <= g.Lignes() + 1; ++r) {
-        QString row = QStringLiteral("grid row %1:").arg(r);
-        for (int c = 0; c <= g.Colonnes() + 1; ++c)
-            row += QLatin1Char(' ') + QString::number(g.cellState(r, c));
-        lines << row;
-    }
-    for (int r = 1; r <= GameState::PlateauRows; ++r) {
-        QString row = QStringLiteral("Plateau row %1:").arg(r);
-        for (int c = 1; c <= GameState::PlateauColumns; ++c)
-            row += QLatin1Char(' ') + QString::number(s.Plateau[std::size_t(r)][std::size_t(c)]);
-        lines << row;
-    }
-    lines << QStringLiteral("pieces %1 of %2, squares %3, placed %4")
-                 .arg(s.NbPieces)
-                 .arg(s.NbPiecesTotal)
-                 .arg(s.NbMinos)
-                 .arg(s.PiecePosee);
-    for (const QString& menu : puzzleMenus)
-        for (const QAction* a : w->menu(menu)->actions())
-            lines << QStringLiteral("%1: checked %2, enabled %3")
-                         .arg(a->objectName())
-                         .arg(a->isChecked())
-                         .arg(a->isEnabled());
-    for (QToolButton* b : w->findChildren<QToolButton*>())
-        lines << QStringLiteral("%1 enabled %2").arg(b->objectName()).arg(b->isEnabled());
-    for (const char* item : {"SymetrieV", "SymetrieH", "RotationPlus90", "RotationMoins90"})
-        lines << QStringLiteral("%1 enabled %2")
-                     .arg(QLatin1String(item))
-                     .arg(w->item(QLatin1String(item))->isEnabled());
-    lines << w->StatusBar2->panelText(0) << w->StatusBar2->panelText(1);
-    return lines;
-}
 
 // Checks the whole set-up of the board e on the window; reports the first difference.
 void checkBoard(MainWindow& w, const Expected& e) {
@@ -268,9 +223,9 @@ void Selection::choosingTheCheckedPuzzleAgainIsANewGame() {
     MainWindow w;
     w.triggerItem(item);
     w.triggerItem(QStringLiteral("Nouveau1"));
-    const QStringList afterNewGame = boardState(w);
+    const QStringList afterNewGame = gameSnapshot(w);
     w.triggerItem(item);
-    QCOMPARE(boardState(w), afterNewGame);
+    QCOMPARE(gameSnapshot(w), afterNewGame);
     checkBoard(w, expectedFor(item));
 }
 

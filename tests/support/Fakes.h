@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ComponentNames.h"
 #include "platform/HelpEngine.h"
 #include "platform/SoundService.h"
 #include "platform/WindowPrinting.h"
@@ -40,6 +41,22 @@ public:
     int copies = 0;
     int dialogs = 0;
     QList<QImage> jobs;
+};
+
+// Name clashes, recorded instead of stopping the run for as long as the recorder lives.
+inline QStringList clashes;
+inline void recordClash(const QString& name) {
+    clashes << name;
+}
+struct ClashRecorder {
+    ClashRecorder() {
+        clashes.clear();
+        previous = setNameClashHandler(recordClash);
+    }
+    ~ClashRecorder() { setNameClashHandler(previous); }
+    ClashRecorder(const ClashRecorder&) = delete;
+    ClashRecorder& operator=(const ClashRecorder&) = delete;
+    NameClashHandler previous;
 };
 
 // Records the exit codes asked for instead of ending the process.

@@ -17,8 +17,8 @@ QString invariantViolations(TMain& main);
 
 } // namespace tesk::test
 
-#define CHECK_INVARIANTS(main)                                                                    \
-    do {                                                                                          \
-        const QString violations_ = ::tesk::test::invariantViolations(main);                      \
-        QVERIFY2(violations_.isEmpty(), qPrintable(violations_));                                 \
+#define CHECK_INVARIANTS(main)                                                                     \
+    do {                                                                                           \
+        const QString violations_ = ::tesk::test::invariantViolations(main);                       \
+        QVERIFY2(violations_.isEmpty(), qPrintable(violations_));                                  \
     } while (false)

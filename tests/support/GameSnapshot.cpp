@@ -1,0 +1,73 @@
+#include "tests/support/GameSnapshot.h"
+
+#include "controls/TeskGrille.h"
+#include "platform/StatusBar.h"
+#include "puzzles/PuzzleCatalogue.h"
+#include "tests/support/MainWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace tesk::test {
+
+QStringList gameSnapshot(MainWindow& w) {
+    QStringList lines;
+    const GameState& s = w->state();
+    const TTeskGrille& g = *w->Grille;
+    lines << QStringLiteral("grid %1 x %2, cell %3, line %4, at (%5, %6)")
+                 .arg(g.Lignes())
+                 .arg(g.Colonnes())
+                 .arg(g.LargeurCase())
+                 .arg(g.EpaisseurLigne())
+                 .arg(g.Left())
+                 .arg(g.Top());
+    for (int r = 0; r <= g.Lignes() + 1; ++r) {
+        QString row = QStringLiteral("grid row %1:").arg(r);
+        for (int c = 0; c <= g.Colonnes() + 1; ++c)
+            row += QLatin1Char(' ') + QString::number(g.cellState(r, c));
+        lines << row;
+    }
+    for (int r = 1; r <= GameState::PlateauRows; ++r) {
+        QString row = QStringLiteral("Plateau row %1:").arg(r);
+        for (int c = 1; c <= GameState::PlateauColumns; ++c)
+            row += QLatin1Char(' ') + QString::number(s.Plateau[std::size_t(r)][std::size_t(c)]);
+        lines << row;
+    }
+    lines << QStringLiteral("NbPieces %1, NbPiecesTotal %2, NbMinos %3, PiecePosee %4")
+                 .arg(s.NbPieces)
+                 .arg(s.NbPiecesTotal)
+                 .arg(s.NbMinos)
+                 .arg(s.PiecePosee);
+    lines << QStringLiteral("MinoDeplace %1, PieceDeplacee %2, MinoClique %3, PieceRetiree %4")
+                 .arg(s.MinoDeplace)
+                 .arg(s.PieceDeplacee)
+                 .arg(s.MinoClique)
+                 .arg(s.PieceRetiree);
+    QString tables = QStringLiteral("Minos, Forme, FormeTemp, BoutonsPris:");
+    for (const auto* square : s.Minos)
+        tables += square ? QStringLiteral(" square") : QStringLiteral(" -");
+    for (const auto* forme : {&s.Forme, &s.FormeTemp})
+        for (const auto& row : *forme)
+            for (int v : row)
+                tables += QLatin1Char(' ') + QString::number(v);
+    for (int b : s.BoutonsPris)
+        tables += QLatin1Char(' ') + QString::number(b);
+    lines << tables;
+    for (const PuzzleMenu& menu : puzzleMenus)
+        for (const QAction* a : w->menu(QLatin1String(menu.menu))->actions())
+            lines << QStringLiteral("%1: checked %2, enabled %3")
+                         .arg(a->objectName())
+                         .arg(a->isChecked())
+                         .arg(a->isEnabled());
+    for (const QToolButton* b : w->findChildren<QToolButton*>())
+        lines << QStringLiteral("%1 enabled %2").arg(b->objectName()).arg(b->isEnabled());
+    for (const char* item : {"SymetrieV", "SymetrieH", "RotationPlus90", "RotationMoins90"})
+        lines << QStringLiteral("%1 enabled %2")
+                     .arg(QLatin1String(item))
+                     .arg(w->item(QLatin1String(item))->isEnabled());
+    lines << w->StatusBar2->panelText(0) << w->StatusBar2->panelText(1);
+    return lines;
+}
+
+} // namespace tesk::test

@@ -1,4 +1,5 @@
 #include "controls/TeskGrille.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -6,6 +7,7 @@
 #include <QWidget>
 
 using namespace tesk;
+using namespace tesk::test;
 
 namespace tesk {
 // Failure messages show rectangles as Left, Top - Right, Bottom.
@@ -116,16 +118,6 @@ QStringList readBoard(const QImage& shot, const Board& b) {
 QChar cellOf(const QStringList& picture, int r, int c) {
     return picture[2 * r - 1][2 * c - 1];
 }
-
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "controls/TeskShape.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QImage>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <memory>
 
 using namespace tesk;
+using namespace tesk::test;
 
 namespace {
 
@@ -33,16 +35,6 @@ struct Stage {
 
     QWidget window;
     TTeskShape* square = nullptr;
-};
-
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 // Records what reaches a square from the mouse, in order.

@@ -44,7 +44,7 @@ void WindowlessControl::invalidate() {
 }
 
 void WindowlessControl::refresh() {
-    needsPaint_ = true;
+    renderSettled();
     repaint();
 }
 
@@ -73,14 +73,20 @@ void WindowlessControl::dispose() {
     deleteLater();
 }
 
-bool WindowlessControl::isDragging() const { return AutoDrag::instance().source() == this; }
+bool WindowlessControl::isDragging() const {
+    return AutoDrag::instance().source() == this;
+}
 
 QImage WindowlessControl::renderedSurface() {
+    renderSettled();
+    return surface_;
+}
+
+void WindowlessControl::renderSettled() {
     render();
     // A control that sized itself while painting is drawn once more at its new size.
     if (surface_.size() != size() * devicePixelRatioF())
         render();
-    return surface_;
 }
 
 void WindowlessControl::render() {
@@ -116,7 +122,7 @@ void WindowlessControl::withCanvas(const std::function<void(Canvas&)>& draw, con
 
 void WindowlessControl::paintEvent(QPaintEvent*) {
     if (needsPaint_ || surface_.isNull() || surface_.size() != size() * devicePixelRatioF())
-        render();
+        renderSettled();
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
 }

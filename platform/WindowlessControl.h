@@ -14,9 +14,9 @@ enum class DragMode { Manual, Automatic };
 enum class DragState { Enter, Leave, Move };
 
 using NotifyEvent = std::function<void(WindowlessControl* sender)>;
-using MouseEvent = std::function<void(WindowlessControl* sender, Qt::MouseButton button,
-                                      Qt::KeyboardModifiers modifiers, bool isDouble, int x,
-                                      int y)>;
+using MouseEvent =
+    std::function<void(WindowlessControl* sender, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers, bool isDouble, int x, int y)>;
 using MouseMoveEvent = std::function<void(WindowlessControl* sender, int x, int y)>;
 using DragOverEvent = std::function<void(WindowlessControl* sender, WindowlessControl* source,
                                          int x, int y, DragState state, bool& accept)>;
@@ -100,6 +100,7 @@ protected:
 
 private:
     void render();
+    void renderSettled();
 
     QImage surface_;
     Canvas* paintCanvas_ = nullptr;

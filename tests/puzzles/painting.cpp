@@ -229,6 +229,8 @@ void Painting::theNewBoardShowsAtOnceAfterAnother_data() {
     QTest::newRow("8 x 8 (3), then Square")    << "N8x83"     << "Carre1" << 1;
     QTest::newRow("Cross (3), then 5 x 6 (1)") << "Cross3"    << "N5x6"   << 2;
     QTest::newRow("Triangle, then 8 x 8 (3)")  << "Triangle1" << "N8x83"  << 2;
+    // The shaped boards repaint at once, at their new size: no pass at all.
+    QTest::newRow("Square, then Cross (2)")    << "Carre1"    << "Cross2" << 0;
     // clang-format on
 }
 

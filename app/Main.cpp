@@ -149,6 +149,7 @@ void TMain::buildIconBar() {
         b->setGeometry(row.left, 8, 25, 25);
         b->setIcon(iconBarPicture(row.picture));
         b->setToolTip(QString::fromUtf8(row.hint));
+        b->setAccessibleName(b->toolTip()); // a picture alone says nothing to a screen reader
         b->setEnabled(row.enabledAtStart);
         b->setFocusPolicy(Qt::NoFocus);
         const Handler handler = row.onClick;

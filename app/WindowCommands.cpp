@@ -93,6 +93,7 @@ void TMain::applyLanguage(bool french) {
             break;
         case TextTarget::Hint:
             speedButton(name)->setToolTip(text);
+            speedButton(name)->setAccessibleName(text);
             break;
         case TextTarget::AboutCredit:
             if (aboutBox_)

@@ -61,8 +61,12 @@ QString textOf(MainWindow& w, const Expected& e) {
     const QString name = QLatin1String(e.name);
     if (where == QLatin1String("item"))
         return w->item(name)->text();
-    if (where == QLatin1String("hint"))
+    if (where == QLatin1String("hint")) {
+        // A screen reader reads the same text as the tool tip.
+        if (w->speedButton(name)->accessibleName() != w->speedButton(name)->toolTip())
+            return QStringLiteral("accessible name differs from the hint");
         return w->speedButton(name)->toolTip();
+    }
     if (where == QLatin1String("about-credit"))
         return w.about->Label1->text();
     return w.about->windowTitle();

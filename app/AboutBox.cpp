@@ -21,8 +21,8 @@ QFont makeFont(QStringList families, int pixelSize, bool bold) {
     return f;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, QRect bounds, const QString& text, Colour colour,
-              const QFont& f) {
+QLabel* makeLabel(QWidget* parent, const char* name, QRect bounds, const QString& text,
+                  Colour colour, const QFont& f) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(bounds);
@@ -72,12 +72,12 @@ TAboutBox::TAboutBox() {
 
     const QString snap = QStringLiteral("Snap ITC");
     ProductName = makeLabel(Panel1, "ProductName", {69, 144, 190, 31}, QStringLiteral("TESK"),
-                        colours::navy, makeFont({snap}, 24, true));
+                            colours::navy, makeFont({snap}, 24, true));
     Version = makeLabel(Panel1, "Version", {104, 184, 110, 18}, QStringLiteral("Version 1.0"),
-                    colours::silver, makeFont({QStringLiteral("Braggadocio")}, 15, false));
+                        colours::silver, makeFont({QStringLiteral("Braggadocio")}, 15, false));
     Label1 = makeLabel(Panel1, "Label1", {56, 208, 209, 22},
-                   QStringLiteral("by ") + QLatin1String(Author), colours::maroon,
-                   makeFont({snap}, 16, true));
+                       QStringLiteral("by ") + QLatin1String(Author), colours::maroon,
+                       makeFont({snap}, 16, true));
 
     BitBtn1 = new QPushButton(checkMark(), QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

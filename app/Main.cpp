@@ -86,8 +86,8 @@ TMain::TMain(const Services& services)
     Grille->SetColonnes(10);
     Grille->SetLargeurCase(35);
     Grille->SetEpaisseurLigne(2);
-    Grille->OnDragOver = [this](WindowlessControl* sender, WindowlessControl* source, int x,
-                                int y, DragState st, bool& accept) {
+    Grille->OnDragOver = [this](WindowlessControl* sender, WindowlessControl* source, int x, int y,
+                                DragState st, bool& accept) {
         game_->GrilleDragOver(sender, source, x, y, st, accept);
     };
     Grille->OnDragDrop = [this](WindowlessControl* sender, WindowlessControl* source, int x,
@@ -243,14 +243,18 @@ void TMain::setItemCheckedAt(const char* menu, int position, bool checked) {
     m->actions().at(position)->setChecked(checked);
 }
 
-void TMain::setStatusText(int panel, const QString& text) { StatusBar2->setPanelText(panel, text); }
+void TMain::setStatusText(int panel, const QString& text) {
+    StatusBar2->setPanelText(panel, text);
+}
 
 void TMain::playCue(Cue cue) {
     if (isItemChecked("Soundseffects1") && services_.sound)
         services_.sound->play(QLatin1String(cuePath(cue)));
 }
 
-void TMain::newGame() { Nouveau1Click(this); }
+void TMain::newGame() {
+    Nouveau1Click(this);
+}
 
 void TMain::FormCreate() {
     state_.PiecePosee = true;
@@ -258,17 +262,37 @@ void TMain::FormCreate() {
     HelpFile = QStringLiteral("TeskAng.hlp");
 }
 
-void TMain::Nouveau1Click(QObject*) { game_->Nouveau1Click(); }
-void TMain::BtnNouveauClick(QObject*) { Nouveau1Click(this); }
+void TMain::Nouveau1Click(QObject*) {
+    game_->Nouveau1Click();
+}
+void TMain::BtnNouveauClick(QObject*) {
+    Nouveau1Click(this);
+}
 
-void TMain::RotationPlus90Click(QObject*) { BtnRotationPlus90Click(this); }
-void TMain::RotationMoins90Click(QObject*) { BtnRotationMoins90Click(this); }
-void TMain::SymetrieHClick(QObject*) { BtnSymetrieHClick(this); }
-void TMain::SymetrieVClick(QObject*) { BtnSymetrieVClick(this); }
-void TMain::BtnRotationPlus90Click(QObject*) { game_->turn(Game::Transform::RotationPlus90); }
-void TMain::BtnRotationMoins90Click(QObject*) { game_->turn(Game::Transform::RotationMoins90); }
-void TMain::BtnSymetrieHClick(QObject*) { game_->turn(Game::Transform::SymetrieH); }
-void TMain::BtnSymetrieVClick(QObject*) { game_->turn(Game::Transform::SymetrieV); }
+void TMain::RotationPlus90Click(QObject*) {
+    BtnRotationPlus90Click(this);
+}
+void TMain::RotationMoins90Click(QObject*) {
+    BtnRotationMoins90Click(this);
+}
+void TMain::SymetrieHClick(QObject*) {
+    BtnSymetrieHClick(this);
+}
+void TMain::SymetrieVClick(QObject*) {
+    BtnSymetrieVClick(this);
+}
+void TMain::BtnRotationPlus90Click(QObject*) {
+    game_->turn(Game::Transform::RotationPlus90);
+}
+void TMain::BtnRotationMoins90Click(QObject*) {
+    game_->turn(Game::Transform::RotationMoins90);
+}
+void TMain::BtnSymetrieHClick(QObject*) {
+    game_->turn(Game::Transform::SymetrieH);
+}
+void TMain::BtnSymetrieVClick(QObject*) {
+    game_->turn(Game::Transform::SymetrieV);
+}
 
 void TMain::BoutonClick(QObject* Sender) {
     for (int k = 1; k <= int(pieceCatalogue.size()); ++k)

@@ -21,9 +21,13 @@ void TMain::Quitter1Click(QObject*) {
         services_.exit(0);
 }
 
-void TMain::BtnFermerClick(QObject*) { Quitter1Click(this); }
+void TMain::BtnFermerClick(QObject*) {
+    Quitter1Click(this);
+}
 
-void TMain::Imprimer1Click(QObject*) { BtnImprimerClick(this); }
+void TMain::Imprimer1Click(QObject*) {
+    BtnImprimerClick(this);
+}
 
 void TMain::BtnImprimerClick(QObject*) {
     PrintService* printer = services_.print;
@@ -44,7 +48,9 @@ void TMain::Index1Click(QObject*) {
         services_.help->showContents(HelpFile);
 }
 
-void TMain::BtnAideClick(QObject*) { Index1Click(this); }
+void TMain::BtnAideClick(QObject*) {
+    Index1Click(this);
+}
 
 void TMain::Apropos1Click(QObject*) {
     if (!aboutBox_)
@@ -76,9 +82,13 @@ void TMain::Soundseffects1Click(QObject*) {
     tick->setChecked(!tick->isChecked());
 }
 
-void TMain::Anglais1Click(QObject*) { applyLanguage(false); }
+void TMain::Anglais1Click(QObject*) {
+    applyLanguage(false);
+}
 
-void TMain::Franais1Click(QObject*) { applyLanguage(true); }
+void TMain::Franais1Click(QObject*) {
+    applyLanguage(true);
+}
 
 void TMain::applyLanguage(bool french) {
     HelpFile = QLatin1String(french ? helpFileFrench : helpFileEnglish);

@@ -20,12 +20,12 @@ enum ItemFlag : unsigned {
 };
 
 struct MenuRow {
-    int depth;           // 0: a title on the menu bar; 1: its item; 2: an item of a submenu
+    int depth; // 0: a title on the menu bar; 1: its item; 2: an item of a submenu
     const char* name;
     const char* caption; // "-" for a separator; null: the puzzle catalogue's caption
     const char* shortcut;
     unsigned flags;
-    Handler onClick;     // null for a title, a submenu, a separator or an item with no action
+    Handler onClick; // null for a title, a submenu, a separator or an item with no action
 };
 
 enum class Picture {

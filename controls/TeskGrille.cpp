@@ -29,8 +29,12 @@ void TTeskGrille::SetColorContour(Colour value) {
     }
 }
 
-void TTeskGrille::SetLargeurCase(int value) { setIfChanged(LargeurCase_, value); }
-void TTeskGrille::SetEpaisseurLigne(int value) { setIfChanged(EpaisseurLigne_, value); }
+void TTeskGrille::SetLargeurCase(int value) {
+    setIfChanged(LargeurCase_, value);
+}
+void TTeskGrille::SetEpaisseurLigne(int value) {
+    setIfChanged(EpaisseurLigne_, value);
+}
 
 void TTeskGrille::SetLignes(int value) {
     if (value < 0 || value > MaxLines)
@@ -99,7 +103,9 @@ void TTeskGrille::Efface() {
     resetCells();
 }
 
-void TTeskGrille::SupprimeCase(int Ligne, int Colonne) { Cases[Ligne][Colonne] = Hole; }
+void TTeskGrille::SupprimeCase(int Ligne, int Colonne) {
+    Cases[Ligne][Colonne] = Hole;
+}
 
 void TTeskGrille::CellClick(int Ligne, int Colonne) {
     if (OnCellClick)

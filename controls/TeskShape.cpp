@@ -2,7 +2,9 @@
 
 namespace tesk {
 
-TTeskShape::TTeskShape(QWidget* owner) : WindowlessControl(owner) { resize(25, 25); }
+TTeskShape::TTeskShape(QWidget* owner) : WindowlessControl(owner) {
+    resize(25, 25);
+}
 
 void TTeskShape::SetLineWidth(int value) {
     if (LineWidth_ != value) {
@@ -30,7 +32,9 @@ void TTeskShape::RightDblClick() {
         OnTeskShapeDblClick(this);
 }
 
-void TTeskShape::rightButtonDoubleClicked(int, int) { RightDblClick(); }
+void TTeskShape::rightButtonDoubleClicked(int, int) {
+    RightDblClick();
+}
 
 void TTeskShape::Paint(Canvas& canvas) {
     const int W = width(), H = height(), T = LineWidth_;

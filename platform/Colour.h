@@ -16,7 +16,9 @@ inline QColor toQColor(Colour c) {
     return QColor((c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff);
 }
 
-inline Colour fromQColor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+inline Colour fromQColor(const QColor& c) {
+    return rgb(c.red(), c.green(), c.blue());
+}
 
 // The sixteen named colours of the classic desktop palette that the game uses.
 namespace colours {

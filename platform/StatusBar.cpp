@@ -5,8 +5,7 @@
 
 namespace tesk {
 
-StatusBar::StatusBar(QWidget* parent, int height, const QList<int>& panelWidths)
-    : QFrame(parent) {
+StatusBar::StatusBar(QWidget* parent, int height, const QList<int>& panelWidths) : QFrame(parent) {
     setAutoFillBackground(true);
     setFixedHeight(height);
     int left = 0;
@@ -24,7 +23,9 @@ StatusBar::StatusBar(QWidget* parent, int height, const QList<int>& panelWidths)
     dock();
 }
 
-QString StatusBar::panelText(int panel) const { return panels_.at(panel)->text(); }
+QString StatusBar::panelText(int panel) const {
+    return panels_.at(panel)->text();
+}
 
 void StatusBar::setPanelText(int panel, const QString& text) {
     // Plain text: the texts are shown as they stand, never read as markup.
@@ -32,7 +33,9 @@ void StatusBar::setPanelText(int panel, const QString& text) {
     panels_.at(panel)->setText(text);
 }
 
-int StatusBar::panelWidth(int panel) const { return panels_.at(panel)->width() + 2; }
+int StatusBar::panelWidth(int panel) const {
+    return panels_.at(panel)->width() + 2;
+}
 
 bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Resize)

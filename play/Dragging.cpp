@@ -8,7 +8,9 @@
 
 namespace tesk {
 
-void Game::ShapeStartDrag(WindowlessControl*) { host_.playCue(Cue::Click1); }
+void Game::ShapeStartDrag(WindowlessControl*) {
+    host_.playCue(Cue::Click1);
+}
 
 void Game::offsets(const TTeskShape& s, int refLeft, int refTop, int& dr, int& dc) const {
     // Neighbouring squares stand LargeurCase + 2 apart in the tray and on the board; dividing
@@ -18,8 +20,8 @@ void Game::offsets(const TTeskShape& s, int refLeft, int refTop, int& dr, int& d
     dc = (s.Left() - refLeft) / divisor;
 }
 
-void Game::GrilleDragOver(WindowlessControl*, WindowlessControl* Source, int X, int Y,
-                          DragState, bool& Accept) {
+void Game::GrilleDragOver(WindowlessControl*, WindowlessControl* Source, int X, int Y, DragState,
+                          bool& Accept) {
     GameState& s = state_;
     Accept = false;
     for (int i = 1; i <= GameState::MaxMinos; ++i)

@@ -37,6 +37,8 @@ inline constexpr std::array<PieceEntry, 12> pieceCatalogue{{
 }};
 
 // The catalogue row of palette button k (1..12).
-inline const PieceEntry& pieceOfButton(int k) { return pieceCatalogue[std::size_t(k - 1)]; }
+inline const PieceEntry& pieceOfButton(int k) {
+    return pieceCatalogue[std::size_t(k - 1)];
+}
 
 } // namespace tesk

@@ -27,14 +27,14 @@ Game::Game(GameState& state, GameHost& host, Puzzles& puzzles)
 void Game::BoutonClick(int button) {
     const PieceEntry& piece = pieceOfButton(button);
     const auto& c = piece.cells;
-    TracePentaminos(c[0].row, c[0].column, c[1].row, c[1].column, c[2].row, c[2].column,
-                    c[3].row, c[3].column, c[4].row, c[4].column, piece.colour);
+    TracePentaminos(c[0].row, c[0].column, c[1].row, c[1].column, c[2].row, c[2].column, c[3].row,
+                    c[3].column, c[4].row, c[4].column, piece.colour);
     state_.BoutonsPris[std::size_t(state_.NbPieces)] = button;
     PieceSortie();
 }
 
-void Game::TracePentaminos(int R1, int C1, int R2, int C2, int R3, int C3, int R4, int C4,
-                           int R5, int C5, Colour Color) {
+void Game::TracePentaminos(int R1, int C1, int R2, int C2, int R3, int C3, int R4, int C4, int R5,
+                           int C5, Colour Color) {
     GameState& s = state_;
     if (!s.PiecePosee)
         AnnulePiece(); // the waiting piece is thrown away and the new one takes its number
@@ -85,9 +85,9 @@ void Game::LibereMino(int n) {
 }
 
 void Game::setTurningEnabled(bool enabled) {
-    for (const char* name : {"BtnSymetrieV", "BtnSymetrieH", "BtnRotationPlus90",
-                             "BtnRotationMoins90", "SymetrieV", "SymetrieH", "RotationPlus90",
-                             "RotationMoins90"})
+    for (const char* name :
+         {"BtnSymetrieV", "BtnSymetrieH", "BtnRotationPlus90", "BtnRotationMoins90", "SymetrieV",
+          "SymetrieH", "RotationPlus90", "RotationMoins90"})
         host_.setControlEnabled(name, enabled);
 }
 

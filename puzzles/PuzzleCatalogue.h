@@ -26,16 +26,18 @@ struct HoleStep {
     int column2;
 };
 
-constexpr HoleStep vide(int r, int c) { return {HoleStep::Vide, r, c, r, c}; }
+constexpr HoleStep vide(int r, int c) {
+    return {HoleStep::Vide, r, c, r, c};
+}
 constexpr HoleStep videRect(int r1, int c1, int r2, int c2) {
     return {HoleStep::VideRect, r1, c1, r2, c2};
 }
 
 namespace boards {
 
-inline constexpr Cell Trous7x11[] = {{1, 1}, {1, 11}, {7, 1}, {7, 11}, {3, 2},  {5, 2},
-                                     {3, 10}, {5, 10}, {2, 4}, {2, 6},  {2, 8},  {4, 4},
-                                     {4, 6}, {4, 8},  {6, 4}, {6, 6},  {6, 8}};
+inline constexpr Cell Trous7x11[] = {{1, 1},  {1, 11}, {7, 1}, {7, 11}, {3, 2}, {5, 2},
+                                     {3, 10}, {5, 10}, {2, 4}, {2, 6},  {2, 8}, {4, 4},
+                                     {4, 6},  {4, 8},  {6, 4}, {6, 6},  {6, 8}};
 inline constexpr Cell TrousEllipse[] = {{1, 1}, {1, 7}, {10, 1}, {10, 7}, {5, 3},
                                         {5, 4}, {5, 5}, {6, 3},  {6, 4},  {6, 5}};
 inline constexpr Cell TrousCircle[] = {{1, 1}, {1, 2}, {2, 1}, {1, 8}, {1, 9}, {2, 9},
@@ -45,9 +47,9 @@ inline constexpr HoleStep square[] = {vide(4, 4), vide(4, 5), vide(5, 4), vide(5
 inline constexpr HoleStep cross1[] = {videRect(1, 1, 3, 8), videRect(7, 1, 9, 8),
                                       videRect(1, 12, 3, 14), videRect(7, 12, 9, 14)};
 inline constexpr HoleStep cross2[] = {
-    videRect(1, 1, 4, 3), videRect(8, 1, 11, 3), videRect(1, 9, 4, 11), videRect(8, 9, 11, 11),
-    videRect(1, 4, 3, 4), videRect(1, 8, 3, 8),  videRect(9, 4, 11, 4), videRect(9, 8, 11, 8),
-    vide(6, 6)};
+    videRect(1, 1, 4, 3),   videRect(8, 1, 11, 3), videRect(1, 9, 4, 11),
+    videRect(8, 9, 11, 11), videRect(1, 4, 3, 4),  videRect(1, 8, 3, 8),
+    videRect(9, 4, 11, 4),  videRect(9, 8, 11, 8), vide(6, 6)};
 inline constexpr HoleStep cross3[] = {
     videRect(1, 1, 3, 8), videRect(1, 12, 3, 16), videRect(7, 1, 9, 8), videRect(7, 12, 9, 16),
     videRect(4, 1, 4, 2), videRect(6, 1, 6, 2),   vide(4, 16),          vide(6, 16)};
@@ -103,10 +105,10 @@ struct PuzzleEntry {
     int Left;
     int NbPiecesTotal;
     Setup setup;
-    std::span<const Cell> cells;      // BlackCells, HoleList
-    std::span<const Block> blocks;    // Carres, Carres3
-    std::span<const HoleStep> holes;  // Holes
-    std::span<const int> disabled;    // Buttons: palette buttons off, in order
+    std::span<const Cell> cells;     // BlackCells, HoleList
+    std::span<const Block> blocks;   // Carres, Carres3
+    std::span<const HoleStep> holes; // Holes
+    std::span<const int> disabled;   // Buttons: palette buttons off, in order
     bool repaint;
 };
 

@@ -11,13 +11,12 @@ namespace {
 
 // The order in which the restoring procedures test the check marks.
 constexpr const char* blackCellPuzzles[] = {"N8x8", "N8x82", "N8x83", "N8x84"};
-constexpr const char* holePuzzles[] = {"N8x8",    "N8x82",  "N8x83",  "N8x84",
-                                       "Carre1",  "N7x11",  "Ellipse1", "Circle1",
-                                       "Cross1",  "Cross2", "Cross3", "Triangle1"};
-constexpr const char* triplicationPuzzles[] = {"Xpentamino1", "UPentamino1", "VPentamino1",
-                                               "TPentamino1", "PPentamino1", "WPentamino1",
-                                               "FPentamino1", "ZPentamino1", "LPentamino1",
-                                               "YPentamino1", "NPentamino1"};
+constexpr const char* holePuzzles[] = {"N8x8",   "N8x82",  "N8x83",    "N8x84",
+                                       "Carre1", "N7x11",  "Ellipse1", "Circle1",
+                                       "Cross1", "Cross2", "Cross3",   "Triangle1"};
+constexpr const char* triplicationPuzzles[] = {
+    "Xpentamino1", "UPentamino1", "VPentamino1", "TPentamino1", "PPentamino1", "WPentamino1",
+    "FPentamino1", "ZPentamino1", "LPentamino1", "YPentamino1", "NPentamino1"};
 
 } // namespace
 
@@ -47,7 +46,9 @@ void Puzzles::Carres(std::span<const Block> blocks) {
         Carre(block.a, block.b);
 }
 
-void Puzzles::Carres3(std::span<const Block> blocks) { Carres(blocks); }
+void Puzzles::Carres3(std::span<const Block> blocks) {
+    Carres(blocks);
+}
 
 void Puzzles::Trous7x11() {
     for (const Cell& cell : boards::Trous7x11)

@@ -47,8 +47,10 @@ QString invariantViolations(TMain& main) {
         if (square->isDisposed() || !square->isVisible())
             fail(QStringLiteral("square %1 not in play").arg(n));
         if (square->width() != L + 4 || square->height() != L + 4)
-            fail(QStringLiteral("square %1 is %2 x %3").arg(n).arg(square->width()).arg(
-                square->height()));
+            fail(QStringLiteral("square %1 is %2 x %3")
+                     .arg(n)
+                     .arg(square->width())
+                     .arg(square->height()));
         const int piece = GameState::pieceOf(n);
         const int button = s.BoutonsPris[std::size_t(piece)];
         if (button < 1 || button > 12)
@@ -108,10 +110,12 @@ QString invariantViolations(TMain& main) {
                     fromForme << QPoint(c * (L + 2) - 10, r * (L + 2) + 115);
         for (int n = 5 * N - 4; n <= 5 * N; ++n)
             fromSquares << s.Minos[std::size_t(n)]->pos();
-        std::sort(fromForme.begin(), fromForme.end(),
-                  [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
-        std::sort(fromSquares.begin(), fromSquares.end(),
-                  [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+        std::sort(fromForme.begin(), fromForme.end(), [](QPoint a, QPoint b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
+        std::sort(fromSquares.begin(), fromSquares.end(), [](QPoint a, QPoint b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
         if (fromForme != fromSquares)
             fail(QStringLiteral("tray squares do not stand at the cells of Forme"));
     }
@@ -125,10 +129,13 @@ QString invariantViolations(TMain& main) {
         if (buttons.contains(button))
             fail(QStringLiteral("button %1 holds two pieces").arg(button));
         buttons.insert(button);
-        const bool enabled = main.speedButton(QLatin1String(pieceOfButton(button).button))->isEnabled();
+        const bool enabled =
+            main.speedButton(QLatin1String(pieceOfButton(button).button))->isEnabled();
         const bool placed = !(trayPiece && k == N);
         if (enabled == placed)
-            fail(QStringLiteral("button of piece %1 %2").arg(k).arg(enabled ? "enabled" : "disabled"));
+            fail(QStringLiteral("button of piece %1 %2")
+                     .arg(k)
+                     .arg(enabled ? "enabled" : "disabled"));
     }
     return v.join(QLatin1Char('\n'));
 }

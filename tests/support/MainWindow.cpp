@@ -42,7 +42,9 @@ QPoint MainWindow::cellCentre(int row, int column) const {
     return main->Grille->pos() + QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
-TTeskShape* MainWindow::square(int n) const { return main->state().Minos[std::size_t(n)]; }
+TTeskShape* MainWindow::square(int n) const {
+    return main->state().Minos[std::size_t(n)];
+}
 
 void MainWindow::drag(TTeskShape* square, QPoint to, int steps) {
     QWidget* client = main->ClientArea;

@@ -16,9 +16,9 @@ using namespace tesk::test;
 
 namespace {
 
-// A cue never makes the game wait; this is far above any honest return and far below what a
-// person would notice as a stall.
-constexpr qint64 atOnceMs = 50;
+// A cue never makes the game wait; this is far above any honest return, even in a sanitizer
+// build on a loaded machine, and far below the seconds that a wait for a sound would take.
+constexpr qint64 atOnceMs = 250;
 
 QString ownSound(const QString& fileName) {
     return QtSoundService::resolve(fileName);

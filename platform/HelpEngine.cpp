@@ -23,6 +23,8 @@ QString message(const QString& title, const QString& detail) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
+    // The program ends with its main window, whether or not the help is still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 480);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(false);
@@ -68,6 +70,10 @@ void HelpViewer::showFile(const QString& path, const QString& helpFile) {
     if (!browser_->documentTitle().isEmpty())
         setWindowTitle(browser_->documentTitle());
     shownFile_ = path;
+}
+
+QtHelpService::~QtHelpService() {
+    delete viewer_;
 }
 
 void QtHelpService::showContents(const QString& helpFile) {

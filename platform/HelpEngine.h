@@ -38,6 +38,11 @@ private:
 // program's help folder.
 class QtHelpService : public HelpService {
 public:
+    QtHelpService() = default;
+    ~QtHelpService() override;
+    QtHelpService(const QtHelpService&) = delete;
+    QtHelpService& operator=(const QtHelpService&) = delete;
+
     void showContents(const QString& helpFile) override;
     HelpViewer* viewer() const { return viewer_; }
 

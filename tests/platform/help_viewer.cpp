@@ -49,6 +49,7 @@ void HelpViewerTest::oneViewerAtATime() {
     QCOMPARE(help.viewer(), first);
     QVERIFY(first->shownFile().endsWith(QStringLiteral("TeskFrs.hlp")));
     QVERIFY(!first->isModal());
+    QVERIFY(!first->testAttribute(Qt::WA_QuitOnClose)); // closing the game's window still ends it
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!help.viewer()); // closed viewers go away; the next request opens a new one

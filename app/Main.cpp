@@ -14,6 +14,7 @@
 #include "puzzles/Puzzles.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -202,6 +203,30 @@ void TMain::buildMenus() {
         action->setVisible(!(row.flags & Invisible));
         items_.insert(name, action);
     }
+}
+
+bool TMain::event(QEvent* event) {
+    // The restored window measures 452 x 345 with its frame; the frame is known only once the
+    // window manager has framed the restored window, a moment after the state has changed.
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        if (windowState() & Qt::WindowMaximized)
+            leftMaximized_ = true;
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (leftMaximized_ && !restoreFramed_ && windowState() == Qt::WindowNoState) {
+            const QSize frame = frameGeometry().size() - size();
+            if (frame.width() > 0 && frame.height() > 0) {
+                restoreFramed_ = true;
+                resize(QSize(452, 345) - frame);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
 }
 
 void TMain::run(Handler handler, QObject* sender) {

@@ -95,6 +95,9 @@ public:
     void BoutonClick(QObject* Sender);
     void PuzzleClick(QObject* Sender);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void applyLanguage(bool french);
     void buildMenus();
@@ -111,6 +114,8 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolButton*> buttons_;
     TAboutBox* aboutBox_ = nullptr;
+    bool leftMaximized_ = false;
+    bool restoreFramed_ = false;
 };
 
 } // namespace tesk

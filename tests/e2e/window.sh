@@ -180,5 +180,27 @@ expect "the U on the board after the drag" \
     "$(cell 1 1) $blue" "$(cell 2 1) $blue" "$(cell 2 2) $blue" "$(cell 2 3) $blue" \
     "$(cell 1 3) $blue" "$(cell 1 2) $gray" "$(cell 3 1) $gray" "47 172 $teal"
 
+# Restored from maximized, the window stands at (192, 111) and measures 452 x 345 with its frame;
+# the board keeps its place in the client area.
+/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/unmaximize.py" "$window" ||
+    fail "could not ask the window manager to restore the window"
+restored_ok() {
+    read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+    eval "$(xwininfo -id "$window" | awk '
+        /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}
+        /^  Width:/ {print "ww=" $2} /^  Height:/ {print "wh=" $2}')"
+    [ $((wx - fl)) -eq 192 ] && [ $((wy - ft)) -eq 111 ] &&
+        [ $((ww + fl + fr)) -eq 452 ] && [ $((wh + ft + fb)) -eq 345 ]
+}
+for _ in $(seq 50); do
+    restored_ok && break
+    sleep 0.1
+done
+restored_ok || fail "restored, the window is $((ww + fl + fr))x$((wh + ft + fb)) at ($((wx - fl)), $((wy - ft))), not 452x345 at (192, 111)"
+cx=$wx
+cy=$((wy + menu))
+expect "the board and the piece where they were, in the restored window" \
+    "224 136 $black" "$(cell 1 1) $blue" "$(cell 1 2) $gray" "223 200 $teal"
+
 kill -0 "$game" 2>/dev/null || fail "the game ended during the test"
-echo "the game starts maximized, draws its board and plays a move"
+echo "the game starts maximized, draws its board, plays a move and restores to its bounds"

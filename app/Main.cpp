@@ -136,6 +136,7 @@ void TMain::buildPalette() {
         b->setIconSize(QSize(33, 33));
         b->setIcon(QIcon(QPixmap::fromImage(paletteGlyph(piece))));
         b->setAccessibleName(QStringLiteral("%1 pentomino").arg(QLatin1Char(piece.pentomino)));
+        b->setAccessibleDescription(QLatin1String(piece.colourName));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, b] { run(&TMain::BoutonClick, b); });
         buttons_.insert(b->objectName(), b);

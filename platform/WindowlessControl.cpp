@@ -73,10 +73,6 @@ void WindowlessControl::dispose() {
     deleteLater();
 }
 
-bool WindowlessControl::isDragging() const {
-    return AutoDrag::instance().source() == this;
-}
-
 QImage WindowlessControl::renderedSurface() {
     renderSettled();
     return surface_;

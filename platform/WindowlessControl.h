@@ -64,7 +64,6 @@ public:
 
     DragMode dragMode() const { return dragMode_; }
     void setDragMode(DragMode mode) { dragMode_ = mode; }
-    bool isDragging() const;
 
     NotifyEvent OnClick;
     NotifyEvent OnDblClick;

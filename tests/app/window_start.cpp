@@ -212,25 +212,27 @@ void WindowStart::palette_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("pentomino");
     QTest::addColumn<Colour>("colour");
+    QTest::addColumn<QString>("colourName");
 
-    QTest::newRow("Bouton1") << 1 << "U" << colours::blue;
-    QTest::newRow("Bouton2") << 2 << "V" << colours::fuchsia;
-    QTest::newRow("Bouton3") << 3 << "T" << colours::aqua;
-    QTest::newRow("Bouton4") << 4 << "L" << colours::lime;
-    QTest::newRow("Bouton5") << 5 << "Y" << colours::yellow;
-    QTest::newRow("Bouton6") << 6 << "N" << colours::red;
-    QTest::newRow("Bouton7") << 7 << "I" << colours::silver;
-    QTest::newRow("Bouton8") << 8 << "X" << colours::white;
-    QTest::newRow("Bouton9") << 9 << "P" << colours::green;
-    QTest::newRow("Bouton10") << 10 << "W" << colours::maroon;
-    QTest::newRow("Bouton11") << 11 << "F" << colours::purple;
-    QTest::newRow("Bouton12") << 12 << "Z" << colours::olive;
+    QTest::newRow("Bouton1") << 1 << "U" << colours::blue << "blue";
+    QTest::newRow("Bouton2") << 2 << "V" << colours::fuchsia << "fuchsia";
+    QTest::newRow("Bouton3") << 3 << "T" << colours::aqua << "aqua";
+    QTest::newRow("Bouton4") << 4 << "L" << colours::lime << "lime";
+    QTest::newRow("Bouton5") << 5 << "Y" << colours::yellow << "yellow";
+    QTest::newRow("Bouton6") << 6 << "N" << colours::red << "red";
+    QTest::newRow("Bouton7") << 7 << "I" << colours::silver << "silver";
+    QTest::newRow("Bouton8") << 8 << "X" << colours::white << "white";
+    QTest::newRow("Bouton9") << 9 << "P" << colours::green << "green";
+    QTest::newRow("Bouton10") << 10 << "W" << colours::maroon << "maroon";
+    QTest::newRow("Bouton11") << 11 << "F" << colours::purple << "purple";
+    QTest::newRow("Bouton12") << 12 << "Z" << colours::olive << "olive";
 }
 
 void WindowStart::palette() {
     QFETCH(int, n);
     QFETCH(QString, pentomino);
     QFETCH(Colour, colour);
+    QFETCH(QString, colourName);
 
     MainWindow w;
     QToolButton* b = w->speedButton(QString::fromLatin1(QTest::currentDataTag()));
@@ -240,6 +242,7 @@ void WindowStart::palette() {
     QVERIFY(b->isEnabled());
     QVERIFY(b->isVisible());
     QCOMPARE(b->accessibleName(), pentomino + QStringLiteral(" pentomino"));
+    QCOMPARE(b->accessibleDescription(), colourName);
 
     // The glyph shows five squares of the piece's colour, outlined in black.
     const QImage shot = onScreen(b);

@@ -103,17 +103,20 @@ void WindowlessControl::withCanvas(const std::function<void(Canvas&)>& draw, con
         draw(*paintCanvas_);
         return;
     }
-    if (surface_.isNull() || needsPaint_ || surface_.size() != size() * devicePixelRatioF()) {
-        // Nothing retained yet: the coming full paint draws the same result from the state.
-        invalidate();
-        return;
-    }
+    // A surface that is out of date is brought up to date first, so that the drawing lands on
+    // screen now even while a repaint is pending; that repaint still comes, for whatever state
+    // changes after this drawing.
+    const bool repaintPending = needsPaint_;
+    if (repaintPending || surface_.isNull() || surface_.size() != size() * devicePixelRatioF())
+        renderSettled();
     {
         QPainter painter(&surface_);
         Canvas canvas(painter);
         draw(canvas);
     }
     repaint(QRect(dirty.Left, dirty.Top, dirty.Right - dirty.Left, dirty.Bottom - dirty.Top));
+    if (repaintPending)
+        invalidate();
 }
 
 void WindowlessControl::paintEvent(QPaintEvent*) {
@@ -132,17 +135,37 @@ void WindowlessControl::leftButtonReleased(int, int) {}
 void WindowlessControl::rightButtonDoubleClicked(int, int) {}
 
 void WindowlessControl::mousePressEvent(QMouseEvent* event) {
+    pressed(event, false);
+}
+
+void WindowlessControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressed(event, true);
+}
+
+void WindowlessControl::pressed(QMouseEvent* event, bool isDouble) {
+    // While the left button holds a dragged control, the other buttons do nothing: the mouse
+    // grab would hand them all to the dragged control, wherever the pointer is.
+    if (AutoDrag::instance().active())
+        return;
     const QPoint p = event->position().toPoint();
+    QPointer<WindowlessControl> self(this);
     if (event->button() == Qt::LeftButton) {
-        leftPressed_ = true;
-        pressStartedDrag_ = dragMode_ == DragMode::Automatic;
-        if (pressStartedDrag_) {
+        if (dragMode_ == DragMode::Automatic) {
+            // Every left press starts the drag at once, the second press of a double-click too.
+            leftPressed_ = true;
+            pressStartedDrag_ = true;
             AutoDrag::instance().begin(this);
             return;
         }
+        // Only a single press makes a click of its release.
+        leftPressed_ = !isDouble;
+        if (isDouble && OnDblClick)
+            OnDblClick(this);
     }
-    if (OnMouseDown)
-        OnMouseDown(this, event->button(), event->modifiers(), false, p.x(), p.y());
+    if (self && OnMouseDown)
+        OnMouseDown(this, event->button(), event->modifiers(), isDouble, p.x(), p.y());
+    if (self && isDouble && event->button() == Qt::RightButton)
+        rightButtonDoubleClicked(p.x(), p.y());
 }
 
 void WindowlessControl::mouseMoveEvent(QMouseEvent* event) {
@@ -157,11 +180,10 @@ void WindowlessControl::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WindowlessControl::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
     if (event->button() != Qt::LeftButton) {
-        if (OnMouseUp) {
-            const QPoint p = event->position().toPoint();
+        if (OnMouseUp && !AutoDrag::instance().active())
             OnMouseUp(this, event->button(), event->modifiers(), false, p.x(), p.y());
-        }
         return;
     }
     const bool wasPressed = leftPressed_;
@@ -171,7 +193,6 @@ void WindowlessControl::mouseReleaseEvent(QMouseEvent* event) {
         AutoDrag::instance().releaseAt(event->globalPosition().toPoint());
         return;
     }
-    const QPoint p = event->position().toPoint();
     QPointer<WindowlessControl> self(this);
     if (wasPressed && rect().contains(p) && OnClick)
         OnClick(this);
@@ -179,21 +200,6 @@ void WindowlessControl::mouseReleaseEvent(QMouseEvent* event) {
         OnMouseUp(this, event->button(), event->modifiers(), false, p.x(), p.y());
     if (self)
         leftButtonReleased(p.x(), p.y());
-}
-
-void WindowlessControl::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    QPointer<WindowlessControl> self(this);
-    if (event->button() == Qt::LeftButton) {
-        // The second press of a double-click starts no drag.
-        leftPressed_ = true;
-        if (OnDblClick)
-            OnDblClick(this);
-    }
-    if (self && OnMouseDown)
-        OnMouseDown(this, event->button(), event->modifiers(), true, p.x(), p.y());
-    if (self && event->button() == Qt::RightButton)
-        rightButtonDoubleClicked(p.x(), p.y());
 }
 
 } // namespace tesk

@@ -82,8 +82,8 @@ protected:
     // The full paint of the control's current state.
     virtual void Paint(Canvas& canvas) = 0;
     // Draws through the paint canvas during Paint, or on the retained surface and on screen at
-    // once outside it; dirty is the part of the control the drawing touches. The drawing must
-    // not change state: with no surface retained yet it is skipped for a full paint.
+    // once outside it, also while a repaint is pending; dirty is the part of the control the
+    // drawing touches. The drawing must not change state.
     void withCanvas(const std::function<void(Canvas&)>& draw, const Rect& dirty);
 
     // Hooks for what a control handles itself, run after the standard handling.
@@ -98,6 +98,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void pressed(QMouseEvent* event, bool isDouble);
     void render();
     void renderSettled();
 

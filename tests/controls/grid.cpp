@@ -1,5 +1,6 @@
 #include "controls/TeskGrille.h"
 #include "tests/support/PaintCounter.h"
+#include "tests/support/WindowMouse.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -139,10 +140,12 @@ private slots:
     void largestBoardKeepsItsRing();
     void leftReleaseOnACellFiresCellClick_data();
     void leftReleaseOnACellFiresCellClick();
+    void leftDoubleClickClicksOnce();
     void paintDrawsTheOutlineOfTheBoard_data();
     void paintDrawsTheOutlineOfTheBoard();
     void paintCoversExactPixelRanges();
     void marksShowAtOnceAndRepaintInTheLastColour();
+    void markShowsAtOnceWhileARepaintIsPending();
     void effaceUnpaintsMarksAtOnce();
 };
 
@@ -398,6 +401,21 @@ void Grid::leftReleaseOnACellFiresCellClick() {
     QCOMPARE(log, fired);
 }
 
+// Only the first press of a double-click makes a click; each release still clicks its cell.
+void Grid::leftDoubleClickClicksOnce() {
+    Host h;
+    configure(*h.grid, board6x10);
+    h.show();
+    QStringList log;
+    h.grid->OnClick = [&](WindowlessControl*) { log << QStringLiteral("OnClick"); };
+    h.grid->OnDblClick = [&](WindowlessControl*) { log << QStringLiteral("OnDblClick"); };
+    h.grid->OnCellClick = [&](int Ligne, int Colonne) {
+        log << QStringLiteral("OnCellClick %1 %2").arg(Ligne).arg(Colonne);
+    };
+    WindowMouse(h.grid).doubleClick(QPoint(315, 56), Qt::LeftButton);
+    QCOMPARE(log, (QStringList{"OnClick", "OnCellClick 2 9", "OnDblClick", "OnCellClick 2 9"}));
+}
+
 void Grid::paintDrawsTheOutlineOfTheBoard_data() {
     // The board as text ('.' a cell, 'o' a hole; none: a control nobody configured), and what
     // the screen shows: one character per crossing, segment and cell, '#' a line, '.' a cell,
@@ -542,6 +560,21 @@ void Grid::marksShowAtOnceAndRepaintInTheLastColour() {
     QCOMPARE(cellOf(seen, 5, 3), QLatin1Char('b'));
     QCOMPARE(cellOf(seen, 2, 10), QLatin1Char('.'));
     QCOMPARE(seen[3], QStringLiteral("#.#.#.#.#.#.#.#.#b#.#"));
+}
+
+void Grid::markShowsAtOnceWhileARepaintIsPending() {
+    Host h;
+    configure(*h.grid, board6x10);
+    h.show();
+    h.grid->SetColorContour(colours::blue); // asks for a repaint that has not come yet
+    h.grid->MarqueCase(2, 9, colours::red);
+    QCOMPARE(cellOf(readBoard(h.onScreen(), board6x10), 2, 9), QLatin1Char('r'));
+
+    // The repaint asked for still comes, and keeps the mark.
+    Host::settle();
+    const QStringList seen = readBoard(h.onScreen(), board6x10);
+    QCOMPARE(seen[3], QStringLiteral("b.b.b.b.b.b.b.b.brb.b"));
+    QCOMPARE(seen[0].count(QLatin1Char('b')), seen[0].size());
 }
 
 void Grid::effaceUnpaintsMarksAtOnce() {

@@ -47,6 +47,11 @@ public:
                        .arg(b == Qt::RightButton ? 'R' : 'L')
                        .arg(isDouble ? " double" : "");
         };
+        OnDblClick = [this](WindowlessControl*) { log << QStringLiteral("dblclick"); };
+        OnStartDrag = [this](WindowlessControl*) { log << QStringLiteral("start drag"); };
+        OnEndDrag = [this](WindowlessControl*, WindowlessControl*, int, int) {
+            log << QStringLiteral("end drag");
+        };
         OnTeskShapeDblClick = [this](WindowlessControl* sender) {
             log << (sender == this ? QStringLiteral("handler(self)")
                                    : QStringLiteral("handler(other)"));
@@ -66,6 +71,8 @@ QString colourName(QRgb c) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(DragMode)
 
 class Square : public QObject {
     Q_OBJECT
@@ -181,24 +188,35 @@ void Square::rightDoubleClickRaisesItsEvent_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("doubleClick");
     QTest::addColumn<bool>("bound");
+    QTest::addColumn<DragMode>("dragMode");
     QTest::addColumn<QStringList>("log");
+    const DragMode manual = DragMode::Manual, automatic = DragMode::Automatic;
 
     QTest::newRow("right double-click")
-        << Qt::RightButton << true << true
+        << Qt::RightButton << true << true << manual
         << QStringList{"down R", "down R double", "RightDblClick", "handler(self)"};
     QTest::newRow("right double-click, no handler")
-        << Qt::RightButton << true << false
+        << Qt::RightButton << true << false << manual
         << QStringList{"down R", "down R double", "RightDblClick"};
     QTest::newRow("single right click")
-        << Qt::RightButton << false << true << QStringList{"down R"};
-    QTest::newRow("left double-click")
-        << Qt::LeftButton << true << true << QStringList{"down L", "down L double"};
+        << Qt::RightButton << false << true << manual << QStringList{"down R"};
+    QTest::newRow("left double-click") << Qt::LeftButton << true << true << manual
+                                       << QStringList{"down L", "dblclick", "down L double"};
+    // In automatic drag mode every left press starts a drag, the second one of a double-click
+    // too, and raises nothing else.
+    QTest::newRow("left double-click, automatic drag")
+        << Qt::LeftButton << true << true << automatic
+        << QStringList{"start drag", "end drag", "start drag", "end drag"};
+    QTest::newRow("right double-click, automatic drag")
+        << Qt::RightButton << true << true << automatic
+        << QStringList{"down R", "down R double", "RightDblClick", "handler(self)"};
 }
 
 void Square::rightDoubleClickRaisesItsEvent() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, doubleClick);
     QFETCH(bool, bound);
+    QFETCH(DragMode, dragMode);
     QFETCH(QStringList, log);
 
     QWidget window;
@@ -207,6 +225,7 @@ void Square::rightDoubleClickRaisesItsEvent() {
     s->move(squareAt);
     if (!bound)
         s->OnTeskShapeDblClick = nullptr;
+    s->setDragMode(dragMode);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

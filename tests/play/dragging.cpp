@@ -6,6 +6,7 @@
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
+#include "tests/support/WindowMouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,6 +112,10 @@ private slots:
     void escapeEndsTheDragWithoutADrop();
     void anythingElseDuringADragEndsItFirst_data();
     void anythingElseDuringADragEndsItFirst();
+    void aPressRightAfterAClickStartsADrag_data();
+    void aPressRightAfterAClickStartsADrag();
+    void rightButtonDuringADragDoesNothing_data();
+    void rightButtonDuringADragDoesNothing();
 };
 
 // The grabbed square lands on the cell under the pointer, the others keep their places around
@@ -439,8 +444,8 @@ void Dragging::escapeEndsTheDragWithoutADrop() {
     QCOMPARE(boardCells(*w, 1), cellsFrom("3,2 3,3 3,4 2,4 4,4"));
 }
 
-// A command, or the take-back of the dragged piece, ends the drag with no drop; the release
-// that follows does nothing, even once the dragged square is gone.
+// A command ends the drag with no drop; the release that follows does nothing, even once the
+// dragged square is gone.
 void Dragging::anythingElseDuringADragEndsItFirst_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>(
@@ -454,7 +459,6 @@ void Dragging::anythingElseDuringADragEndsItFirst_data() {
     QTest::newRow("replace the dragged piece") << "Bouton2" << 6;
     QTest::newRow("turn another piece") << "BtnRotationMoins90" << 1;
     QTest::newRow("language") << "Franais1" << 1;
-    QTest::newRow("take the dragged piece back") << "take back" << 1;
 }
 
 void Dragging::anythingElseDuringADragEndsItFirst() {
@@ -474,11 +478,7 @@ void Dragging::anythingElseDuringADragEndsItFirst() {
 
     if (what == QLatin1String("Ctrl+N"))
         QTest::keyClick(w.main.get(), Qt::Key_N, Qt::ControlModifier);
-    else if (what == QLatin1String("take back")) {
-        TTeskShape* square = w.square(dragged);
-        QTest::mouseDClick(square, Qt::RightButton);
-        QTest::mouseRelease(square, Qt::RightButton); // deleted only once the events are run
-    } else if (what.startsWith(QLatin1String("Bouton")) || what.startsWith(QLatin1String("Btn")))
+    else if (what.startsWith(QLatin1String("Bouton")) || what.startsWith(QLatin1String("Btn")))
         w.clickButton(what);
     else
         w.triggerItem(what);
@@ -496,6 +496,85 @@ void Dragging::anythingElseDuringADragEndsItFirst() {
     QCOMPARE(describe(w), before);
     QCOMPARE(w.sound.played, QStringList{});
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// A click on a square followed at once by a press and a drag: the second press, which the
+// desktop reports as a double-click, grabs the piece like any press.
+void Dragging::aPressRightAfterAClickStartsADrag_data() {
+    QTest::addColumn<bool>("fromTheBoard");
+    QTest::newRow("from the tray") << false;
+    QTest::newRow("on the board") << true;
+}
+
+void Dragging::aPressRightAfterAClickStartsADrag() {
+    QFETCH(bool, fromTheBoard);
+    MainWindow w;
+    if (fromTheBoard)
+        takeAndDrop(w, QStringLiteral("I 1 1,1"));
+    else
+        take(w, QStringLiteral("I"));
+    w.sound.played.clear();
+
+    WindowMouse mouse(w->ClientArea);
+    const QPoint grab = w.square(3)->geometry().center();
+    const QPoint target = w.cellCentre(4, 5);
+    mouse.press(grab);
+    mouse.release(grab);
+    mouse.press(grab);
+    QVERIFY2(AutoDrag::instance().active(), "the second press starts no drag");
+    mouse.move((grab + target) / 2);
+    mouse.move(target);
+    mouse.release(target);
+
+    CHECK_INVARIANTS(*w);
+    QCOMPARE(boardCells(*w, 1), cellsFrom("4,3 4,4 4,5 4,6 4,7"));
+    QVERIFY(w->state().PiecePosee);
+    QCOMPARE(w.sound.played, (QStringList{click1, click1, click2}));
+}
+
+// While the left button holds a piece, a right double-click takes nothing back, wherever the
+// pointer is, and the drag goes on to its drop.
+void Dragging::rightButtonDuringADragDoesNothing_data() {
+    QTest::addColumn<int>("dragged"); // square 1: the placed U; square 6: the I in the tray
+    QTest::addColumn<QString>("over");
+
+    QTest::newRow("placed piece, over itself") << 1 << "itself";
+    QTest::newRow("placed piece, over the tray piece") << 1 << "other piece";
+    QTest::newRow("placed piece, over a free cell") << 1 << "free cell";
+    QTest::newRow("tray piece, over the placed piece") << 6 << "other piece";
+    QTest::newRow("tray piece, over a free cell") << 6 << "free cell";
+}
+
+void Dragging::rightButtonDuringADragDoesNothing() {
+    QFETCH(int, dragged);
+    QFETCH(QString, over);
+    MainWindow w;
+    takeAndDrop(w, QStringLiteral("U 1 1,1"));
+    take(w, QStringLiteral("I"));
+    const int other = dragged == 1 ? 6 : 1;
+    const QPoint at = over == QLatin1String("itself") ? w.square(dragged)->geometry().center()
+                      : over == QLatin1String("other piece") ? w.square(other)->geometry().center()
+                                                             : w.cellCentre(4, 8);
+    const QString before = describe(w);
+    w.sound.played.clear();
+
+    WindowMouse mouse(w->ClientArea);
+    mouse.press(w.square(dragged)->geometry().center());
+    mouse.move(at);
+    mouse.doubleClick(at, Qt::RightButton);
+    QTest::qWait(0); // a square taken back would be deleted now
+    QVERIFY2(AutoDrag::instance().active(), "the drag has ended");
+    CHECK_INVARIANTS(*w);
+    QCOMPARE(describe(w), before);
+    QCOMPARE(w.sound.played, QStringList{click1});
+
+    const QPoint target = w.cellCentre(5, 2); // accepted for both pieces
+    mouse.move(target);
+    mouse.release(target);
+    CHECK_INVARIANTS(*w);
+    QCOMPARE(w->state().NbPieces, 2);
+    QCOMPARE(boardCells(*w, dragged == 1 ? 1 : 2).front(), (std::pair<int, int>(5, 2)));
+    QCOMPARE(w.sound.played, (QStringList{click1, click2}));
 }
 
 QTEST_MAIN(Dragging)

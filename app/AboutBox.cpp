@@ -1,9 +1,10 @@
 #include "app/AboutBox.h"
 
 #include "app/Pictures.h"
+#include "platform/BevelPanel.h"
 #include "platform/Colour.h"
 
-#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -58,11 +59,9 @@ TAboutBox::TAboutBox() {
     setPalette(pal);
     setFont(makeFont({QStringLiteral("MS Sans Serif")}, 11, true));
 
-    Panel1 = new QFrame(this);
+    Panel1 = new BevelPanel(this, BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Raised, 3);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(16, 8, 329, 321);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(3);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
@@ -85,6 +84,40 @@ TAboutBox::TAboutBox() {
     BitBtn1->setDefault(true);
     BitBtn1->setFont(makeFont({QStringLiteral("MS Sans Serif")}, 11, true));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int TAboutBox::execCentred(const QRect& screen, const QMargins& frameGuess) {
+    screen_ = screen;
+    // Until the box has been framed once, its frame is unknown: the guess stands in for it,
+    // and the box is centred again as soon as the window manager has framed it.
+    const bool framed = frameGeometry() != geometry();
+    frame_ = framed ? QMargins() : frameGuess;
+    recentre_ = !framed;
+    centre();
+    return exec();
+}
+
+void TAboutBox::centre() {
+    QRect box = frameGeometry().marginsAdded(frame_);
+    box.moveCenter(screen_.center());
+    move(box.topLeft());
+}
+
+bool TAboutBox::event(QEvent* event) {
+    if (recentre_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        frameGeometry() != geometry()) {
+        recentre_ = false;
+        frame_ = QMargins();
+        centre();
+    }
+    return QDialog::event(event);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    // Only OK and the close box close the box; Escape does nothing here.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace tesk

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
+#include <QRect>
 
 class QFrame;
 class QLabel;
@@ -17,12 +19,27 @@ public:
 
     TAboutBox();
 
+    // Shows the box modally, its frame centred on the screen rectangle; frameGuess stands in
+    // for the frame the window manager will give it, until it has been framed once.
+    int execCentred(const QRect& screen, const QMargins& frameGuess);
+
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void centre();
+
+    QRect screen_;
+    QMargins frame_;
+    bool recentre_ = false;
 };
 
 } // namespace tesk

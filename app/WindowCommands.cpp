@@ -55,12 +55,12 @@ void TMain::BtnAideClick(QObject*) {
 void TMain::Apropos1Click(QObject*) {
     if (!aboutBox_)
         return;
-    if (const QScreen* screen = this->screen()) {
-        QRect box = aboutBox_->frameGeometry();
-        box.moveCenter(screen->availableGeometry().center());
-        aboutBox_->move(box.topLeft());
-    }
-    aboutBox_->exec();
+    // Centred on the whole screen; the box is most likely framed as the main window is.
+    const QRect frame = frameGeometry(), client = geometry();
+    const QMargins frameGuess(client.left() - frame.left(), client.top() - frame.top(),
+                              frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QScreen* screen = this->screen();
+    aboutBox_->execCentred(screen ? screen->geometry() : QRect(), frameGuess);
 }
 
 void TMain::Iconbar1Click(QObject*) {

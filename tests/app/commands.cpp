@@ -161,10 +161,15 @@ void Commands::aboutBoxIsModalAndHiddenAgain() {
     QFETCH(bool, okButton);
     MainWindow w;
     TAboutBox* box = w.about.get();
+    const QPoint screenCentre = w->screen()->geometry().center();
     for (int time = 0; time < 2; ++time) {
-        bool seen = false;
+        bool seen = false, stillShownAfterEscape = false;
+        QPoint centre;
         QTimer::singleShot(0, box, [&] {
             seen = box->isVisible() && QApplication::activeModalWidget() == box;
+            centre = box->frameGeometry().center();
+            QTest::keyClick(box, Qt::Key_Escape);
+            stillShownAfterEscape = box->isVisible();
             if (okButton)
                 QTest::mouseClick(box->BitBtn1, Qt::LeftButton);
             else
@@ -172,7 +177,14 @@ void Commands::aboutBoxIsModalAndHiddenAgain() {
         });
         w.triggerItem(QStringLiteral("Apropos1"));
         QVERIFY(seen);
+        QVERIFY2(stillShownAfterEscape, "Escape closed the box");
         QVERIFY(!box->isVisible());
+        // Centred on the whole screen, the first time as every time after.
+        QVERIFY2((centre - screenCentre).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("time %1: centre (%2, %3)")
+                                .arg(time + 1)
+                                .arg(centre.x())
+                                .arg(centre.y())));
     }
     QCOMPARE(box->size(), QSize(360, 377));
 }

@@ -87,6 +87,7 @@ private slots:
     void windowlessControlsStayBelowThePanels();
     void aboutBoxComponents_data();
     void aboutBoxComponents();
+    void aboutPanelBevels();
 };
 
 void WindowStart::windowIsTitledTeskAndMaximized() {
@@ -390,6 +391,32 @@ void WindowStart::aboutBoxComponents() {
     QVERIFY(!box.BitBtn1->icon().isNull());
     // The dialog's gray shows around the panel.
     QCOMPARE(colourAt(box.grab().toImage(), 5, 5), colours::gray);
+}
+
+// The panel of the About box: an outer lowered bevel and an inner raised one, 3 pixels each,
+// on the dialog's gray. Dark is the gray of shaded edges, light white.
+void WindowStart::aboutPanelBevels() {
+    MainWindow w;
+    QFrame* panel = w.about->Panel1;
+    const QImage image = panel->grab().toImage();
+    const int W = panel->width(), H = panel->height();
+    const auto band = [&](auto at) {
+        QString seen;
+        for (int i = 0; i < 7; ++i) {
+            const Colour c = at(i);
+            seen += c == colours::white  ? QLatin1Char('L')
+                    : c == colours::gray ? QLatin1Char('d')
+                                         : QLatin1Char('?');
+        }
+        return seen;
+    };
+    // From the outer edge inward: three of the outer ring, three of the inner, then the ground.
+    QCOMPARE(band([&](int i) { return colourAt(image, i, H / 2); }), QStringLiteral("dddLLLd"));
+    QCOMPARE(band([&](int i) { return colourAt(image, W / 2, i); }), QStringLiteral("dddLLLd"));
+    QCOMPARE(band([&](int i) { return colourAt(image, W - 1 - i, H / 2); }),
+             QStringLiteral("LLLdddd"));
+    QCOMPARE(band([&](int i) { return colourAt(image, W / 2, H - 1 - i); }),
+             QStringLiteral("LLLdddd"));
 }
 
 QTEST_MAIN(WindowStart)

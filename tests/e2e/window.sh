@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built game in a private X server with a window manager, checks on a screenshot that
 # the window is maximized and titled "Tesk" with the 6 x 10 board on its teal client area, then
-# plays one move with real X input: a click on palette button 1 puts the blue U piece in the tray,
-# and a drag with the left button puts it on the board.
+# plays with real X input: a click on palette button 1 puts the blue U piece in the tray, a drag
+# with the left button puts it on the board, and a click followed at once by a drag moves it.
+# The About box opens centred on the screen; at last the window is restored to its bounds.
 # Usage: window.sh PATH_TO_TESK
 # Exits 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
@@ -180,6 +181,61 @@ expect "the U on the board after the drag" \
     "$(cell 1 1) $blue" "$(cell 2 1) $blue" "$(cell 2 2) $blue" "$(cell 2 3) $blue" \
     "$(cell 1 3) $blue" "$(cell 1 2) $gray" "$(cell 3 1) $gray" "47 172 $teal"
 
+# A click on the placed U and, at once, a press and a drag: the second press, which X reports
+# as part of a double-click, grabs the piece again. Square 1 goes from cell (1, 1) to (1, 4).
+read -r gx gy <<<"$(cell 1 1)"
+read -r tx ty <<<"$(cell 1 4)"
+xdotool mousemove --sync $((cx + gx)) $((cy + gy)) click 1 mousedown 1
+for i in 1 2 3 4 5; do
+    xdotool mousemove --sync $((cx + gx + (tx - gx) * i / 5)) $((cy + gy))
+    sleep 0.1
+done
+xdotool mouseup 1
+expect "the U moved by a press right after a click" \
+    "$(cell 1 4) $blue" "$(cell 2 4) $blue" "$(cell 2 5) $blue" "$(cell 2 6) $blue" \
+    "$(cell 1 6) $blue" "$(cell 1 1) $gray" "$(cell 2 2) $gray" "$(cell 1 5) $gray"
+
+# The About box, opened from the keyboard: a click on the menu bar opens the first menu, Left
+# goes round to the last one (Help), Up to its last item (About...). Its frame is centred on
+# the screen at this first showing, Escape leaves it open and Return (OK) closes it; its window
+# is then gone or unmapped.
+xdotool mousemove --sync $((wx + 12)) $((wy + menu / 2)) click 1
+sleep 0.3
+xdotool key Left
+sleep 0.2
+xdotool key Up Return
+about=""
+for _ in $(seq 50); do
+    about=$(xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n 1) || true
+    [ -n "$about" ] && break
+    sleep 0.1
+done
+[ -n "$about" ] || fail "no About box after Help > About..."
+about_centred() {
+    read -r al ar at ab < <(xprop -id "$about" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g')
+    [ -n "${ab:-}" ] || return 1
+    eval "$(xwininfo -id "$about" | awk '
+        /Absolute upper-left X:/ {print "ax=" $4} /Absolute upper-left Y:/ {print "ay=" $4}
+        /^  Width:/ {print "aw=" $2} /^  Height:/ {print "ah=" $2}')"
+    # Twice the frame's centre against the screen's, to stay in whole pixels.
+    local dx=$((2 * (ax - al) + aw + al + ar - sw)) dy=$((2 * (ay - at) + ah + at + ab - sh))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+for _ in $(seq 30); do
+    about_centred && break
+    sleep 0.1
+done
+about_centred || fail "the About box's frame ($((aw + al + ar))x$((ah + at + ab)) at ($((ax - al)), $((ay - at)))) is not centred on the ${sw}x${sh} screen"
+xdotool key Escape
+sleep 0.5
+xwininfo -id "$about" 2>/dev/null | grep -q 'IsViewable' || fail "Escape closed the About box"
+xdotool key Return
+for _ in $(seq 50); do
+    xwininfo -id "$about" 2>/dev/null | grep -q 'IsViewable' || break
+    sleep 0.1
+done
+xwininfo -id "$about" 2>/dev/null | grep -q 'IsViewable' && fail "OK did not close the About box"
+
 # Restored from maximized, the window stands at (192, 111) and measures 452 x 345 with its frame;
 # the board keeps its place in the client area.
 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/unmaximize.py" "$window" ||
@@ -200,7 +256,7 @@ restored_ok || fail "restored, the window is $((ww + fl + fr))x$((wh + ft + fb))
 cx=$wx
 cy=$((wy + menu))
 expect "the board and the piece where they were, in the restored window" \
-    "224 136 $black" "$(cell 1 1) $blue" "$(cell 1 2) $gray" "223 200 $teal"
+    "224 136 $black" "$(cell 1 4) $blue" "$(cell 1 5) $gray" "$(cell 1 1) $gray" "223 200 $teal"
 
 kill -0 "$game" 2>/dev/null || fail "the game ended during the test"
-echo "the game starts maximized, draws its board, plays a move and restores to its bounds"
+echo "the game starts maximized, draws its board, plays moves, centres its About box and restores to its bounds"

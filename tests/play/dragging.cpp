@@ -112,6 +112,8 @@ private slots:
     void escapeEndsTheDragWithoutADrop();
     void anythingElseDuringADragEndsItFirst_data();
     void anythingElseDuringADragEndsItFirst();
+    void dropBringsTheSquaresToTheFront_data();
+    void dropBringsTheSquaresToTheFront();
     void aPressRightAfterAClickStartsADrag_data();
     void aPressRightAfterAClickStartsADrag();
     void rightButtonDuringADragDoesNothing_data();
@@ -496,6 +498,51 @@ void Dragging::anythingElseDuringADragEndsItFirst() {
     QCOMPARE(describe(w), before);
     QCOMPARE(w.sound.played, QStringList{});
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// Each dropped square is raised in turn above every other control of the board, the panels and
+// the status bar excepted.
+void Dragging::dropBringsTheSquaresToTheFront_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("target"); // the cell of the piece's first square
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first drop of the piece in the tray") << 3 << "3,8"
+                                                         << "3,8 4,7 4,8 4,9 5,8";
+    QTest::newRow("move of an older piece") << 1 << "5,6"
+                                            << "5,6 6,6 6,7 6,8 5,8";
+    QTest::newRow("move of the newest placed piece") << 2 << "6,1"
+                                                     << "6,1 6,2 6,3 6,4 6,5";
+}
+
+void Dragging::dropBringsTheSquaresToTheFront() {
+    QFETCH(int, piece);
+    QFETCH(QString, target);
+    QFETCH(QString, expected);
+    MainWindow w;
+    takeAndDrop(w, QStringLiteral("U 1 1,1"));
+    takeAndDrop(w, QStringLiteral("I 1 4,1"));
+    take(w, QStringLiteral("X"));
+    const Cells at = cellsFrom(target);
+    w.drag(squareOf(w, piece, 1), w.cellCentre(at[0].first, at[0].second));
+    CHECK_INVARIANTS(*w);
+    QCOMPARE(boardCells(*w, piece), cellsFrom(expected));
+
+    // Children stack from the bottom up in the order of the list.
+    QList<QWidget*> windowless, windowed;
+    for (QObject* child : w->ClientArea->children())
+        if (auto* control = qobject_cast<WindowlessControl*>(child))
+            windowless << control;
+        else if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->isVisible())
+            windowed << widget;
+    QList<QWidget*> dropped;
+    for (int k = 1; k <= 5; ++k)
+        dropped << squareOf(w, piece, k);
+    QCOMPARE(windowless.mid(windowless.size() - 5), dropped);
+    const QObjectList& order = w->ClientArea->children();
+    for (QWidget* panel : windowed)
+        QVERIFY2(order.indexOf(panel) > order.indexOf(dropped.last()),
+                 qPrintable(panel->objectName()));
 }
 
 // A click on a square followed at once by a press and a drag: the second press, which the

@@ -1,6 +1,7 @@
 #include "controls/TeskGrille.h"
 #include "platform/Colour.h"
 #include "platform/StatusBar.h"
+#include "puzzles/PuzzleCatalogue.h"
 #include "tests/support/MainWindow.h"
 
 #include <QRegion>
@@ -150,6 +151,8 @@ private slots:
     void anOuterNotchHasNoLineAlongItsOuterSide();
     void theNewBoardShowsAtOnceAfterAnother_data();
     void theNewBoardShowsAtOnceAfterAnother();
+    void shapedBoardsShowAtOnce_data();
+    void shapedBoardsShowAtOnce();
 };
 
 void Painting::boardsAreDrawnCellByCell_data() {
@@ -257,6 +260,23 @@ void Painting::theNewBoardShowsAtOnceAfterAnother() {
             if (!now.contains(x, y))
                 QVERIFY2((image.pixel(client + QPoint(x, y)) | ~RGB_MASK) == teal,
                          qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+}
+
+// Every board of the Triplication and Miscellaneous menus is drawn in full before the
+// command returns, over the board the window starts with.
+void Painting::shapedBoardsShowAtOnce_data() {
+    QTest::addColumn<QString>("item");
+    for (const PuzzleEntry& puzzle : puzzleCatalogue)
+        if (puzzle.menu != PuzzlesMenu)
+            QTest::newRow(puzzle.caption) << QString::fromLatin1(puzzle.item);
+}
+
+void Painting::shapedBoardsShowAtOnce() {
+    QFETCH(QString, item);
+    MainWindow w;
+    paintPasses(2);
+    w.triggerItem(item);
+    checkDrawing(w);
 }
 
 QTEST_MAIN(Painting)

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QTest>
 #include <QToolButton>
 

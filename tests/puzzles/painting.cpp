@@ -3,6 +3,7 @@
 #include "platform/StatusBar.h"
 #include "tests/support/MainWindow.h"
 
+#include <QFrame>
 #include <QRegion>
 #include <QScreen>
 #include <QTest>

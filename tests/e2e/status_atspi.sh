@@ -60,8 +60,14 @@ cleanup() {
     local game=""
     [ -s "$work/game.pid" ] && game=$(cat "$work/game.pid")
     [ -n "$game" ] && stop_pids "$game"
+    # The registry runs on its own once the accessibility bus has started it: ask the bus.
     local registry=""
-    [ -s "$work/registry.pid" ] && registry=$(cat "$work/registry.pid")
+    if [ -n "${a11y:-}" ]; then
+        registry=$(dbus-send --bus="${a11y// /}" --reply-timeout=2000 --print-reply=literal \
+            --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry \
+            2>/dev/null | awk '{print $2}') || true
+    fi
     if [ ${#bus_pids[@]} -gt 0 ]; then
         # shellcheck disable=SC2046
         stop_pids $registry $(descendants "${bus_pids[@]}") "${bus_pids[@]}"
@@ -108,8 +114,8 @@ for _ in $(seq 100); do
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
     sleep 0.1
 done
-a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null) || fail "no accessibility bus within 10 s"
+a11y=$(dbus-send --session --reply-timeout=2000 --print-reply=literal --dest=org.a11y.Bus \
+    /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null) || fail "no accessibility bus within 10 s"
 
 # Qt exposes itself when the bus says a screen reader runs; forcing it as well keeps the test
 # about what the game exposes, not about how Qt learns of the switch.
@@ -117,10 +123,6 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 status=0
 timeout 60 /usr/bin/python3 "$here/status_atspi.py" "$tesk" "$work/tesk.log" "$work/game.pid" \
     >"$work/reader.log" 2>&1 || status=$?
-# The registry runs on its own once the bus has started it: ask the bus for its process.
-dbus-send --bus="${a11y// /}" --print-reply=literal --dest=org.freedesktop.DBus \
-    /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID \
-    string:org.a11y.atspi.Registry 2>/dev/null | awk '{print $2}' >"$work/registry.pid" || true
 if [ "$status" -ne 0 ]; then
     reason=$(sed -n 's/^FAIL: //p' "$work/reader.log" | tail -n 1)
     [ "$status" -eq 124 ] && reason="the reader did not finish within 60 s"

@@ -60,19 +60,21 @@ void ScreenReader::statusBarIsFoundAsOne() {
 }
 
 void ScreenReader::panelsAreReadAsTheyShowAfterEveryMove_data() {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QStringLiteral("Anglais1");
-    QTest::newRow("French") << QStringLiteral("Franais1");
+    QTest::addColumn<QStringList>("languageItems");
+    QTest::newRow("French") << QStringList{QStringLiteral("Franais1")};
+    QTest::newRow("English after French")
+        << QStringList{QStringLiteral("Franais1"), QStringLiteral("Anglais1")};
 }
 
 void ScreenReader::panelsAreReadAsTheyShowAfterEveryMove() {
-    QFETCH(QString, language);
+    QFETCH(QStringList, languageItems);
     MainWindow w;
     const QStringList atStart{QStringLiteral("Pieces placées : 0 / 12"),
                               QStringLiteral("Pieces réstantes : 12 / 12"), QString()};
     QCOMPARE(shown(w), atStart);
     QCOMPARE(heard(w), atStart);
-    w.triggerItem(language);
+    for (const QString& item : languageItems)
+        w.triggerItem(item);
     QCOMPARE(heard(w), atStart);
 
     // U covers rows 1-2, columns 1-3 with square 1 on (1, 1).

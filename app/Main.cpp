@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>

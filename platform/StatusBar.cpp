@@ -5,7 +5,9 @@
 
 namespace tesk {
 
-StatusBar::StatusBar(QWidget* parent, int height, const QList<int>& panelWidths) : QFrame(parent) {
+StatusBar::StatusBar(QWidget* parent, int height, const QList<int>& panelWidths)
+    : QStatusBar(parent) {
+    setSizeGripEnabled(false);
     setAutoFillBackground(true);
     setFixedHeight(height);
     int left = 0;
@@ -15,7 +17,6 @@ StatusBar::StatusBar(QWidget* parent, int height, const QList<int>& panelWidths)
         panel->setLineWidth(1);
         panel->setIndent(2);
         panel->setGeometry(left, 2, width - 2, height - 2);
-        panel->setAccessibleName(QStringLiteral("Status panel %1").arg(panels_.size() + 1));
         panels_.append(panel);
         left += width;
     }
@@ -40,7 +41,12 @@ int StatusBar::panelWidth(int panel) const {
 bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Resize)
         dock();
-    return QFrame::eventFilter(watched, event);
+    return QStatusBar::eventFilter(watched, event);
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    // Only the background the owner chose and the panels: some styles paint their own status
+    // bar panel, which would change the bar's look from one platform to the next.
 }
 
 void StatusBar::dock() {

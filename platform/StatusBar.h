@@ -1,14 +1,18 @@
 #pragma once
 
-#include <QFrame>
 #include <QList>
+#include <QStatusBar>
 
 class QLabel;
 
 namespace tesk {
 
 // A status bar docked along the bottom edge of its parent, made of panels of fixed width.
-class StatusBar : public QFrame {
+//
+// A QStatusBar, so that screen readers find it as a status bar through Qt's own accessibility,
+// but its panels are placed by hand: QStatusBar's layout would indent them and space them
+// apart. Each panel is a label without an accessible name, so it is read by its text.
+class StatusBar : public QStatusBar {
     Q_OBJECT
 public:
     StatusBar(QWidget* parent, int height, const QList<int>& panelWidths);
@@ -20,6 +24,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void dock();

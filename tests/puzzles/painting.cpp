@@ -4,6 +4,7 @@
 #include "puzzles/PuzzleCatalogue.h"
 #include "tests/support/MainWindow.h"
 
+#include <QFrame>
 #include <QRegion>
 #include <QScreen>
 #include <QTest>

@@ -123,9 +123,9 @@ void Puzzles::ReappliqueTriplication() {
 }
 
 void Puzzles::DecochePuzzles() {
-    for (const PuzzleMenu& menu : puzzleMenus)
-        for (int position = 0; position < menu.items; ++position)
-            host_.setItemCheckedAt(menu.menu, position, false);
+    for (const char* menu : puzzleMenus)
+        for (int position = 0; position < menuLength(menu); ++position)
+            host_.setItemCheckedAt(menu, position, false);
 }
 
 void Puzzles::select(const PuzzleEntry& puzzle) {

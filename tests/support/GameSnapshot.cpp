@@ -54,8 +54,8 @@ QStringList gameSnapshot(MainWindow& w) {
     for (int b : s.BoutonsPris)
         tables += QLatin1Char(' ') + QString::number(b);
     lines << tables;
-    for (const PuzzleMenu& menu : puzzleMenus)
-        for (const QAction* a : w->menu(QLatin1String(menu.menu))->actions())
+    for (const char* menu : puzzleMenus)
+        for (const QAction* a : w->menu(QLatin1String(menu))->actions())
             lines << QStringLiteral("%1: checked %2, enabled %3")
                          .arg(a->objectName())
                          .arg(a->isChecked())

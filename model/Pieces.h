@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/Cell.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tesk {
+
+// A colour as the game stores it: 24-bit RGB in a 32-bit word, 0x00RRGGBB.
+using Colour = std::uint32_t;
+
+// One pentomino of the palette: its letter and colour, and the tray cells of its squares in the
+// order in which they are created when it is taken (the first gets the piece's lowest square
+// number). The tray is a 5 x 5 box.
+struct Piece {
+    char letter;
+    Colour colour;
+    const char* colourName;
+    std::array<Cell, 5> tray;
+};
+
+inline constexpr int PieceCount = 12;
+
+// The palette, in button order: palette button k (1..12) is pieces[k - 1].
+inline constexpr std::array<Piece, PieceCount> pieces{{
+    {'U', 0x0000ff, "blue", {{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {1, 3}}}},
+    {'V', 0xff00ff, "fuchsia", {{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {1, 3}}}},
+    {'T', 0x00ffff, "aqua", {{{2, 1}, {2, 2}, {2, 3}, {1, 3}, {3, 3}}}},
+    {'L', 0x00ff00, "lime", {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}}}},
+    {'Y', 0xffff00, "yellow", {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 3}}}},
+    {'N', 0xff0000, "red", {{{1, 1}, {1, 2}, {2, 2}, {2, 3}, {2, 4}}}},
+    {'I', 0xc0c0c0, "silver", {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}}},
+    {'X', 0xffffff, "white", {{{1, 2}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}}},
+    {'P', 0x008000, "green", {{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}}},
+    {'W', 0x800000, "maroon", {{{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}}}},
+    {'F', 0x800080, "purple", {{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}}},
+    {'Z', 0x808000, "olive", {{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}}}},
+}};
+
+// The piece of palette button k (1..12).
+constexpr const Piece& pieceOfButton(int button) {
+    return pieces[std::size_t(button - 1)];
+}
+
+// The palette button (1..12) of a pentomino letter; 0 for none.
+constexpr int buttonOf(char letter) {
+    for (int k = 1; k <= PieceCount; ++k)
+        if (pieces[std::size_t(k - 1)].letter == letter)
+            return k;
+    return 0;
+}
+
+// The four ways of turning the piece in the tray; each maps the 5 x 5 box onto itself about its
+// centre cell (3, 3).
+enum class Transform { RotationPlus90, RotationMoins90, SymetrieH, SymetrieV };
+
+// Where the cell at `to` of the transformed box comes from in the box before.
+constexpr Cell transformSource(Transform t, Cell to) {
+    switch (t) {
+    case Transform::RotationPlus90:
+        return {6 - to.column, to.row};
+    case Transform::RotationMoins90:
+        return {to.column, 6 - to.row};
+    case Transform::SymetrieH:
+        return {6 - to.row, to.column};
+    case Transform::SymetrieV:
+        return {to.row, 6 - to.column};
+    }
+    return to;
+}
+
+// A shape of five cells moved so that its top row and left column are 0, in row-major order:
+// two shapes are the same up to translation when these are equal.
+using Shape = std::array<Cell, 5>;
+Shape normalized(const std::array<Cell, 5>& cells);
+
+// The eight orientations of a pentomino (as taken, its three quarter turns, then mirrored left
+// to right and its three quarter turns), normalized; some pieces repeat themselves.
+struct Orientations {
+    std::array<Shape, 8> all;
+    int distinct; // the distinct ones come first
+};
+const Orientations& orientationsOf(int button);
+
+} // namespace tesk

@@ -1,0 +1,125 @@
+#include "model/Position.h"
+
+#include "model/Pieces.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+namespace tesk {
+
+std::string Position::text() const {
+    std::string out = std::string("puzzle ") + current().item + (puzzlesLocked ? " locked" : "");
+    out += '\n';
+    for (int r = 1; r <= Lignes(); ++r) {
+        for (int c = 1; c <= Colonnes(); ++c) {
+            const int v = at({r, c});
+            if (v == Free)
+                out += '.';
+            else if (v == Blocked)
+                out += '#';
+            else {
+                const int button = BoutonsPris[std::size_t(pieceOfSquare(v))];
+                out += button >= 1 && button <= PieceCount ? pieceOfButton(button).letter : '?';
+            }
+        }
+        out += '\n';
+    }
+    if (trayPiece() != 0) {
+        const int button = BoutonsPris[std::size_t(trayPiece())];
+        out += std::string("tray ") + (button >= 1 ? pieceOfButton(button).letter : '?') + '\n';
+    }
+    return out;
+}
+
+std::optional<Position> Position::fromText(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    if (lines.empty())
+        return std::nullopt;
+
+    Position p;
+    std::istringstream header(lines.front());
+    std::string word, item, flag;
+    header >> word >> item >> flag;
+    p.puzzle = puzzleIndex(item);
+    if (word != "puzzle" || p.puzzle < 0 || !(flag.empty() || flag == "locked"))
+        return std::nullopt;
+    p.NbPiecesTotal = p.current().NbPiecesTotal;
+    p.puzzlesLocked = flag == "locked";
+
+    char tray = 0;
+    std::size_t rows = lines.size() - 1;
+    if (lines.back().rfind("tray ", 0) == 0) {
+        if (lines.back().size() != 6)
+            return std::nullopt;
+        tray = lines.back()[5];
+        --rows;
+    }
+    if (int(rows) != p.Lignes())
+        return std::nullopt;
+
+    Position blocked = p;
+    forEachBlockedCell(p.current(), [&](Cell c) { blocked.at(c) = Blocked; });
+    std::vector<char> order; // the letters on the board, in reading order of first squares
+    std::array<std::vector<Cell>, PieceCount + 1> cellsOf;
+    for (int r = 1; r <= p.Lignes(); ++r) {
+        const std::string& line = lines[std::size_t(r)];
+        if (int(line.size()) != p.Colonnes())
+            return std::nullopt;
+        for (int c = 1; c <= p.Colonnes(); ++c) {
+            const char ch = line[std::size_t(c - 1)];
+            const bool isBlocked = blocked.at({r, c}) == Blocked;
+            if ((ch == '#') != isBlocked)
+                return std::nullopt;
+            if (ch == '#' || ch == '.')
+                continue;
+            const int button = buttonOf(ch);
+            if (button == 0)
+                return std::nullopt;
+            if (cellsOf[std::size_t(button)].empty())
+                order.push_back(ch);
+            cellsOf[std::size_t(button)].push_back({r, c});
+        }
+    }
+    p.Plateau = blocked.Plateau;
+    for (char letter : order) {
+        const int button = buttonOf(letter);
+        const std::vector<Cell>& cells = cellsOf[std::size_t(button)];
+        if (cells.size() != 5 || letter == tray)
+            return std::nullopt;
+        const Shape shape = normalized({cells[0], cells[1], cells[2], cells[3], cells[4]});
+        const Orientations& o = orientationsOf(button);
+        if (std::find(o.all.begin(), o.all.begin() + o.distinct, shape) ==
+            o.all.begin() + o.distinct)
+            return std::nullopt;
+        const int piece = ++p.NbPieces;
+        p.BoutonsPris[std::size_t(piece)] = button;
+        for (int k = 1; k <= 5; ++k) {
+            const int s = squareOf(piece, k);
+            p.squares[std::size_t(s)] = cells[std::size_t(k - 1)];
+            p.at(cells[std::size_t(k - 1)]) = s;
+        }
+    }
+    if (tray != 0) {
+        const int button = buttonOf(tray);
+        if (button == 0 || p.NbPieces == MaxPieces)
+            return std::nullopt;
+        const int piece = ++p.NbPieces;
+        p.BoutonsPris[std::size_t(piece)] = button;
+        for (int k = 1; k <= 5; ++k) {
+            const Cell cell = pieceOfButton(button).tray[std::size_t(k - 1)];
+            p.squares[std::size_t(squareOf(piece, k))] = cell;
+            p.Forme[std::size_t(cell.row)][std::size_t(cell.column)] = 5;
+        }
+        p.PiecePosee = false;
+    }
+    p.puzzlesLocked = p.puzzlesLocked || p.NbPieces > 0;
+    p.progressShown = p.puzzlesLocked;
+    return p;
+}
+
+} // namespace tesk

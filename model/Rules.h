@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/Pieces.h"
+#include "model/Position.h"
+
+namespace tesk {
+
+// What a command changed, for the view to follow; kind None when the command was refused.
+struct Change {
+    enum class Kind { None, Took, Turned, Dropped, TookBack, NewGame, Selected };
+    Kind kind = Kind::None;
+    // The piece taken, turned, dropped or taken back.
+    int piece = 0;
+    // Took: the piece waiting in the tray was thrown away, and the new one has its number.
+    bool replaced = false;
+    // Dropped: the piece was the newest, so the drop committed it.
+    bool committed = false;
+    // TookBack: how many pieces there were before.
+    int piecesBefore = 0;
+
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
+// The rules of the game over one position. Every command checks first: a refused command
+// changes nothing and reports Kind::None. Queries sit beside the commands they guard.
+class Rules {
+public:
+    // The position at start: the first puzzle shown, nothing taken.
+    Rules();
+
+    const Position& position() const { return p_; }
+    void setPosition(const Position& position) { p_ = position; }
+
+    // Whether palette button k (1..12) can be used: the puzzle allows its piece and no piece on
+    // the board came from it.
+    bool isAvailable(int button) const;
+    bool canTake(int button) const;
+    // Whether a piece waits in the tray, to be turned or mirrored.
+    bool canTurn() const;
+    bool canChoosePuzzle() const { return !p_.puzzlesLocked; }
+    // Whether the piece of `square`, held by that square, fits with the square on `target`:
+    // each of its squares on a free board cell or on one of its own.
+    bool fits(int square, Cell target) const;
+    bool canTakeBack(int square) const;
+
+    Change take(int button);
+    Change turn(Transform transform);
+    Change drop(int square, Cell target);
+    Change takeBack(int square);
+    Change newGame();
+    Change select(int puzzle);
+
+private:
+    void clearCellsOf(int piece);
+
+    Position p_;
+};
+
+} // namespace tesk

@@ -1,0 +1,374 @@
+// The rules without any window: positions written as text grids, each command checked against
+// the position it must leave.
+#include "model/Rules.h"
+
+#include <QTest>
+
+using namespace tesk;
+
+namespace {
+
+Position positionOf(const char* text) {
+    const std::optional<Position> p = Position::fromText(text);
+    if (!p)
+        qFatal("not a position: %s", text);
+    return *p;
+}
+
+Rules rulesAt(const char* text) {
+    Rules rules;
+    rules.setPosition(positionOf(text));
+    return rules;
+}
+
+QString textOf(const Position& p) {
+    return QString::fromStdString(p.text());
+}
+
+// The square of piece `letter` standing on `cell`.
+int squareAt(const Rules& rules, Cell cell) {
+    return rules.position().at(cell);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Cell)
+
+namespace QTest {
+template <>
+char* toString(const Cell& c) {
+    return qstrdup(QByteArray::number(c.row) + ", " + QByteArray::number(c.column));
+}
+} // namespace QTest
+
+class RulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void orientationsOfThePieces();
+    void positionsReadBackFromTheirText();
+    void textsThatAreNoPositionAreRefused_data();
+    void textsThatAreNoPositionAreRefused();
+    void fits_data();
+    void fits();
+    void dropMovesTheWholePiece();
+    void takingAndReplacing();
+    void turningWalksTheEightOrientations();
+    void takeBackRenumbersTheLaterPieces();
+    void thePieceInTheTrayCannotBeTakenBack();
+    void everyPuzzleFromTheTable_data();
+    void everyPuzzleFromTheTable();
+    void refusedCommandsChangeNothing();
+};
+
+void RulesTest::orientationsOfThePieces() {
+    const std::pair<char, int> distinct[] = {{'U', 4}, {'V', 4}, {'T', 4}, {'L', 8},
+                                             {'Y', 8}, {'N', 8}, {'I', 2}, {'X', 1},
+                                             {'P', 8}, {'W', 4}, {'F', 8}, {'Z', 4}};
+    for (auto [letter, count] : distinct) {
+        const Orientations& o = orientationsOf(buttonOf(letter));
+        QVERIFY2(o.distinct == count, &letter);
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(std::find(o.all.begin(), o.all.begin() + o.distinct, o.all[std::size_t(i)]) !=
+                    o.all.begin() + o.distinct);
+    }
+}
+
+void RulesTest::positionsReadBackFromTheirText() {
+    const char* text = "puzzle N8x8 locked\n"
+                       "#UU....#\n"
+                       ".U.....I\n"
+                       ".UU....I\n"
+                       "FF.....I\n"
+                       ".FF....I\n"
+                       ".F.....I\n"
+                       "........\n"
+                       "#......#\n"
+                       "tray X\n";
+    const Position p = positionOf(text);
+    QCOMPARE(textOf(p), QString::fromLatin1(text));
+    QCOMPARE(p.NbPieces, 4);
+    QVERIFY(!p.PiecePosee);
+    QCOMPARE(p.placed(), 3);
+    // Pieces in reading order of their first square: U, I, F; the tray piece last.
+    QCOMPARE(p.BoutonsPris[1], buttonOf('U'));
+    QCOMPARE(p.BoutonsPris[2], buttonOf('I'));
+    QCOMPARE(p.BoutonsPris[3], buttonOf('F'));
+    QCOMPARE(p.BoutonsPris[4], buttonOf('X'));
+    QCOMPARE(p.at({1, 2}), 1);
+    QCOMPARE(p.at({6, 8}), 10);
+    QCOMPARE(p.at({1, 1}), Position::Blocked);
+    QCOMPARE(p.squares[16], (Cell{1, 2})); // the X's first square, in the tray
+}
+
+void RulesTest::textsThatAreNoPositionAreRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown puzzle") << "puzzle N9x9\n";
+    QTest::newRow("too few rows") << "puzzle N5x6\n......\n";
+    QTest::newRow("a black cell missing")
+        << "puzzle N8x8\n"
+           "........\n........\n........\n........\n........\n........\n........\n........\n";
+    QTest::newRow("not the pentomino's shape") << "puzzle N5x6\n"
+                                                  "UUUUU.\n......\n......\n......\n......\n";
+    QTest::newRow("the tray piece on the board too") << "puzzle N5x6\n"
+                                                        "IIIII.\n......\n......\n......\n......\n"
+                                                        "tray I\n";
+}
+
+void RulesTest::textsThatAreNoPositionAreRefused() {
+    QFETCH(QString, text);
+    QVERIFY(!Position::fromText(text.toStdString()));
+}
+
+// The held square on the target cell, the others at their places around it: each must land on
+// a free cell of the board or on one of the piece's own.
+void RulesTest::fits_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<Cell>("held"); // the cell of the held square, or (0, k) for tray square k
+    QTest::addColumn<Cell>("target");
+    QTest::addColumn<bool>("fits");
+
+    const QString tray = QStringLiteral("puzzle N5x6\n......\n......\n......\n......\n......\n"
+                                        "tray I\n");
+    QTest::newRow("tray, centred") << tray << Cell{0, 3} << Cell{3, 3} << true;
+    QTest::newRow("tray, last column") << tray << Cell{0, 5} << Cell{3, 6} << true;
+    QTest::newRow("tray, one over the right edge") << tray << Cell{0, 4} << Cell{3, 6} << false;
+    QTest::newRow("tray, row 0") << tray << Cell{0, 1} << Cell{0, 1} << false;
+    QTest::newRow("tray, column 0") << tray << Cell{0, 1} << Cell{1, 0} << false;
+    QTest::newRow("tray, row Lignes + 1") << tray << Cell{0, 1} << Cell{6, 1} << false;
+
+    const QString blocked = QStringLiteral("puzzle N8x8\n"
+                                           "#......#\n........\n........\n........\n"
+                                           "........\n........\n........\n#......#\n"
+                                           "tray I\n");
+    QTest::newRow("over a black cell") << blocked << Cell{0, 1} << Cell{1, 4} << false;
+    QTest::newRow("beside the black cells") << blocked << Cell{0, 1} << Cell{1, 2} << true;
+
+    const QString placed = QStringLiteral("puzzle N6x10\n"
+                                          "IIIII.....\n"
+                                          "..........\n"
+                                          "U.U.......\n"
+                                          "UUU.......\n"
+                                          "..........\n"
+                                          "..........\n");
+    QTest::newRow("onto its own cells") << placed << Cell{1, 1} << Cell{1, 2} << true;
+    QTest::newRow("onto another piece") << placed << Cell{1, 1} << Cell{3, 1} << false;
+    QTest::newRow("beside another piece") << placed << Cell{1, 1} << Cell{2, 1} << true;
+    QTest::newRow("U one row up, over its opening") << placed << Cell{3, 1} << Cell{2, 1} << true;
+    QTest::newRow("U into the I") << placed << Cell{3, 1} << Cell{1, 1} << false;
+    QTest::newRow("U to the last rows") << placed << Cell{3, 1} << Cell{5, 1} << true;
+    QTest::newRow("U off the bottom") << placed << Cell{3, 1} << Cell{6, 1} << false;
+}
+
+void RulesTest::fits() {
+    QFETCH(QString, board);
+    QFETCH(Cell, held);
+    QFETCH(Cell, target);
+    QFETCH(bool, fits);
+    Rules rules = rulesAt(board.toLatin1().constData());
+    const Position& p = rules.position();
+    const int square = held.row == 0 ? squareOf(p.NbPieces, held.column) : p.at(held);
+    QCOMPARE(rules.fits(square, target), fits);
+
+    const Position before = p;
+    const Change change = rules.drop(square, target);
+    QCOMPARE(bool(change), fits);
+    if (!fits)
+        QVERIFY(rules.position() == before);
+    else
+        QCOMPARE(rules.position().squares[std::size_t(square)], target);
+}
+
+void RulesTest::dropMovesTheWholePiece() {
+    Rules rules = rulesAt("puzzle N5x6\n......\n......\n......\n......\n......\ntray U\n");
+    const int N = rules.position().NbPieces;
+    Change c = rules.drop(squareOf(N, 3), {3, 3}); // the bottom middle square of the U
+    QVERIFY(c.kind == Change::Kind::Dropped && c.committed && c.piece == 1);
+    QCOMPARE(textOf(rules.position()), QStringLiteral("puzzle N5x6 locked\n"
+                                                      "......\n"
+                                                      ".U.U..\n"
+                                                      ".UUU..\n"
+                                                      "......\n"
+                                                      "......\n"));
+    QVERIFY(rules.position().PiecePosee);
+    QVERIFY(!rules.isAvailable(buttonOf('U')));
+
+    // Moving it again keeps each square's number on its new cell.
+    c = rules.drop(squareOf(N, 1), {3, 4});
+    QVERIFY(c.kind == Change::Kind::Dropped && c.committed);
+    const Position& p = rules.position();
+    QCOMPARE(p.at({3, 4}), 1);
+    QCOMPARE(p.at({4, 4}), 2);
+    QCOMPARE(p.at({4, 5}), 3);
+    QCOMPARE(p.at({4, 6}), 4);
+    QCOMPARE(p.at({3, 6}), 5);
+    QCOMPARE(p.at({2, 2}), Position::Free);
+}
+
+void RulesTest::takingAndReplacing() {
+    Rules rules;
+    QVERIFY(!rules.position().progressShown);
+    Change c = rules.take(buttonOf('L'));
+    QVERIFY(c.kind == Change::Kind::Took && !c.replaced && c.piece == 1);
+    QVERIFY(rules.canTurn());
+    QVERIFY(!rules.canChoosePuzzle());
+    QCOMPARE(rules.position().placed(), 0);
+    c = rules.take(buttonOf('P'));
+    QVERIFY(c.kind == Change::Kind::Took && c.replaced && c.piece == 1);
+    QCOMPARE(rules.position().BoutonsPris[1], buttonOf('P'));
+    QCOMPARE(rules.position().squares[5], (Cell{2, 2}));
+    QVERIFY(rules.isAvailable(buttonOf('L')));
+}
+
+// Three quarter turns, a mirror, three more quarter turns: every orientation once, the squares
+// numbered row by row in the tray after each turn.
+void RulesTest::turningWalksTheEightOrientations() {
+    for (int button = 1; button <= PieceCount; ++button) {
+        Rules rules;
+        rules.take(button);
+        std::vector<Shape> seen;
+        const Transform steps[] = {Transform::RotationPlus90, Transform::RotationPlus90,
+                                   Transform::RotationPlus90, Transform::SymetrieV,
+                                   Transform::RotationPlus90, Transform::RotationPlus90,
+                                   Transform::RotationPlus90, Transform::SymetrieV};
+        for (Transform t : steps) {
+            const Position& p = rules.position();
+            seen.push_back(
+                normalized({p.squares[1], p.squares[2], p.squares[3], p.squares[4], p.squares[5]}));
+            QVERIFY(rules.turn(t).kind == Change::Kind::Turned);
+            for (int k = 1; k < 5; ++k) {
+                const Cell a = rules.position().squares[std::size_t(k)];
+                const Cell b = rules.position().squares[std::size_t(k + 1)];
+                QVERIFY(a.row < b.row || (a.row == b.row && a.column < b.column));
+            }
+        }
+        const Orientations& o = orientationsOf(button);
+        for (int i = 0; i < o.distinct; ++i)
+            QVERIFY(std::find(seen.begin(), seen.end(), o.all[std::size_t(i)]) != seen.end());
+        // Back where it started after the last mirror, up to the box.
+        const Position& p = rules.position();
+        QVERIFY(normalized({p.squares[1], p.squares[2], p.squares[3], p.squares[4],
+                            p.squares[5]}) == seen.front());
+    }
+}
+
+void RulesTest::takeBackRenumbersTheLaterPieces() {
+    Rules rules = rulesAt("puzzle N6x10\n"
+                          "UUIIIII...\n"
+                          "U.......LL\n"
+                          "UU.......L\n"
+                          ".........L\n"
+                          ".........L\n"
+                          "..........\n"
+                          "tray X\n");
+    QCOMPARE(rules.position().BoutonsPris[1], buttonOf('U'));
+    const Change c = rules.takeBack(squareAt(rules, {3, 2}));
+    QVERIFY(c.kind == Change::Kind::TookBack && c.piece == 1 && c.piecesBefore == 4);
+    const Position& p = rules.position();
+    QCOMPARE(textOf(p), QStringLiteral("puzzle N6x10 locked\n"
+                                       "..IIIII...\n"
+                                       "........LL\n"
+                                       ".........L\n"
+                                       ".........L\n"
+                                       ".........L\n"
+                                       "..........\n"
+                                       "tray X\n"));
+    QCOMPARE(p.NbPieces, 3);
+    QCOMPARE(p.at({1, 3}), 1); // the I's squares are 1..5 now
+    QCOMPARE(p.at({5, 10}), 10);
+    QCOMPARE(p.squares[11], (Cell{1, 2})); // the X waits in the tray as piece 3
+    QCOMPARE(p.squares[16], Cell{});
+    QCOMPARE(p.BoutonsPris[3], buttonOf('X'));
+    QCOMPARE(p.BoutonsPris[12], 0);
+    QCOMPARE(p.placed(), 2);
+    QVERIFY(rules.isAvailable(buttonOf('U')));
+    QVERIFY(rules.canTurn());
+    QVERIFY(!rules.canChoosePuzzle()); // only a new game unlocks the choice
+}
+
+void RulesTest::thePieceInTheTrayCannotBeTakenBack() {
+    Rules rules = rulesAt("puzzle N5x6\n......\n......\n......\n......\n......\ntray W\n");
+    const Position before = rules.position();
+    QVERIFY(!rules.canTakeBack(3));
+    QVERIFY(!rules.takeBack(3));
+    QVERIFY(!rules.takeBack(0));
+    QVERIFY(!rules.takeBack(6));
+    QVERIFY(rules.position() == before);
+}
+
+// Choosing each puzzle: its board and its blocked cells; a new game after play brings the same
+// position back, with the puzzle's restrictions.
+void RulesTest::everyPuzzleFromTheTable_data() {
+    QTest::addColumn<int>("puzzle");
+    QTest::addColumn<int>("freeCells");
+    QTest::addColumn<QString>("usable"); // the letters of the usable palette buttons
+    for (int i = 0; i < int(puzzleCatalogue.size()); ++i) {
+        const PuzzleEntry& e = puzzleCatalogue[std::size_t(i)];
+        const QString item = QLatin1String(e.item);
+        const QString usable = item == QLatin1String("N5x6")    ? QStringLiteral("UVNXPF")
+                               : item == QLatin1String("N5x62") ? QStringLiteral("TLYIWZ")
+                                                                : QStringLiteral("UVTLYNIXPWFZ");
+        QTest::newRow(e.caption) << i << 5 * e.NbPiecesTotal << usable;
+    }
+}
+
+void RulesTest::everyPuzzleFromTheTable() {
+    QFETCH(int, puzzle);
+    QFETCH(int, freeCells);
+    QFETCH(QString, usable);
+    Rules rules;
+    QVERIFY(rules.select(puzzle).kind == Change::Kind::Selected);
+    const Position fresh = rules.position();
+    const PuzzleEntry& e = puzzleCatalogue[std::size_t(puzzle)];
+    QCOMPARE(fresh.NbPiecesTotal, e.NbPiecesTotal);
+    int free = 0, blocked = 0;
+    for (int r = 1; r <= Position::PlateauRows; ++r)
+        for (int c = 1; c <= Position::PlateauColumns; ++c) {
+            const int v = fresh.Plateau[std::size_t(r)][std::size_t(c)];
+            const bool inside = r <= e.Lignes && c <= e.Colonnes;
+            free += inside && v == Position::Free;
+            blocked += v == Position::Blocked;
+            QVERIFY(inside || v == Position::Free);
+        }
+    // Every board holds exactly its pieces; the 7 x 11 board as listed leaves 60 cells too.
+    QCOMPARE(free, freeCells);
+    QCOMPARE(blocked, e.Lignes * e.Colonnes - freeCells);
+    QString seen;
+    for (int b = 1; b <= PieceCount; ++b)
+        if (rules.isAvailable(b))
+            seen += QLatin1Char(pieceOfButton(b).letter);
+    QCOMPARE(seen, usable);
+
+    // Play a little, then a new game: the same position as after the choice.
+    const int first = buttonOf(usable.at(0).toLatin1());
+    rules.take(first);
+    QVERIFY(!rules.select(puzzle)); // locked
+    Cell target{};
+    for (int r = 1; r <= e.Lignes && target.row == 0; ++r)
+        for (int c = 1; c <= e.Colonnes && target.row == 0; ++c)
+            if (rules.fits(1, {r, c}))
+                target = {r, c};
+    QVERIFY(target.row != 0);
+    QVERIFY(rules.drop(1, target));
+    QVERIFY(!rules.isAvailable(first));
+    QVERIFY(rules.newGame().kind == Change::Kind::NewGame);
+    QVERIFY(rules.position() == fresh);
+}
+
+void RulesTest::refusedCommandsChangeNothing() {
+    Rules rules;
+    const Position start = rules.position();
+    QVERIFY(!rules.turn(Transform::RotationPlus90)); // nothing in the tray
+    QVERIFY(!rules.take(0));
+    QVERIFY(!rules.take(13));
+    QVERIFY(!rules.drop(1, {1, 1})); // no square 1
+    QVERIFY(!rules.select(30));
+    QVERIFY(rules.position() == start);
+
+    rules.select(puzzleIndex("N5x6"));
+    const Position fiveBySix = rules.position();
+    QVERIFY(!rules.take(buttonOf('T'))); // not a piece of this board
+    QVERIFY(rules.position() == fiveBySix);
+}
+
+QTEST_GUILESS_MAIN(RulesTest)
+#include "rules.moc"

@@ -31,10 +31,13 @@ int main(int argc, char* argv[]) {
     QApplication application(qtArgc, qtArgv);
     tesk::setUpApplication();
 
-    tesk::QtSoundService sound;
+    // Sound and printing load their libraries when first needed: the sound right after the
+    // window's first frame, the printer at the first print command, the help viewer when first
+    // opened.
+    tesk::LoadedSoundService sound;
     tesk::Services services;
     tesk::QtHelpService help;
-    tesk::QtPrintService print;
+    tesk::LoadedPrintService print;
     services.sound = &sound;
     services.help = &help;
     services.print = &print;

@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "platform/WindowPrinting.h"
+#include "platform/modules/QtPrintService.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "platform/WindowPrinting.h"
+#include "platform/modules/QtPrintService.h"
 
 #include <QPainter>
 #include <QPrintDialog>

@@ -211,6 +211,21 @@ bool TMain::event(QEvent* event) {
     // The restored window measures 452 x 345 with its frame; the frame is known only once the
     // window manager has framed the restored window, a moment after the state has changed.
     switch (event->type()) {
+    case QEvent::Paint:
+        // The cues are got ready once the first frame is on screen: the start does not wait
+        // for the sound system, and the first piece taken sounds at once.
+        if (!firstFrameShown_) {
+            firstFrameShown_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (!services_.sound)
+                    return;
+                QStringList paths;
+                for (const CueRow& row : cueTable)
+                    paths << QLatin1String(row.path);
+                services_.sound->prepare(paths);
+            });
+        }
+        break;
     case QEvent::WindowStateChange:
         if (windowState() & Qt::WindowMaximized)
             leftMaximized_ = true;

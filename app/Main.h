@@ -114,6 +114,7 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolButton*> buttons_;
     TAboutBox* aboutBox_ = nullptr;
+    bool firstFrameShown_ = false;
     bool leftMaximized_ = false;
     bool restoreFramed_ = false;
 };

@@ -9,14 +9,35 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// A desktop game has no one reading its terminal: what Qt reports (Qt Multimedia's "no audio
+// device" on a machine without a sound server, above all) goes nowhere. A fatal message is
+// still printed, since the program ends right after it.
+void keepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    qInstallMessageHandler(keepQuiet);
+    // The game reads no command line: Qt sees only the program name, so its own options
+    // (-style, -reverse, -qwindowtitle...) change nothing. Its environment variables still do.
+    char fallbackName[] = "tesk";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    QApplication application(qtArgc, qtArgv);
     tesk::setUpApplication();
 
-    tesk::QtSoundService sound;
+    // Sound and printing load their libraries when first needed: the sound right after the
+    // window's first frame, the printer at the first print command, the help viewer when first
+    // opened.
+    tesk::LoadedSoundService sound;
     tesk::Services services;
     tesk::QtHelpService help;
-    tesk::QtPrintService print;
+    tesk::LoadedPrintService print;
     services.sound = &sound;
     services.help = &help;
     services.print = &print;

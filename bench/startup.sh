@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the game beside a plain Qt window with a menu bar, both
-# measured from outside in the same X server: the time from launch until the window is mapped
-# and painted, and the peak resident memory from /usr/bin/time -v.
+# Start-up of the game beside a plain Qt window with a menu bar, both measured from outside in
+# the same X server with a window manager, runs interleaved: the time from the launch to the
+# first painted frame (bench/first_frame.py: the window is mapped and its pixels differ from
+# what the screen showed there before), the peak resident memory up to that frame, and the
+# peak over the whole run (/usr/bin/time -v; the program is ended right after the frame).
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$top/scripts/lib/xsession.sh"
 build=${1:-$top/build}
-runs=${2:-10}
+runs=${2:-15}
 work=$(mktemp -d)
 cleanup() {
     stop_x_session
@@ -15,51 +17,27 @@ cleanup() {
 }
 trap cleanup EXIT
 X_SCREEN=1280x1024x24 start_x_session "$work" wm
-
-# One run: milliseconds to a mapped window with the title, then the peak memory in KiB once the
-# program is closed.
-measure() {
-    local binary=$1 title=$2 start end
-    start=$(date +%s%N)
-    /usr/bin/time -v -o "$work/time" "$binary" >/dev/null 2>&1 &
-    local runner=$!
-    local window=""
-    # xdotool search --sync polls twice a second; polling by hand measures to 10 ms.
-    for _ in $(seq 3000); do
-        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        sleep 0.01
-    done
-    end=$(date +%s%N)
-    [ -n "$window" ] || { echo "no window for $binary" >&2; exit 1; }
-    pkill -TERM -P "$runner" || true
-    wait "$runner" || true
-    local peak
-    peak=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time")
-    echo "$(((end - start) / 1000000)) $peak"
-}
+export HOME=$work/home
+mkdir "$HOME"
 
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 for who in game plain; do
-    : >"$work/$who.ms"
-    : >"$work/$who.kib"
+    : >"$work/$who"
 done
 for _ in $(seq "$runs"); do
-    read -r ms kib < <(measure "$build/tesk" Tesk)
-    echo "$ms" >>"$work/game.ms"
-    echo "$kib" >>"$work/game.kib"
-    read -r ms kib < <(measure "$build/bench/tesk_plain_window" Plain)
-    echo "$ms" >>"$work/plain.ms"
-    echo "$kib" >>"$work/plain.kib"
+    /usr/bin/python3 "$top/bench/first_frame.py" "$build/tesk" >>"$work/game"
+    /usr/bin/python3 "$top/bench/first_frame.py" "$build/bench/tesk_plain_window" >>"$work/plain"
 done
 
-game_ms=$(median <"$work/game.ms")
-plain_ms=$(median <"$work/plain.ms")
-game_kib=$(median <"$work/game.kib")
-plain_kib=$(median <"$work/plain.kib")
-echo "start-up to a mapped window, median of $runs runs:"
-echo "  tesk          $game_ms ms, peak $game_kib KiB"
-echo "  plain window  $plain_ms ms, peak $plain_kib KiB"
-awk -v g="$game_ms" -v p="$plain_ms" -v gk="$game_kib" -v pk="$plain_kib" \
-    'BEGIN {printf "  ratio         time %.2f, memory %.2f\n", g / p, gk / pk}'
+for who in game plain; do
+    for column in 1 2 3; do
+        printf -v "${who}_$column" %s "$(cut -d' ' -f"$column" "$work/$who" | median)"
+    done
+done
+echo "start-up to the first painted frame, median of $runs interleaved runs:"
+echo "  tesk          $game_1 ms, peak $game_2 KiB at the frame, $game_3 KiB over the run"
+echo "  plain window  $plain_1 ms, peak $plain_2 KiB at the frame, $plain_3 KiB over the run"
+awk -v g="$game_1" -v p="$plain_1" -v gk="$game_2" -v pk="$plain_2" -v gr="$game_3" \
+    -v pr="$plain_3" 'BEGIN {printf "  ratio         time %.2f, memory %.2f at the frame, %.2f over the run\n",
+        g / p, gk / pk, gr / pr}'

@@ -6,13 +6,26 @@
 
 namespace tesk {
 
-QStringList resourceFolders(const QString& kind) {
+namespace {
+
+// The folder below the prefix of the installed tree (beside bin/), then below the binary's
+// own folder (the build tree).
+QStringList programFolders(const QString& subdir) {
     const QString appDir = QCoreApplication::applicationDirPath();
-    const QString data = QStringLiteral(TESK_DATA_SUBDIR);
     return {
-        QDir::cleanPath(appDir + QStringLiteral("/../") + data + QLatin1Char('/') + kind),
-        QDir::cleanPath(appDir + QLatin1Char('/') + data + QLatin1Char('/') + kind),
+        QDir::cleanPath(appDir + QStringLiteral("/../") + subdir),
+        QDir::cleanPath(appDir + QLatin1Char('/') + subdir),
     };
+}
+
+} // namespace
+
+QStringList resourceFolders(const QString& kind) {
+    return programFolders(QStringLiteral(TESK_DATA_SUBDIR) + QLatin1Char('/') + kind);
+}
+
+QStringList moduleFolders() {
+    return programFolders(QStringLiteral(TESK_MODULE_SUBDIR));
 }
 
 QString findResource(const QString& kind, const QString& fileName) {

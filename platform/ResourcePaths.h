@@ -10,6 +10,10 @@ namespace tesk {
 // binary). The first folder that holds the file wins.
 QStringList resourceFolders(const QString& kind);
 
+// The folders of the program's service modules (see ServiceModule.h), by the same rule:
+// the module folder of the installed tree, then of the build tree.
+QStringList moduleFolders();
+
 // The full path of the file in the first folder of its kind that holds it; empty if none does.
 QString findResource(const QString& kind, const QString& fileName);
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QHash>
-#include <QObject>
 #include <QString>
-
-class QSoundEffect;
+#include <QStringList>
+#include <memory>
 
 namespace tesk {
 
@@ -13,26 +11,32 @@ class SoundService {
 public:
     virtual ~SoundService() = default;
     virtual void play(const QString& path) = 0;
+    // Gets the cues ready ahead of their first play, so that it sounds at once.
+    virtual void prepare(const QStringList& paths) { (void)paths; }
 };
 
-// The real service. A path that is no file on this machine is looked up by its file name in
-// the program's own sound folder; when that fails too, or the file cannot be played, the
-// system beep sounds instead.
-class QtSoundService : public QObject, public SoundService {
-    Q_OBJECT
-public:
-    explicit QtSoundService(QObject* parent = nullptr);
-    void play(const QString& path) override;
+// What the sound module exports: extern "C" SoundService* teskMakeSoundService().
+inline constexpr char soundModuleEntry[] = "teskMakeSoundService";
 
-    // The file that play(path) would play; empty when it would beep.
-    static QString resolve(const QString& path);
+// The real service, in the sound module: Qt Multimedia and what it brings along are loaded
+// only when the first cue is prepared or played, not while the program starts. Without the
+// module, every cue is the system beep.
+class LoadedSoundService : public SoundService {
+public:
+    explicit LoadedSoundService(QString module = QStringLiteral("tesk_sound"));
+    ~LoadedSoundService() override;
+    LoadedSoundService(const LoadedSoundService&) = delete;
+    LoadedSoundService& operator=(const LoadedSoundService&) = delete;
+
+    void play(const QString& path) override;
+    void prepare(const QStringList& paths) override;
+    // The service of the module, loading it first; null when it cannot be loaded.
+    SoundService* loaded();
 
 private:
-    // The effect of a file, made on first use; null for a file that is no whole wave.
-    QSoundEffect* effectFor(const QString& file);
-
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* playing_ = nullptr;
+    QString module_;
+    bool tried_ = false;
+    std::unique_ptr<SoundService> service_;
 };
 
 } // namespace tesk

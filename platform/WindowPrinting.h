@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPrinter>
-#include <functional>
+#include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -22,23 +22,29 @@ public:
     virtual void printImage(const QImage& image, int screenDpiX, int screenDpiY) = 0;
 };
 
-class QtPrintService : public PrintService {
+// What the print module exports: extern "C" PrintService* teskMakePrintService().
+inline constexpr char printModuleEntry[] = "teskMakePrintService";
+
+// The real printer, in the print module: Qt PrintSupport and the print system's libraries are
+// loaded at the first print command, not while the program starts. Without the module, the
+// dialog never opens and nothing is printed.
+class LoadedPrintService : public PrintService {
 public:
-    QtPrintService();
+    explicit LoadedPrintService(QString module = QStringLiteral("tesk_print"));
+    ~LoadedPrintService() override;
+    LoadedPrintService(const LoadedPrintService&) = delete;
+    LoadedPrintService& operator=(const LoadedPrintService&) = delete;
 
     bool execDialog(QWidget* parent) override;
-    int copyCount() const override { return copies_; }
+    int copyCount() const override { return service_ ? service_->copyCount() : 0; }
     void printImage(const QImage& image, int screenDpiX, int screenDpiY) override;
-
-    QPrinter& printer() { return printer_; }
-    // Test seams: what stands in for the dialog, and a hook run before each job.
-    std::function<bool(QPrinter&)> runDialog;
-    std::function<void(QPrinter&, int job)> beforeJob;
+    // The service of the module, loading it first; null when it cannot be loaded.
+    PrintService* loaded();
 
 private:
-    QPrinter printer_;
-    int copies_ = 0;
-    int jobs_ = 0;
+    QString module_;
+    bool tried_ = false;
+    std::unique_ptr<PrintService> service_;
 };
 
 } // namespace tesk

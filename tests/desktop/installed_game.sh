@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built game into a temporary folder (cmake --install, or the Debian package made
 # by cpack and unpacked with dpkg-deb -x), checks the installed tree, then starts the installed
-# game in a private X server and checks that it finds its own sounds and help pages.
+# game in a private X server and checks that it finds its own sound module, sounds and help
+# pages.
 # Usage: installed_game.sh BUILD_DIR install|package
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
@@ -43,6 +44,13 @@ done
 for f in TeskAng TeskFrs; do
     [ -s "$prefix/share/tesk/help/$f.hlp" ] || fail "missing help $f.hlp"
 done
+for module in sound print; do
+    [ -s "$prefix/lib/tesk/libtesk_$module.so" ] || fail "missing module lib/tesk/libtesk_$module.so"
+done
+# The game starts without Qt Multimedia and Qt PrintSupport; its modules bring them when needed.
+needed=$(readelf -d "$prefix/bin/tesk" | awk '/NEEDED/ {print $NF}')
+[[ $needed != *Multimedia* && $needed != *PrintSupport* ]] ||
+    fail "bin/tesk links Qt Multimedia or Qt PrintSupport itself"
 desktop=$prefix/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "desktop categories"
@@ -75,6 +83,8 @@ xdotool mousemove $((wx + 300)) $((cy + 20)) click 1
 timeout 20 xdotool search --sync --name '^Tesk Help$' >/dev/null || fail "the help did not open"
 sleep 1
 
+grep -q "$prefix/lib/tesk/libtesk_sound.so" "$work/trace" ||
+    fail "the installed game did not load its own sound module"
 grep -q "$prefix/share/tesk/sounds/Pose.wav" "$work/trace" ||
     fail "the installed game did not open its own Pose.wav"
 grep -q "$prefix/share/tesk/help/TeskAng.hlp" "$work/trace" ||

@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "platform/WindowPrinting.h"
+#include "platform/modules/QtPrintService.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -39,6 +39,7 @@ class Printing : public QObject {
 private slots:
     void twoCopiesAreTwoOnePageJobsOfTheWindow();
     void cancellingTheFirstDialogPrintsNothing();
+    void aJobThatCannotStartLeavesTheCopiesForTheNextDialog();
 };
 
 void Printing::twoCopiesAreTwoOnePageJobsOfTheWindow() {
@@ -105,6 +106,36 @@ void Printing::cancellingTheFirstDialogPrintsNothing() {
     QCOMPARE(print.copyCount(), 0);
     QCOMPARE(jobs, 0);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("never.pdf"))));
+}
+
+void Printing::aJobThatCannotStartLeavesTheCopiesForTheNextDialog() {
+    QTemporaryDir dir;
+    QtPrintService print;
+    QList<int> offered; // the copy count each dialog opens with
+    print.runDialog = [&](QPrinter& printer) {
+        offered << printer.copyCount();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setCopyCount(3);
+        return true;
+    };
+    // Into a folder that does not exist: no job can start.
+    print.beforeJob = [&](QPrinter& printer, int) {
+        printer.setOutputFileName(dir.filePath(QStringLiteral("missing/job.pdf")));
+    };
+    Services services;
+    services.print = &print;
+    TMain main(services);
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    for (int i = 0; i < 6; ++i) // three jobs of each of two print commands
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    main.Imprimer1Click(&main);
+    QCOMPARE(print.printer().copyCount(), 3);
+
+    main.Imprimer1Click(&main);
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(offered.last(), 3);
+    QVERIFY(!QDir(dir.filePath(QStringLiteral("missing"))).exists());
 }
 
 QTEST_MAIN(Printing)

@@ -1,5 +1,5 @@
 #include "controls/TeskShape.h"
-#include "platform/SoundService.h"
+#include "platform/modules/QtSoundService.h"
 #include "tests/support/MainWindow.h"
 
 #include <QAction>
@@ -57,6 +57,8 @@ private slots:
     void resolveFindsTheCue();
     void aNewCueCutsOffThePlayingOne();
     void soundEffectsTickGatesEveryCue();
+    void everyCueIsPreparedRightAfterTheFirstFrame();
+    void prepareMakesTheEffectsAheadOfTheFirstPlay();
     // Last: a fault here can leave the sound system unable to tear down any effect.
     void playReturnsAtOnce_data();
     void playReturnsAtOnce();
@@ -117,6 +119,41 @@ void Sound::aNewCueCutsOffThePlayingOne() {
     for (const QSoundEffect* effect : service.findChildren<QSoundEffect*>())
         playing += effect->isPlaying();
     QVERIFY(playing <= 1);
+}
+
+void Sound::prepareMakesTheEffectsAheadOfTheFirstPlay() {
+    QtSoundService service;
+    service.prepare({QStringLiteral("C:\\Tesks\\Pose.wav"), QStringLiteral("C:\\Tesks\\Rot.wav"),
+                     QStringLiteral("C:\\Tesks\\Tada.wav")}); // the last one is found nowhere
+    const QList<QSoundEffect*> prepared = service.findChildren<QSoundEffect*>();
+    QCOMPARE(prepared.size(), 2);
+    for (const QSoundEffect* effect : prepared)
+        QVERIFY(
+            effect->source().toLocalFile().endsWith(QLatin1String("/share/tesk/sounds/Pose.wav")) ||
+            effect->source().toLocalFile().endsWith(QLatin1String("/share/tesk/sounds/Rot.wav")));
+    service.play(QStringLiteral("C:\\Tesks\\Pose.wav"));
+    QCOMPARE(service.findChildren<QSoundEffect*>(), prepared);
+}
+
+void Sound::everyCueIsPreparedRightAfterTheFirstFrame() {
+    RecordingSound sound;
+    Services services;
+    services.sound = &sound;
+    TMain main(services);
+    QCoreApplication::processEvents();
+    QVERIFY2(sound.prepared.isEmpty(), "the cues are prepared before the window is shown");
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_COMPARE(sound.prepared, (QStringList{QStringLiteral("C:\\Tesks\\Click1.wav"),
+                                              QStringLiteral("C:\\Tesks\\Click2.wav"),
+                                              QStringLiteral("C:\\Tesks\\Pose.wav"),
+                                              QStringLiteral("C:\\Tesks\\Rot.wav"),
+                                              QStringLiteral("C:\\Tesks\\Suppr.wav")}));
+    // Once: later frames prepare nothing again.
+    main.update();
+    QTest::qWait(50);
+    QCOMPARE(sound.prepared.size(), 5);
+    QVERIFY(sound.played.isEmpty());
 }
 
 void Sound::soundEffectsTickGatesEveryCue() {

@@ -9,11 +9,13 @@
 
 namespace tesk::test {
 
-// Records the cues asked for, in order.
+// Records the cues asked for, in order, and the ones got ready ahead.
 class RecordingSound : public SoundService {
 public:
     void play(const QString& path) override { played.append(path); }
+    void prepare(const QStringList& paths) override { prepared.append(paths); }
     QStringList played;
+    QStringList prepared;
 };
 
 // Records the help files asked for.

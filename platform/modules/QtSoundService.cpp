@@ -1,4 +1,4 @@
-#include "platform/SoundService.h"
+#include "platform/modules/QtSoundService.h"
 
 #include "platform/ResourcePaths.h"
 
@@ -75,6 +75,14 @@ QSoundEffect* QtSoundService::effectFor(const QString& file) {
         effect->setSource(QUrl::fromLocalFile(file));
     }
     return effect;
+}
+
+void QtSoundService::prepare(const QStringList& paths) {
+    for (const QString& path : paths) {
+        const QString file = resolve(path);
+        if (!file.isEmpty())
+            effectFor(file);
+    }
 }
 
 void QtSoundService::play(const QString& path) {

@@ -1,4 +1,4 @@
-#include "platform/WindowPrinting.h"
+#include "platform/modules/QtPrintService.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -24,14 +24,15 @@ void QtPrintService::printImage(const QImage& image, int screenDpiX, int screenD
     if (beforeJob)
         beforeJob(printer_, ++jobs_);
     // Each copy is a job of its own: the copies have been asked of the program, not the driver.
+    // The dialog offers the count chosen last again, whether or not this job could start.
     printer_.setCopyCount(1);
     QPainter painter;
-    if (!painter.begin(&printer_))
-        return;
-    painter.scale(qreal(printer_.resolution()) / screenDpiX,
-                  qreal(printer_.resolution()) / screenDpiY);
-    painter.drawImage(0, 0, image);
-    painter.end();
+    if (painter.begin(&printer_)) {
+        painter.scale(qreal(printer_.resolution()) / screenDpiX,
+                      qreal(printer_.resolution()) / screenDpiY);
+        painter.drawImage(0, 0, image);
+        painter.end();
+    }
     printer_.setCopyCount(copies_);
 }
 

@@ -212,11 +212,12 @@ bool TMain::event(QEvent* event) {
     // window manager has framed the restored window, a moment after the state has changed.
     switch (event->type()) {
     case QEvent::Paint:
-        // The cues are got ready once the first frame is on screen: the start does not wait
-        // for the sound system, and the first piece taken sounds at once.
+        // The About box and the cues are got ready once the first frame is on screen: the
+        // start does not wait for them, and the first piece taken sounds at once.
         if (!firstFrameShown_) {
             firstFrameShown_ = true;
             QTimer::singleShot(0, this, [this] {
+                aboutBox();
                 if (!services_.sound)
                     return;
                 QStringList paths;

@@ -22,6 +22,7 @@ class Puzzles;
 class RectangleShape;
 class StatusBar;
 class TAboutBox;
+struct LanguageText;
 class TTeskGrille;
 class WindowlessControl;
 
@@ -44,8 +45,10 @@ public:
     QTimer* Timer1 = nullptr;
     QString HelpFile;
 
-    void setAboutBox(TAboutBox* box) { aboutBox_ = box; }
-    TAboutBox* aboutBox() const { return aboutBox_; }
+    // The About box: one given here, or else one the window makes right after its first
+    // frame, which the start does not wait for. Either shows the current language.
+    void setAboutBox(TAboutBox* box);
+    TAboutBox* aboutBox();
 
     GameState& state() { return state_; }
     Game& game() { return *game_; }
@@ -100,6 +103,7 @@ protected:
 
 private:
     void applyLanguage(bool french);
+    void applyText(const LanguageText& row, bool french);
     void buildMenus();
     void buildIconBar();
     void buildPalette();
@@ -114,6 +118,7 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolButton*> buttons_;
     TAboutBox* aboutBox_ = nullptr;
+    std::unique_ptr<TAboutBox> ownAboutBox_;
     bool firstFrameShown_ = false;
     bool leftMaximized_ = false;
     bool restoreFramed_ = false;

@@ -121,11 +121,17 @@ void drawPicture(QPainter& p, Picture picture, qreal s, const QColor& ink) {
         break;
     }
     case Picture::QuestionMark: {
-        QFont f;
-        f.setPixelSize(int(s * 0.95));
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, QStringLiteral("?"));
+        // Drawn, not written: a font of its own would be loaded for it before the first frame.
+        p.setPen(QPen(ink, s * 0.15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QRectF hook(s * 0.30, s * 0.10, s * 0.40, s * 0.34);
+        QPainterPath mark;
+        mark.arcMoveTo(hook, 160);
+        mark.arcTo(hook, 160, -240);
+        mark.quadTo(QPointF(m, s * 0.48), QPointF(m, s * 0.62));
+        p.drawPath(mark);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(m, s * 0.84), s * 0.09, s * 0.09);
         break;
     }
     }

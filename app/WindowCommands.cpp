@@ -52,9 +52,24 @@ void TMain::BtnAideClick(QObject*) {
     Index1Click(this);
 }
 
+TAboutBox* TMain::aboutBox() {
+    if (!aboutBox_) {
+        ownAboutBox_ = std::make_unique<TAboutBox>();
+        setAboutBox(ownAboutBox_.get());
+    }
+    return aboutBox_;
+}
+
+void TMain::setAboutBox(TAboutBox* box) {
+    aboutBox_ = box;
+    const bool french = item(QStringLiteral("Franais1"))->isChecked();
+    for (const LanguageText& row : languageTexts)
+        if (row.target == TextTarget::AboutCredit || row.target == TextTarget::AboutCaption)
+            applyText(row, french);
+}
+
 void TMain::Apropos1Click(QObject*) {
-    if (!aboutBox_)
-        return;
+    aboutBox();
     // Centred on the whole screen; the box is most likely framed as the main window is.
     const QRect frame = frameGeometry(), client = geometry();
     const QMargins frameGuess(client.left() - frame.left(), client.top() - frame.top(),
@@ -94,26 +109,29 @@ void TMain::applyLanguage(bool french) {
     HelpFile = QLatin1String(french ? helpFileFrench : helpFileEnglish);
     item(QStringLiteral("Anglais1"))->setChecked(!french);
     item(QStringLiteral("Franais1"))->setChecked(french);
-    for (const LanguageText& row : languageTexts) {
-        const QString text = QString::fromUtf8(french ? row.french : row.english);
-        const QString name = QLatin1String(row.name);
-        switch (row.target) {
-        case TextTarget::Caption:
-            item(name)->setText(text);
-            break;
-        case TextTarget::Hint:
-            speedButton(name)->setToolTip(text);
-            speedButton(name)->setAccessibleName(text);
-            break;
-        case TextTarget::AboutCredit:
-            if (aboutBox_)
-                aboutBox_->Label1->setText(text + QLatin1String(TAboutBox::Author));
-            break;
-        case TextTarget::AboutCaption:
-            if (aboutBox_)
-                aboutBox_->setWindowTitle(text);
-            break;
-        }
+    for (const LanguageText& row : languageTexts)
+        applyText(row, french);
+}
+
+void TMain::applyText(const LanguageText& row, bool french) {
+    const QString text = QString::fromUtf8(french ? row.french : row.english);
+    const QString name = QLatin1String(row.name);
+    switch (row.target) {
+    case TextTarget::Caption:
+        item(name)->setText(text);
+        break;
+    case TextTarget::Hint:
+        speedButton(name)->setToolTip(text);
+        speedButton(name)->setAccessibleName(text);
+        break;
+    case TextTarget::AboutCredit:
+        if (aboutBox_)
+            aboutBox_->Label1->setText(text + QLatin1String(TAboutBox::Author));
+        break;
+    case TextTarget::AboutCaption:
+        if (aboutBox_)
+            aboutBox_->setWindowTitle(text);
+        break;
     }
 }
 

@@ -48,8 +48,6 @@ int main(int argc, char* argv[]) {
     };
 
     tesk::TMain Main(services);
-    tesk::TAboutBox AboutBox;
-    Main.setAboutBox(&AboutBox);
     Main.showMaximized();
     return application.exec();
 }

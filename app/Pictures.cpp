@@ -229,7 +229,7 @@ QImage applicationIconImage(int size) {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : applicationIconSizes)
+    for (int size : windowIconSizes)
         icon.addPixmap(QPixmap::fromImage(applicationIconImage(size)));
     return icon;
 }

@@ -22,6 +22,10 @@ QImage solvedBoardPicture();
 // The application icon: a few pieces on a board, drawn at each size it is installed in.
 inline constexpr int applicationIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 QImage applicationIconImage(int size);
+// The window's own icon: the small sizes only, which are all a title bar or a task bar shows;
+// the desktop finds the large ones in the installed icon theme. Every size goes to the window
+// manager when the window is shown, so the large ones would delay it.
+inline constexpr int windowIconSizes[] = {16, 24, 32, 48};
 QIcon applicationIcon();
 
 } // namespace tesk

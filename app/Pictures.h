@@ -25,7 +25,7 @@ QImage applicationIconImage(int size);
 // The window's own icon: the small sizes only, which are all a title bar or a task bar shows;
 // the desktop finds the large ones in the installed icon theme. Every size goes to the window
 // manager when the window is shown, so the large ones would delay it.
-inline constexpr int windowIconSizes[] = {16, 24, 32, 48};
+inline constexpr int windowIconSizes[] = {16, 24, 32, 48, 64};
 QIcon applicationIcon();
 
 } // namespace tesk

@@ -47,7 +47,8 @@ void HighDpi::programShowsItsNameAndIcon() {
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Tesk"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.tesk.Tesk"));
     QVERIFY(!w->windowIcon().isNull());
-    QVERIFY(w->windowIcon().availableSizes().contains(QSize(256, 256)));
+    // Sharp in a title bar or task bar at twice the scale.
+    QVERIFY(w->windowIcon().availableSizes().contains(QSize(64, 64)));
 }
 
 int main(int argc, char* argv[]) {

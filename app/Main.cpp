@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,9 +27,14 @@ namespace tesk {
 namespace {
 
 QFont windowFont() {
+    // A family the machine lacks costs a search through every font before the first frame:
+    // the classic one is asked for only where it is installed.
+    const QString classic = QStringLiteral("MS Sans Serif");
+    QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
+    if (QFontDatabase::hasFamily(classic))
+        families.prepend(classic);
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                   QStringLiteral("Sans Serif")});
+    f.setFamilies(families);
     f.setPixelSize(11);
     return f;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/GameHost.h"
+#include "play/Cue.h"
 
 namespace tesk {
 

@@ -9,9 +9,7 @@
 #include "platform/RectangleShape.h"
 #include "platform/SoundService.h"
 #include "platform/StatusBar.h"
-#include "play/Game.h"
-#include "play/PieceCatalogue.h"
-#include "puzzles/Puzzles.h"
+#include "play/Table.h"
 
 #include <QAction>
 #include <QEvent>
@@ -56,9 +54,7 @@ QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
 
 } // namespace
 
-TMain::TMain(const Services& services)
-    : services_(services), puzzles_(std::make_unique<Puzzles>(state_, *this)),
-      game_(std::make_unique<Game>(state_, *this, *puzzles_)) {
+TMain::TMain(const Services& services) : services_(services) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Tesk"));
     setFont(windowFont());
@@ -94,12 +90,15 @@ TMain::TMain(const Services& services)
     Grille->SetColonnes(10);
     Grille->SetLargeurCase(35);
     Grille->SetEpaisseurLigne(2);
+    table_ = std::make_unique<Table>(rules_, *Grille, ClientArea);
+    table_->onMove = [this](const Change& change) { apply(change); };
+    table_->onCue = [this](Cue cue) { playCue(cue); };
     Grille->OnDragOver = [this](WindowlessControl* sender, WindowlessControl* source, int x, int y,
                                 DragState st, bool& accept) {
-        game_->GrilleDragOver(sender, source, x, y, st, accept);
+        table_->GrilleDragOver(sender, source, x, y, st, accept);
     };
     Grille->OnDragDrop = [this](WindowlessControl* sender, WindowlessControl* source, int x,
-                                int y) { game_->GrilleDragDrop(sender, source, x, y); };
+                                int y) { table_->GrilleDragDrop(sender, source, x, y); };
 
     Panel1 = panel(ClientArea, "Panel1", {1, 42, 639, 65});
     setBackground(Panel1, toQColor(colours::silver));
@@ -130,22 +129,20 @@ TMain::TMain(const Services& services)
 
 TMain::~TMain() {
     AutoDrag::instance().cancel();
-    // The squares go with the window; the game state only refers to them.
-    state_.Minos.fill(nullptr);
 }
 
 void TMain::buildPalette() {
-    for (int n = 1; n <= int(pieceCatalogue.size()); ++n) {
-        const PieceEntry& piece = pieceOfButton(n);
+    for (int n = 1; n <= PieceCount; ++n) {
+        const Piece& piece = pieceOfButton(n);
         auto* b = new QToolButton(Panel1);
-        b->setObjectName(QLatin1String(piece.button));
+        b->setObjectName(paletteButtonName(n));
         b->setGeometry(32 + 48 * (n - 1), 8, 41, 41);
         b->setIconSize(QSize(33, 33));
         b->setIcon(QIcon(QPixmap::fromImage(paletteGlyph(piece))));
-        b->setAccessibleName(QStringLiteral("%1 pentomino").arg(QLatin1Char(piece.pentomino)));
+        b->setAccessibleName(QStringLiteral("%1 pentomino").arg(QLatin1Char(piece.letter)));
         b->setAccessibleDescription(QLatin1String(piece.colourName));
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, [this, b] { run(&TMain::BoutonClick, b); });
+        connect(b, &QToolButton::clicked, this, [this, n] { run([this, n] { BoutonClick(n); }); });
         buttons_.insert(b->objectName(), b);
     }
 }
@@ -194,7 +191,12 @@ void TMain::buildMenus() {
             action = parents[row.depth - 1]->addAction(QString::fromUtf8(caption));
             if (row.shortcut)
                 action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
-            if (row.onClick) {
+            if (const int puzzle = puzzleIndex(row.name); puzzle >= 0) {
+                connect(action, &QAction::triggered, this, [this, action, puzzle] {
+                    action->setChecked(!action->isChecked()); // the tick follows the game
+                    run([this, puzzle] { PuzzleClick(puzzle); });
+                });
+            } else if (row.onClick) {
                 const Handler handler = row.onClick;
                 connect(action, &QAction::triggered, this, [this, action, handler] {
                     // Ticks change only through the handlers, never by the click itself.
@@ -254,15 +256,50 @@ bool TMain::event(QEvent* event) {
 }
 
 void TMain::run(Handler handler, QObject* sender) {
-    AutoDrag::instance().cancel();
-    (this->*handler)(sender);
+    run([this, handler, sender] { (this->*handler)(sender); });
 }
 
-void TMain::setControlEnabled(const char* name, bool enabled) {
-    const QString key = QLatin1String(name);
-    if (QToolButton* b = buttons_.value(key))
+void TMain::run(const std::function<void()>& command) {
+    AutoDrag::instance().cancel();
+    command();
+}
+
+void TMain::apply(const Change& change) {
+    if (!change)
+        return;
+    table_->follow(change);
+    sync();
+    if (const std::optional<Cue> cue = Table::cueOf(change))
+        playCue(*cue);
+}
+
+void TMain::sync() {
+    const Position& p = rules_.position();
+    if (p.progressShown)
+        AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed());
+    for (int k = 1; k <= PieceCount; ++k)
+        setControlEnabled(paletteButtonName(k), rules_.isAvailable(k));
+    for (const char* name : turningControls)
+        setControlEnabled(QLatin1String(name), rules_.canTurn());
+    for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i) {
+        QAction* a = items_.value(QLatin1String(puzzleCatalogue[i].item));
+        a->setEnabled(rules_.canChoosePuzzle());
+        a->setChecked(int(i) == p.puzzle);
+    }
+}
+
+void TMain::AfficheProgression(int placed, int remaining) {
+    const QString total = QString::number(rules_.position().NbPiecesTotal);
+    StatusBar2->setPanelText(0, QStringLiteral("Pièces placées : ") + QString::number(placed) +
+                                    QStringLiteral(" / ") + total);
+    StatusBar2->setPanelText(1, QStringLiteral("Pièces réstantes : ") + QString::number(remaining) +
+                                    QStringLiteral(" / ") + total);
+}
+
+void TMain::setControlEnabled(const QString& name, bool enabled) {
+    if (QToolButton* b = buttons_.value(name))
         b->setEnabled(enabled);
-    else if (QAction* a = items_.value(key))
+    else if (QAction* a = items_.value(name))
         a->setEnabled(enabled);
 }
 
@@ -275,44 +312,19 @@ bool TMain::isControlEnabled(const char* name) const {
     return false;
 }
 
-bool TMain::isItemChecked(const char* name) const {
-    QAction* a = items_.value(QLatin1String(name));
-    return a && a->isChecked();
-}
-
-void TMain::setItemChecked(const char* name, bool checked) {
-    if (QAction* a = items_.value(QLatin1String(name)))
-        a->setChecked(checked);
-}
-
-void TMain::setItemCheckedAt(const char* menu, int position, bool checked) {
-    QMenu* m = menus_.value(QLatin1String(menu));
-    if (!m || position < 0 || position >= m->actions().size())
-        return;
-    m->actions().at(position)->setChecked(checked);
-}
-
-void TMain::setStatusText(int panel, const QString& text) {
-    StatusBar2->setPanelText(panel, text);
-}
-
 void TMain::playCue(Cue cue) {
-    if (isItemChecked("Soundseffects1") && services_.sound)
+    if (item(QStringLiteral("Soundseffects1"))->isChecked() && services_.sound)
         services_.sound->play(QLatin1String(cuePath(cue)));
 }
 
-void TMain::newGame() {
-    Nouveau1Click(this);
-}
-
 void TMain::FormCreate() {
-    state_.PiecePosee = true;
-    state_.NbPiecesTotal = 12;
+    // The rules start as the window does: the 6 x 10 board, no piece taken (PiecePosee true,
+    // 12 pieces in all).
     HelpFile = QStringLiteral("TeskAng.hlp");
 }
 
 void TMain::Nouveau1Click(QObject*) {
-    game_->Nouveau1Click();
+    apply(rules_.newGame());
 }
 void TMain::BtnNouveauClick(QObject*) {
     Nouveau1Click(this);
@@ -331,27 +343,27 @@ void TMain::SymetrieVClick(QObject*) {
     BtnSymetrieVClick(this);
 }
 void TMain::BtnRotationPlus90Click(QObject*) {
-    game_->turn(Game::Transform::RotationPlus90);
+    turn(Transform::RotationPlus90);
 }
 void TMain::BtnRotationMoins90Click(QObject*) {
-    game_->turn(Game::Transform::RotationMoins90);
+    turn(Transform::RotationMoins90);
 }
 void TMain::BtnSymetrieHClick(QObject*) {
-    game_->turn(Game::Transform::SymetrieH);
+    turn(Transform::SymetrieH);
 }
 void TMain::BtnSymetrieVClick(QObject*) {
-    game_->turn(Game::Transform::SymetrieV);
+    turn(Transform::SymetrieV);
+}
+void TMain::turn(Transform transform) {
+    apply(rules_.turn(transform));
 }
 
-void TMain::BoutonClick(QObject* Sender) {
-    for (int k = 1; k <= int(pieceCatalogue.size()); ++k)
-        if (Sender->objectName() == QLatin1String(pieceOfButton(k).button))
-            game_->BoutonClick(k);
+void TMain::BoutonClick(int button) {
+    apply(rules_.take(button));
 }
 
-void TMain::PuzzleClick(QObject* Sender) {
-    if (const PuzzleEntry* puzzle = findPuzzle(Sender->objectName().toStdString()))
-        puzzles_->select(*puzzle);
+void TMain::PuzzleClick(int puzzle) {
+    apply(rules_.select(puzzle));
 }
 
 } // namespace tesk

@@ -2,11 +2,12 @@
 
 #include "app/Services.h"
 #include "app/WindowDescription.h"
-#include "play/GameHost.h"
-#include "play/GameState.h"
+#include "model/Rules.h"
+#include "play/Cue.h"
 
 #include <QHash>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -17,18 +18,18 @@ class QToolButton;
 
 namespace tesk {
 
-class Game;
-class Puzzles;
 class RectangleShape;
 class StatusBar;
 class TAboutBox;
 struct LanguageText;
+class Table;
 class TTeskGrille;
+class TTeskShape;
 class WindowlessControl;
 
 // The main window. It builds itself from its description and hands every event to the part of
 // the game that owns it.
-class TMain : public QMainWindow, public GameHost {
+class TMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMain(const Services& services);
@@ -50,24 +51,18 @@ public:
     void setAboutBox(TAboutBox* box);
     TAboutBox* aboutBox();
 
-    GameState& state() { return state_; }
-    Game& game() { return *game_; }
-    Puzzles& puzzles() { return *puzzles_; }
+    // The game as the rules hold it, and the table that shows it.
+    const Position& state() const { return rules_.position(); }
+    Rules& rules() { return rules_; }
+    Table& table() { return *table_; }
     QAction* item(const QString& name) const { return items_.value(name); }
     QMenu* menu(const QString& name) const { return menus_.value(name); }
     QToolButton* speedButton(const QString& name) const { return buttons_.value(name); }
+    // Whether the button or menu item of that name is enabled.
+    bool isControlEnabled(const char* name) const;
 
-    // GameHost
-    TTeskGrille& grid() override { return *Grille; }
-    QWidget* pieceParent() override { return ClientArea; }
-    void setControlEnabled(const char* name, bool enabled) override;
-    bool isControlEnabled(const char* name) const override;
-    bool isItemChecked(const char* name) const override;
-    void setItemChecked(const char* name, bool checked) override;
-    void setItemCheckedAt(const char* menu, int position, bool checked) override;
-    void setStatusText(int panel, const QString& text) override;
-    void playCue(Cue cue) override;
-    void newGame() override;
+    // Shows the progress in the first two panels of the status bar.
+    void AfficheProgression(int placed, int remaining);
 
     // Event handlers, named after their component and event.
     void FormCreate();
@@ -93,10 +88,10 @@ public:
     void BtnRotationMoins90Click(QObject* Sender);
     void BtnSymetrieHClick(QObject* Sender);
     void BtnSymetrieVClick(QObject* Sender);
-    // The twelve palette buttons and the thirty puzzle items each share one handler, which
-    // finds its catalogue row by the sender's name.
-    void BoutonClick(QObject* Sender);
-    void PuzzleClick(QObject* Sender);
+    // The twelve palette buttons and the thirty puzzle items each share one handler, bound to
+    // its catalogue row when the window builds them.
+    void BoutonClick(int button);
+    void PuzzleClick(int puzzle);
 
 protected:
     bool event(QEvent* event) override;
@@ -109,11 +104,18 @@ private:
     void buildPalette();
     // Every command runs through here: a drag under way ends first, with no drop.
     void run(Handler handler, QObject* sender);
+    void run(const std::function<void()>& command);
+    // The window follows a change of the game: the table first, then every enabled state, tick
+    // and text from the rules, then the cue.
+    void apply(const Change& change);
+    void sync();
+    void setControlEnabled(const QString& name, bool enabled);
+    void playCue(Cue cue);
+    void turn(Transform transform);
 
     Services services_;
-    GameState state_;
-    std::unique_ptr<Puzzles> puzzles_;
-    std::unique_ptr<Game> game_;
+    Rules rules_;
+    std::unique_ptr<Table> table_;
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolButton*> buttons_;

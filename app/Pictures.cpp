@@ -1,6 +1,7 @@
 #include "app/Pictures.h"
 
-#include "play/PieceCatalogue.h"
+#include "model/Pieces.h"
+#include "platform/Colour.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,12 +9,12 @@
 
 namespace tesk {
 
-QImage paletteGlyph(const PieceEntry& piece, int size) {
+QImage paletteGlyph(const Piece& piece, int size) {
     QImage image(size, size, QImage::Format_RGB32);
     const bool light = piece.colour == colours::white || piece.colour == colours::silver;
     image.fill(toQColor(light ? colours::silver : colours::white));
     int rows = 0, columns = 0;
-    for (const TrayCell& c : piece.cells) {
+    for (const Cell& c : piece.tray) {
         rows = std::max(rows, c.row);
         columns = std::max(columns, c.column);
     }
@@ -21,7 +22,7 @@ QImage paletteGlyph(const PieceEntry& piece, int size) {
     const int left = (size - (columns * pitch + 1)) / 2;
     const int top = (size - (rows * pitch + 1)) / 2;
     QPainter p(&image);
-    for (const TrayCell& c : piece.cells) {
+    for (const Cell& c : piece.tray) {
         const QRect square(left + (c.column - 1) * pitch, top + (c.row - 1) * pitch, pitch + 1,
                            pitch + 1);
         p.fillRect(square, Qt::black);
@@ -178,9 +179,8 @@ constexpr const char* solvedBoard[] = {
 };
 
 Colour colourOfLetter(char letter) {
-    for (const PieceEntry& piece : pieceCatalogue)
-        if (piece.pentomino == letter)
-            return piece.colour;
+    if (const int button = buttonOf(letter))
+        return pieceOfButton(button).colour;
     return colours::gray;
 }
 } // namespace

@@ -7,11 +7,11 @@
 
 namespace tesk {
 
-struct PieceEntry;
+struct Piece;
 
 // The palette glyph of a piece: its squares in tray orientation, outlined in black and filled
 // with its colour, on a white ground (silver for the silver and white pieces).
-QImage paletteGlyph(const PieceEntry& piece, int size = 33);
+QImage paletteGlyph(const Piece& piece, int size = 33);
 
 // An icon-bar picture with its own disabled look.
 QIcon iconBarPicture(Picture picture, int size = 18);

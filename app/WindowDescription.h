@@ -3,6 +3,8 @@
 // The main window's description: the menu tree and the icon bar as tables, read in order when
 // the window builds itself.
 
+#include <QString>
+
 class QObject;
 
 namespace tesk {
@@ -25,7 +27,9 @@ struct MenuRow {
     const char* caption; // "-" for a separator; null: the puzzle catalogue's caption
     const char* shortcut;
     unsigned flags;
-    Handler onClick; // null for a title, a submenu, a separator or an item with no action
+    // Null for a title, a submenu, a separator or an item with no action. The puzzle items are
+    // bound to their catalogue row instead.
+    Handler onClick;
 };
 
 enum class Picture {
@@ -47,6 +51,16 @@ struct IconBarRow {
     Picture picture;
     Handler onClick;
 };
+
+// The palette button of piece k (1..12): "Bouton1".."Bouton12".
+inline QString paletteButtonName(int k) {
+    return QStringLiteral("Bouton") + QString::number(k);
+}
+
+// The turning and mirroring commands: the icon-bar buttons, then the menu items.
+inline constexpr const char* turningControls[] = {
+    "BtnSymetrieV", "BtnSymetrieH", "BtnRotationPlus90", "BtnRotationMoins90",
+    "SymetrieV",    "SymetrieH",    "RotationPlus90",    "RotationMoins90"};
 
 extern const MenuRow menuTree[];
 extern const int menuTreeSize;

@@ -1,9 +1,8 @@
 #include "app/Main.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
-#include "play/Game.h"
-#include "puzzles/PuzzleCatalogue.h"
-#include "puzzles/Puzzles.h"
+#include "model/Puzzles.h"
+#include "play/Table.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -38,9 +37,10 @@ namespace {
 struct Board {
     TMain main{Services{}};
     TTeskGrille& grid = *main.Grille;
-    GameState& s = main.state();
+    const Position& s = main.state();
+    Table& table = main.table();
 
-    Board() { main.puzzles().select(*findPuzzle("Cross3")); }
+    Board() { main.PuzzleClick(puzzleIndex("Cross3")); }
 
     QPoint centre(int r, int c) const {
         const Rect R = grid.RectCase(r, c);
@@ -48,17 +48,17 @@ struct Board {
     }
     bool accepts(TTeskShape* square, QPoint p) {
         bool accept = false;
-        main.game().GrilleDragOver(&grid, square, p.x(), p.y(), DragState::Move, accept);
+        table.GrilleDragOver(&grid, square, p.x(), p.y(), DragState::Move, accept);
         return accept;
     }
     // Puts piece `button` on the first cell, row by row, where its first square fits.
     void placeFirstFit(int button) {
-        main.game().BoutonClick(button);
-        TTeskShape* square = s.Minos[std::size_t(5 * s.NbPieces - 4)];
+        main.BoutonClick(button);
+        TTeskShape* square = table.Minos[std::size_t(5 * s.NbPieces - 4)];
         for (int r = 1; r <= grid.Lignes(); ++r)
             for (int c = 1; c <= grid.Colonnes(); ++c)
                 if (accepts(square, centre(r, c))) {
-                    main.game().GrilleDragDrop(&grid, square, centre(r, c).x(), centre(r, c).y());
+                    table.GrilleDragDrop(&grid, square, centre(r, c).x(), centre(r, c).y());
                     return;
                 }
     }
@@ -77,9 +77,9 @@ void dragOverCheck(benchmark::State& state) {
     if (mode > 0)
         for (int button = 1; button <= 11; ++button)
             board.placeFirstFit(button);
-    board.main.game().BoutonClick(12);
+    board.main.BoutonClick(12);
     const int piece = mode == 2 ? 1 : board.s.NbPieces;
-    TTeskShape* square = board.s.Minos[std::size_t(5 * piece - 2)];
+    TTeskShape* square = board.table.Minos[std::size_t(5 * piece - 2)];
 
     std::vector<QPoint> points;
     for (int r = 1; r <= board.grid.Lignes(); ++r)

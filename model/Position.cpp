@@ -8,6 +8,19 @@
 
 namespace tesk {
 
+void Vide(Position& p, int row, int column) {
+    p.at({row, column}) = Position::Blocked;
+}
+
+void VideRect(Position& p, int row1, int column1, int row2, int column2) {
+    forEachCell(videRect(row1, column1, row2, column2),
+                [&p](Cell c) { p.at(c) = Position::Blocked; });
+}
+
+void Carre(Position& p, int a, int b) {
+    forEachCell(Block{a, b}, [&p](Cell c) { p.at(c) = Position::Blocked; });
+}
+
 std::string Position::text() const {
     std::string out = std::string("puzzle ") + current().item + (puzzlesLocked ? " locked" : "");
     out += '\n';

@@ -83,4 +83,10 @@ struct Position {
     static std::optional<Position> fromText(std::string_view text);
 };
 
+// Blocking cells of a position's board as the puzzles lay them down: one cell, a rectangle of
+// cells, a triplication block (a, b) of rows 3a-2..3a and columns 3b-2..3b.
+void Vide(Position& p, int row, int column);
+void VideRect(Position& p, int row1, int column1, int row2, int column2);
+void Carre(Position& p, int a, int b);
+
 } // namespace tesk

@@ -192,6 +192,20 @@ constexpr int puzzleIndex(std::string_view item) {
 // The puzzle the game starts with.
 inline constexpr int startPuzzle = puzzleIndex("N6x10");
 
+// Calls block(cell) for each cell of a hole step, row by row; none when a range runs backwards.
+template <typename Block_>
+constexpr void forEachCell(const HoleStep& step, Block_&& block) {
+    for (int r = step.row1; r <= step.row2; ++r)
+        for (int c = step.column1; c <= step.column2; ++c)
+            block(Cell{r, c});
+}
+
+// The same for a triplication block (a, b).
+template <typename Block_>
+constexpr void forEachCell(const Block& b, Block_&& block) {
+    forEachCell(videRect(3 * b.a - 2, 3 * b.b - 2, 3 * b.a, 3 * b.b), block);
+}
+
 // Calls block(cell) for every cell a puzzle blocks (its holes, black cells or blocks), in the
 // order in which the puzzle lays them down.
 template <typename Block_>
@@ -199,9 +213,7 @@ constexpr void forEachBlockedCell(const PuzzleEntry& puzzle, Block_&& block) {
     switch (puzzle.setup) {
     case Setup::Holes:
         for (const HoleStep& step : puzzle.holes)
-            for (int r = step.row1; r <= step.row2; ++r)
-                for (int c = step.column1; c <= step.column2; ++c)
-                    block(Cell{r, c});
+            forEachCell(step, block);
         break;
     case Setup::HoleList:
     case Setup::BlackCells:
@@ -211,9 +223,7 @@ constexpr void forEachBlockedCell(const PuzzleEntry& puzzle, Block_&& block) {
     case Setup::Carres:
     case Setup::Carres3:
         for (const Block& b : puzzle.blocks)
-            for (int r = 3 * b.a - 2; r <= 3 * b.a; ++r)
-                for (int c = 3 * b.b - 2; c <= 3 * b.b; ++c)
-                    block(Cell{r, c});
+            forEachCell(b, block);
         break;
     case Setup::None:
     case Setup::Buttons:

@@ -1,8 +1,9 @@
+#include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "model/Pieces.h"
+#include "model/Puzzles.h"
 #include "platform/StatusBar.h"
-#include "play/PieceCatalogue.h"
-#include "puzzles/PuzzleCatalogue.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 
@@ -33,7 +34,7 @@ QString windowViolations(TMain& main) {
         checked += main.item(QLatin1String(p.item))->isChecked();
     if (checked != 1)
         v << QStringLiteral("%1 puzzle items checked").arg(checked);
-    const GameState& s = main.state();
+    const Position& s = main.state();
     const int placed = s.PiecePosee ? s.NbPieces : s.NbPieces - 1;
     const QString total = QString::number(s.NbPiecesTotal);
     const QString expected0 = QStringLiteral("Pièces placées : %1 / %2").arg(placed).arg(total);
@@ -97,14 +98,14 @@ void SurvivesAnything::randomCommandsKeepTheGameWhole() {
     int step = 0;
     int mostPlaced = 0;
     for (; step < maxSteps && clock.elapsed() < 60000; ++step) {
-        GameState& s = w->state();
+        const Position& s = w->state();
         const int live = 5 * s.NbPieces;
         const int kind = int(random.bounded(100));
         QString what;
         if (kind < 24) {
             const int k = int(random.bounded(1, 13));
             what = QStringLiteral("take %1").arg(k);
-            w.clickButton(QLatin1String(pieceOfButton(k).button));
+            w.clickButton(paletteButtonName(k));
         } else if (kind < 34) {
             const int t = int(random.bounded(4));
             what = QStringLiteral("turn %1").arg(t);
@@ -167,7 +168,7 @@ void SurvivesAnything::longGameDoesNotGrow() {
     w.triggerItem(QStringLiteral("Soundseffects1"));
     const auto cycle = [&w](int i) {
         const int k = 1 + i % 12;
-        w.clickButton(QLatin1String(pieceOfButton(k).button));
+        w.clickButton(paletteButtonName(k));
         w.drag(w.square(1), w.cellCentre(3, 3), 1);
         QTest::mouseDClick(w.square(1), Qt::RightButton);
         // What the event loop does between two moves of a player.

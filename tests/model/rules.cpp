@@ -58,6 +58,8 @@ private slots:
     void everyPuzzleFromTheTable_data();
     void everyPuzzleFromTheTable();
     void refusedCommandsChangeNothing();
+    void blockingCells_data();
+    void blockingCells();
 };
 
 void RulesTest::orientationsOfThePieces() {
@@ -368,6 +370,48 @@ void RulesTest::refusedCommandsChangeNothing() {
     const Position fiveBySix = rules.position();
     QVERIFY(!rules.take(buttonOf('T'))); // not a piece of this board
     QVERIFY(rules.position() == fiveBySix);
+}
+
+// Every board is cut out of its rectangle by these: whatever they block shows as '#'.
+void RulesTest::blockingCells_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QList<int>>("args");
+    QTest::addColumn<QString>("rows");
+    // clang-format off
+    QTest::newRow("Vide(2, 3)") << "Vide" << QList<int>{2, 3}
+        << "..........|..#.......|..........|..........|..........|..........";
+    QTest::newRow("Carre(2, 3)") << "Carre" << QList<int>{2, 3}
+        << "..........|..........|..........|......###.|......###.|......###.";
+    QTest::newRow("VideRect(4, 1, 4, 2)") << "VideRect" << QList<int>{4, 1, 4, 2}
+        << "..........|..........|..........|##........|..........|..........";
+    QTest::newRow("VideRect(2, 3, 5, 4)") << "VideRect" << QList<int>{2, 3, 5, 4}
+        << "..........|..##......|..##......|..##......|..##......|..........";
+    QTest::newRow("VideRect, rows reversed") << "VideRect" << QList<int>{5, 1, 4, 6}
+        << "..........|..........|..........|..........|..........|..........";
+    QTest::newRow("VideRect, columns reversed") << "VideRect" << QList<int>{1, 5, 3, 4}
+        << "..........|..........|..........|..........|..........|..........";
+    // clang-format on
+}
+
+void RulesTest::blockingCells() {
+    QFETCH(QString, operation);
+    QFETCH(QList<int>, args);
+    QFETCH(QString, rows);
+    Position p = Rules().position(); // the 6 x 10 board
+    if (operation == QLatin1String("Vide"))
+        Vide(p, args[0], args[1]);
+    else if (operation == QLatin1String("Carre"))
+        Carre(p, args[0], args[1]);
+    else
+        VideRect(p, args[0], args[1], args[2], args[3]);
+    QString seen;
+    for (int r = 1; r <= p.Lignes(); ++r) {
+        if (r > 1)
+            seen += QLatin1Char('|');
+        for (int c = 1; c <= p.Colonnes(); ++c)
+            seen += p.at({r, c}) == Position::Blocked ? QLatin1Char('#') : QLatin1Char('.');
+    }
+    QCOMPARE(seen, rows);
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

@@ -1,8 +1,9 @@
+#include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "model/Pieces.h"
 #include "platform/AutoDrag.h"
 #include "platform/StatusBar.h"
-#include "play/PieceCatalogue.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
@@ -39,7 +40,7 @@ Cells cellsFrom(const QString& text) {
 // Takes a piece written as its letter followed by turns in the tray: R a quarter turn plus 90
 // degrees, L minus 90, H and V the symmetries ("IR" is the straight piece stood upright).
 void take(MainWindow& w, const QString& piece) {
-    w.clickButton(QLatin1String(pieceOfButton(buttonOf(piece.at(0).toLatin1())).button));
+    w.clickButton(paletteButtonName(buttonOf(piece.at(0).toLatin1())));
     for (QChar turn : piece.mid(1)) {
         const char* command = turn == QLatin1Char('R')   ? "BtnRotationPlus90"
                               : turn == QLatin1Char('L') ? "BtnRotationMoins90"
@@ -89,7 +90,9 @@ void block(MainWindow& w, const QString& cells) {
             w->Grille->MarqueCase(r, c, colours::black);
         else
             w->Grille->SupprimeCase(r, c);
-        w->state().Plateau[std::size_t(r)][std::size_t(c)] = GameState::Blocked;
+        Position p = w->state();
+        p.at({r, c}) = Position::Blocked;
+        w->rules().setPosition(p);
     }
 }
 

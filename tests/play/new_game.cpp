@@ -1,7 +1,9 @@
+#include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "model/Position.h"
+#include "model/Puzzles.h"
 #include "platform/StatusBar.h"
-#include "play/GameState.h"
 #include "tests/support/GameSnapshot.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
@@ -17,12 +19,6 @@ using namespace tesk;
 using namespace tesk::test;
 
 namespace {
-
-const QStringList puzzleMenus = {QStringLiteral("Puzzles1"), QStringLiteral("Triplication1"),
-                                 QStringLiteral("Divers1")};
-const char* const turningControls[] = {"BtnSymetrieV",       "BtnSymetrieH",   "BtnRotationPlus90",
-                                       "BtnRotationMoins90", "SymetrieV",      "SymetrieH",
-                                       "RotationPlus90",     "RotationMoins90"};
 
 bool controlEnabled(MainWindow& w, const char* name) {
     if (QToolButton* b = w->speedButton(QLatin1String(name)))
@@ -41,7 +37,7 @@ QImage boardOnScreen(MainWindow& w) {
         .copy(w->Grille->geometry().translated(client));
 }
 
-struct Piece {
+struct Placed {
     char letter;
     Cells cells;
 };
@@ -59,17 +55,17 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("puzzle");
     // Three pieces placed, the second taken back, the fourth left waiting in the tray.
-    QTest::addColumn<QList<Piece>>("placed");
+    QTest::addColumn<QList<Placed>>("placed");
     QTest::addColumn<char>("waiting");
-    const QList<Piece> around = {{'I', {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
-                                 {'L', {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 1}}},
-                                 {'X', {{6, 2}, {7, 1}, {7, 2}, {7, 3}, {8, 2}}}};
-    const QList<Piece> first5x6 = {{'X', {{1, 2}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}},
-                                   {'U', {{4, 1}, {4, 3}, {5, 1}, {5, 2}, {5, 3}}},
-                                   {'P', {{1, 4}, {1, 5}, {2, 4}, {2, 5}, {3, 4}}}};
-    const QList<Piece> second5x6 = {{'I', {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
-                                    {'L', {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 1}}},
-                                    {'Y', {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 3}}}};
+    const QList<Placed> around = {{'I', {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
+                                  {'L', {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 1}}},
+                                  {'X', {{6, 2}, {7, 1}, {7, 2}, {7, 3}, {8, 2}}}};
+    const QList<Placed> first5x6 = {{'X', {{1, 2}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}},
+                                    {'U', {{4, 1}, {4, 3}, {5, 1}, {5, 2}, {5, 3}}},
+                                    {'P', {{1, 4}, {1, 5}, {2, 4}, {2, 5}, {3, 4}}}};
+    const QList<Placed> second5x6 = {{'I', {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}},
+                                     {'L', {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 1}}},
+                                     {'Y', {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 3}}}};
     for (const char* command : {"Nouveau1", "BtnNouveau"}) {
         const auto row = [command](const char* what) -> QTestData& {
             return QTest::addRow("%s, %s", what, command) << QString::fromLatin1(command);
@@ -84,7 +80,7 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain_data() {
 void NewGame::newGameAfterPlayStartsTheBoardAgain() {
     QFETCH(QString, puzzle);
     QFETCH(QString, command);
-    QFETCH(QList<Piece>, placed);
+    QFETCH(QList<Placed>, placed);
     QFETCH(char, waiting);
 
     MainWindow w;
@@ -92,7 +88,7 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain() {
     const QStringList fresh = gameSnapshot(w);
     const QImage freshBoard = boardOnScreen(w);
 
-    for (const Piece& piece : placed)
+    for (const Placed& piece : placed)
         QVERIFY2(placePiece(w, piece.letter, piece.cells), QByteArray(1, piece.letter).constData());
     QTest::mouseDClick(w.square(6), Qt::RightButton);
     w.clickButton(QStringLiteral("Bouton%1").arg(buttonOf(waiting)));
@@ -110,19 +106,19 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain() {
     newGame();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(w->findChildren<TTeskShape*>().size(), 0);
-    const GameState& s = w->state();
+    const Position& s = w->state();
     const int total = s.NbPiecesTotal;
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 0 / %1").arg(total));
     QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : %1 / %1").arg(total));
-    for (const QString& menu : puzzleMenus)
-        for (const QAction* a : w->menu(menu)->actions())
+    for (const char* menu : puzzleMenus)
+        for (const QAction* a : w->menu(QLatin1String(menu))->actions())
             QVERIFY2(a->isSeparator() || a->isEnabled(), qPrintable(a->objectName()));
     for (const char* name : turningControls)
         QVERIFY2(!controlEnabled(w, name), name);
     if (puzzle == QLatin1String("N8x83"))
         for (auto [r, c] : {std::pair(3, 4), std::pair(4, 6), std::pair(5, 3), std::pair(6, 5)}) {
             QCOMPARE(w->Grille->cellState(r, c), TTeskGrille::Marked);
-            QCOMPARE(s.Plateau[std::size_t(r)][std::size_t(c)], GameState::Blocked);
+            QCOMPARE(s.Plateau[std::size_t(r)][std::size_t(c)], Position::Blocked);
         }
     // Everything else is as the puzzle was chosen: its blocked cells, its usable buttons.
     QCOMPARE(gameSnapshot(w), fresh);

@@ -1,8 +1,9 @@
+#include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "model/Pieces.h"
+#include "model/Puzzles.h"
 #include "platform/AutoDrag.h"
-#include "play/PieceCatalogue.h"
-#include "puzzles/PuzzleCatalogue.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
@@ -58,8 +59,8 @@ Cells expectedDrop(MainWindow& w, int square, QPoint at) {
     const int row = cellAt(p.y(), grid.Lignes()), column = cellAt(p.x(), grid.Colonnes());
     if (row == 0 || column == 0)
         return {};
-    const GameState& s = w->state();
-    const int piece = GameState::pieceOf(square);
+    const Position& s = w->state();
+    const int piece = pieceOfSquare(square);
     const QPoint grabbed = w.square(square)->pos();
     const int squarePitch = grid.LargeurCase() + 2;
     Cells cells;
@@ -70,7 +71,7 @@ Cells expectedDrop(MainWindow& w, int square, QPoint at) {
         if (r < 1 || r > grid.Lignes() || c < 1 || c > grid.Colonnes())
             return {};
         const int value = s.Plateau[std::size_t(r)][std::size_t(c)];
-        if (value < 0 || (value > 0 && GameState::pieceOf(value) != piece))
+        if (value < 0 || (value > 0 && pieceOfSquare(value) != piece))
             return {};
         cells.emplace_back(r, c);
     }
@@ -79,7 +80,7 @@ Cells expectedDrop(MainWindow& w, int square, QPoint at) {
 
 QList<TTeskShape*> liveSquares(MainWindow& w) {
     QList<TTeskShape*> squares;
-    for (int n = 1; n <= w->state().NbMinos; ++n)
+    for (int n = 1; n <= w->state().NbMinos(); ++n)
         squares << w.square(n);
     return squares;
 }
@@ -126,7 +127,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
             Cells free;
             for (int r = 1; r <= grid.Lignes(); ++r)
                 for (int c = 1; c <= grid.Colonnes(); ++c)
-                    if (w->state().Plateau[std::size_t(r)][std::size_t(c)] == GameState::Free)
+                    if (w->state().Plateau[std::size_t(r)][std::size_t(c)] == Position::Free)
                         free.emplace_back(r, c);
             if (!free.empty()) {
                 const auto [r, c] = free[rng.bounded(int(free.size()))];
@@ -145,27 +146,27 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
 
     int drops = 0, refusals = 0, takeBacks = 0, puzzles = 0, mostPieces = 0;
     for (; step < maxSteps && clock.elapsed() < maxMilliseconds; ++step) {
-        GameState& s = w->state();
+        const Position& s = w->state();
         const QString before = describeGame(*w);
         const QList<TTeskShape*> squares = liveSquares(w);
         const int choice = int(rng.bounded(1000));
         w.sound.played.clear();
-        const qsizetype cues = w->isItemChecked("Soundseffects1") ? 1 : 0;
+        const qsizetype cues = w->item(QStringLiteral("Soundseffects1"))->isChecked() ? 1 : 0;
         QString move;
 
         if (choice < 150) { // take a piece, enabled or not
             const int button = int(rng.bounded(12)) + 1;
-            const PieceEntry& piece = pieceOfButton(button);
-            const bool enabled = w->isControlEnabled(piece.button);
+            const Piece& piece = pieceOfButton(button);
+            const bool enabled = w->isControlEnabled(qPrintable(paletteButtonName(button)));
             const int pieces = s.NbPieces + (s.PiecePosee ? 1 : 0);
-            move = QStringLiteral("take %1").arg(QLatin1String(piece.button));
-            w.clickButton(QLatin1String(piece.button));
+            move = QStringLiteral("take %1").arg(paletteButtonName(button));
+            w.clickButton(paletteButtonName(button));
             if (!enabled) {
                 EXPECT(describeGame(*w) == before, move + QStringLiteral(" (disabled)"));
             } else {
                 EXPECT(s.NbPieces == pieces && !s.PiecePosee, move);
                 Cells catalogue;
-                for (const TrayCell& cell : piece.cells)
+                for (const Cell& cell : piece.tray)
                     catalogue.emplace_back(cell.row, cell.column);
                 EXPECT(trayCells(*w) == catalogue, move);
             }
@@ -194,7 +195,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
             const QPoint via = randomPoint(), to = randomPoint();
             const bool escape = rng.bounded(20) == 0;
             const Cells wanted = escape ? Cells{} : expectedDrop(w, n, to);
-            const int piece = GameState::pieceOf(n);
+            const int piece = pieceOfSquare(n);
             move = QStringLiteral("drag square %1 via %2,%3 to %4,%5%6")
                        .arg(n)
                        .arg(via.x())
@@ -223,7 +224,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
             }
         } else if (choice < 910 && !squares.isEmpty()) { // a right double-click
             const int n = int(rng.bounded(int(squares.size()))) + 1;
-            const int piece = GameState::pieceOf(n);
+            const int piece = pieceOfSquare(n);
             const bool inTray = !s.PiecePosee && piece == s.NbPieces;
             move = QStringLiteral("take back square %1").arg(n);
             TTeskShape* square = w.square(n);

@@ -2,6 +2,7 @@
 #include "controls/TeskShape.h"
 #include "platform/ComponentNames.h"
 #include "platform/StatusBar.h"
+#include "play/Table.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 
@@ -36,7 +37,7 @@ struct PieceRow {
     const char* layout;
     QRgb colour;
 };
-const PieceRow pieces[] = {
+const PieceRow pieceRows[] = {
     {1, "1.5/234", qRgb(0, 0, 255)},        {2, "145/2../3..", qRgb(255, 0, 255)},
     {3, "..4/123/..5", qRgb(0, 255, 255)},  {4, "1234/5...", qRgb(0, 255, 0)},
     {5, "1234/..5.", qRgb(255, 255, 0)},    {6, "12../.345", qRgb(255, 0, 0)},
@@ -80,7 +81,7 @@ QList<QRect> pieceGeometry(const MainWindow& w, int first) {
 
 QList<QRect> catalogueGeometry(int k, int L) {
     QList<QRect> g;
-    for (const QPoint cell : trayCells(pieces[k - 1].layout))
+    for (const QPoint cell : trayCells(pieceRows[k - 1].layout))
         g << trayRect(cell, L);
     return g;
 }
@@ -114,7 +115,7 @@ void Taking::takingPutsThePieceInTheTray_data() {
         {37, {29, 154, 41, 41}, 39}, // the 5 x 6 boards
     };
     for (const auto& b : boards)
-        for (const PieceRow& p : pieces)
+        for (const PieceRow& p : pieceRows)
             QTest::addRow("Bouton%d, cells of %d", p.button, b.L)
                 << p.button << b.L << b.origin << b.pitch;
 }
@@ -124,7 +125,7 @@ void Taking::takingPutsThePieceInTheTray() {
     QFETCH(int, cellWidth);
     QFETCH(QRect, trayOrigin);
     QFETCH(int, pitch);
-    const PieceRow& piece = pieces[button - 1];
+    const PieceRow& piece = pieceRows[button - 1];
     const QList<QPoint> cells = trayCells(piece.layout);
     const int L = cellWidth;
 
@@ -135,9 +136,9 @@ void Taking::takingPutsThePieceInTheTray() {
     w.clickButton(::button(button));
     CHECK_INVARIANTS(*w);
 
-    const GameState& s = w->state();
+    const Position& s = w->state();
     QCOMPARE(s.NbPieces, 1);
-    QCOMPARE(s.NbMinos, 5);
+    QCOMPARE(s.NbMinos(), 5);
     QVERIFY(!s.PiecePosee);
     QCOMPARE(s.BoutonsPris[1], button);
     QCOMPARE(clashes, QStringList{});
@@ -186,7 +187,7 @@ void Taking::anotherTakeReplacesTheWaitingPiece() {
 
     w.clickButton(button(3));
     CHECK_INVARIANTS(*w);
-    const GameState& s = w->state();
+    const Position& s = w->state();
     QCOMPARE(s.NbPieces, 1);
     QCOMPARE(s.BoutonsPris[1], 3);
     QCOMPARE(pieceGeometry(w, 1), catalogueGeometry(3, 35));
@@ -225,7 +226,7 @@ void Taking::takingTheSameButtonAgainUndoesATurn() {
 void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
     ClashRecorder names;
     MainWindow w;
-    const GameState& s = w->state();
+    const Position& s = w->state();
     w.clickButton(button(1));
     // U covers rows 1-2, columns 1-3 with square 1 on (1, 1).
     w.drag(w.square(1), w.cellCentre(1, 1));
@@ -245,7 +246,7 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
     w.clickButton(button(2));
     CHECK_INVARIANTS(*w);
     QCOMPARE(s.NbPieces, 2);
-    QCOMPARE(s.NbMinos, 10);
+    QCOMPARE(s.NbMinos(), 10);
     QCOMPARE(s.BoutonsPris[2], 2);
     for (int n = 6; n <= 10; ++n)
         QCOMPARE(w.square(n)->objectName(), QStringLiteral("TeskShape%1").arg(n));
@@ -275,6 +276,13 @@ namespace {
 
 // Faults that a broken move could leave behind, each on a game with piece 1 on the board and
 // piece 2 in the tray.
+// Changes the position behind the window's back.
+void change(MainWindow& w, const std::function<void(Position&)>& edit) {
+    Position p = w->state();
+    edit(p);
+    w->rules().setPosition(p);
+}
+
 struct Fault {
     const char* name;
     std::function<void(MainWindow&)> apply;
@@ -287,14 +295,14 @@ const Fault faults[] = {
      [](MainWindow& w) { w.square(2)->move(w.square(2)->pos() + QPoint(0, 37)); }},
     {"square resized", [](MainWindow& w) { w.square(6)->resize(40, 39); }},
     {"square in another colour", [](MainWindow& w) { w.square(9)->SetShapeColor(colours::red); }},
-    {"NbMinos off by one", [](MainWindow& w) { ++w->state().NbMinos; }},
-    {"empty entry in Minos", [](MainWindow& w) { w->state().Minos[10] = nullptr; }},
-    {"tray square on Plateau", [](MainWindow& w) { w->state().Plateau[5][5] = 6; }},
-    {"placed square lost from Plateau", [](MainWindow& w) { w->state().Plateau[1][1] = 0; }},
+    {"empty entry in Minos", [](MainWindow& w) { w->table().Minos[10] = nullptr; }},
+    {"tray square on Plateau",
+     [](MainWindow& w) { change(w, [](Position& p) { p.Plateau[5][5] = 6; }); }},
+    {"placed square lost from Plateau",
+     [](MainWindow& w) { change(w, [](Position& p) { p.Plateau[1][1] = 0; }); }},
     {"tray layout differs from Forme",
      [](MainWindow& w) {
-         auto& f = w->state().Forme;
-         std::swap(f[1][1], f[5][5]);
+         change(w, [](Position& p) { std::swap(p.Forme[1][1], p.Forme[5][5]); });
      }},
     {"placed piece's button enabled",
      [](MainWindow& w) { w->speedButton(QStringLiteral("Bouton1"))->setEnabled(true); }},

@@ -1,8 +1,9 @@
+#include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "model/Pieces.h"
+#include "model/Puzzles.h"
 #include "platform/StatusBar.h"
-#include "play/PieceCatalogue.h"
-#include "puzzles/PuzzleCatalogue.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
@@ -49,12 +50,12 @@ QString texts(MainWindow& w) {
 }
 
 bool buttonEnabled(MainWindow& w, int button) {
-    return w->isControlEnabled(pieceOfButton(button).button);
+    return w->isControlEnabled(qPrintable(paletteButtonName(button)));
 }
 
 QList<QPointer<TTeskShape>> liveSquares(MainWindow& w) {
     QList<QPointer<TTeskShape>> squares{nullptr}; // index 0 unused, as in Minos
-    for (int n = 1; n <= w->state().NbMinos; ++n)
+    for (int n = 1; n <= w->state().NbMinos(); ++n)
         squares << QPointer<TTeskShape>(w.square(n));
     return squares;
 }
@@ -157,7 +158,7 @@ void TakingBack::firstOfThreeWhileTheThirdWaits() {
     const SolvedBoard& board = solved("6 x 10");
     MainWindow w;
     QVERIFY(placeFirst(w, board, 2)); // P, Y
-    w.clickButton(QLatin1String(pieceOfButton(buttonOf('X')).button));
+    w.clickButton(paletteButtonName(buttonOf('X')));
     const Cells tray = trayCells(*w);
     const QList<QPointer<TTeskShape>> squares = liveSquares(w);
 
@@ -191,7 +192,7 @@ void TakingBack::everyPieceTakenBack() {
     w.triggerItem(QStringLiteral("N8x8"));
     const auto empty = w->state().Plateau;
     QCOMPARE(
-        std::count(&empty[0][0], &empty[0][0] + empty.size() * empty[0].size(), GameState::Blocked),
+        std::count(&empty[0][0], &empty[0][0] + empty.size() * empty[0].size(), Position::Blocked),
         4);
     QVERIFY(placeFirst(w, solved("8 x 8  (1)"), 5));
 
@@ -200,12 +201,11 @@ void TakingBack::everyPieceTakenBack() {
         CHECK_INVARIANTS(*w);
         for (int r = 1; r <= 8; ++r)
             for (int c = 1; c <= 8; ++c)
-                if (empty[std::size_t(r)][std::size_t(c)] == GameState::Blocked)
-                    QCOMPARE(w->state().Plateau[std::size_t(r)][std::size_t(c)],
-                             GameState::Blocked);
+                if (empty[std::size_t(r)][std::size_t(c)] == Position::Blocked)
+                    QCOMPARE(w->state().Plateau[std::size_t(r)][std::size_t(c)], Position::Blocked);
     }
     QCOMPARE(w->state().NbPieces, 0);
-    QCOMPARE(w->state().NbMinos, 0);
+    QCOMPARE(w->state().NbMinos(), 0);
     QVERIFY(w->state().PiecePosee);
     QVERIFY(w->state().Plateau == empty);
     for (int k = 1; k <= 12; ++k)
@@ -225,7 +225,7 @@ void TakingBack::newPieceAfterATakeBack() {
     takeBack(w.square(7));            // Y
     CHECK_INVARIANTS(*w);
 
-    w.clickButton(QLatin1String(pieceOfButton(buttonOf('L')).button));
+    w.clickButton(paletteButtonName(buttonOf('L')));
     CHECK_INVARIANTS(*w);
     QCOMPARE(w->state().NbPieces, 3);
     for (int n = 11; n <= 15; ++n)

@@ -1,7 +1,9 @@
+#include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "model/Pieces.h"
 #include "platform/StatusBar.h"
-#include "play/PieceCatalogue.h"
+#include "play/Table.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
@@ -45,7 +47,7 @@ Cells cellsFrom(const QString& text) {
 }
 
 void take(MainWindow& w, char letter) {
-    w.clickButton(QLatin1String(pieceOfButton(buttonOf(letter)).button));
+    w.clickButton(paletteButtonName(buttonOf(letter)));
 }
 
 // The squares of piece `piece`, in number order.
@@ -58,7 +60,7 @@ QList<QPointer<TTeskShape>> squaresOf(MainWindow& w, int piece) {
 
 // None of the given squares is still in play.
 bool allGone(MainWindow& w, const QList<QPointer<TTeskShape>>& squares) {
-    const auto& minos = w->state().Minos;
+    const auto& minos = w->table().Minos;
     return std::none_of(squares.begin(), squares.end(), [&minos](const QPointer<TTeskShape>& s) {
         return s && (!s->isDisposed() || std::find(minos.begin(), minos.end(), s) != minos.end());
     });
@@ -160,15 +162,15 @@ void Turning::sequencesThatRestoreTheLayout_data() {
 void Turning::sequencesThatRestoreTheLayout() {
     QFETCH(QString, sequence);
     MainWindow w;
-    for (const PieceEntry& piece : pieceCatalogue) {
-        take(w, piece.pentomino);
+    for (const Piece& piece : pieces) {
+        take(w, piece.letter);
         Cells start = trayCells(*w);
         std::sort(start.begin(), start.end());
         QList<QPointer<TTeskShape>> squares = squaresOf(w, 1);
         for (QChar key : sequence) {
             w.clickButton(QLatin1String(command(key.toLatin1()).button));
             CHECK_INVARIANTS(*w);
-            QVERIFY2(allGone(w, squares), piece.button);
+            QVERIFY2(allGone(w, squares), QByteArray(1, piece.letter).constData());
             squares = squaresOf(w, 1);
         }
         // Same cells, and numbered row by row whatever the creation order of the catalogue.
@@ -196,7 +198,7 @@ void Turning::turnsOnlyThePieceInTheTray() {
         QCOMPARE(placed[k]->pos(), placedAt[k]);
     }
     QCOMPARE(w->state().NbPieces, 2);
-    QCOMPARE(w->state().NbMinos, 10);
+    QCOMPARE(w->state().NbMinos(), 10);
     QVERIFY(w->state().Plateau == plateau);
     QCOMPARE(w->state().BoutonsPris[2], buttonOf('F'));
 }

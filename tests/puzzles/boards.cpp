@@ -1,7 +1,7 @@
+#include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
-#include "play/GameState.h"
-#include "play/PieceCatalogue.h"
-#include "puzzles/Puzzles.h"
+#include "model/Pieces.h"
+#include "model/Position.h"
 #include "tests/support/MainWindow.h"
 
 #include <QRect>
@@ -16,7 +16,7 @@ namespace {
 // The board's blocked cells as the grid and Plateau hold them, one text line per row:
 // '.' free, '#' hole, 'B' black cell; '?' where the two disagree.
 QString blockedCells(MainWindow& w) {
-    const GameState& s = w->state();
+    const Position& s = w->state();
     const TTeskGrille& g = *w->Grille;
     QStringList rows;
     for (int r = 1; r <= g.Lignes(); ++r) {
@@ -24,11 +24,11 @@ QString blockedCells(MainWindow& w) {
         for (int c = 1; c <= g.Colonnes(); ++c) {
             const int plateau = s.Plateau[std::size_t(r)][std::size_t(c)];
             const int cell = g.cellState(r, c);
-            if (plateau == GameState::Free && cell == TTeskGrille::BoardCell)
+            if (plateau == Position::Free && cell == TTeskGrille::BoardCell)
                 row += u'.';
-            else if (plateau == GameState::Blocked && cell == TTeskGrille::Hole)
+            else if (plateau == Position::Blocked && cell == TTeskGrille::Hole)
                 row += u'#';
-            else if (plateau == GameState::Blocked && cell == TTeskGrille::Marked)
+            else if (plateau == Position::Blocked && cell == TTeskGrille::Marked)
                 row += u'B';
             else
                 row += u'?';
@@ -41,7 +41,7 @@ QString blockedCells(MainWindow& w) {
 // The blocks (a, b), as points (b, a), that remain free on a board of 3 x 3 blocks; a
 // block that is only partly blocked gives (-1, -1).
 QSet<QPoint> freeBlocks(MainWindow& w) {
-    const GameState& s = w->state();
+    const Position& s = w->state();
     const TTeskGrille& g = *w->Grille;
     QSet<QPoint> blocks;
     for (int a = 1; 3 * a <= g.Lignes(); ++a)
@@ -49,7 +49,7 @@ QSet<QPoint> freeBlocks(MainWindow& w) {
             int free = 0;
             for (int r = 3 * a - 2; r <= 3 * a; ++r)
                 for (int c = 3 * b - 2; c <= 3 * b; ++c)
-                    free += s.Plateau[std::size_t(r)][std::size_t(c)] == GameState::Free;
+                    free += s.Plateau[std::size_t(r)][std::size_t(c)] == Position::Free;
             if (free == 9)
                 blocks.insert(QPoint(b, a));
             else if (free != 0)
@@ -71,10 +71,8 @@ QString picture(const QSet<QPoint>& points) {
 
 QString trayShape(char letter) {
     QSet<QPoint> cells;
-    for (const PieceEntry& piece : pieceCatalogue)
-        if (piece.pentomino == letter)
-            for (const TrayCell& cell : piece.cells)
-                cells.insert(QPoint(cell.column, cell.row));
+    for (const Cell& cell : pieceOfButton(buttonOf(letter)).tray)
+        cells.insert(QPoint(cell.column, cell.row));
     return picture(cells);
 }
 
@@ -89,12 +87,6 @@ void checkOutline(MainWindow& w, char letter) {
     QCOMPARE(picture(blocks), trayShape(letter));
 }
 
-enum Primitive { Carre, VideRect };
-
-QString blankBoard(int rows, int columns) {
-    return QStringList(rows, QString(columns, u'.')).join(u'\n');
-}
-
 } // namespace
 
 class Boards : public QObject {
@@ -104,8 +96,6 @@ private slots:
     void shapedBoardsBlockTheirCells();
     void triplicationBoardsKeepTheirPentomino_data();
     void triplicationBoardsKeepTheirPentomino();
-    void blockingPrimitives_data();
-    void blockingPrimitives();
 };
 
 void Boards::shapedBoardsBlockTheirCells_data() {
@@ -261,51 +251,6 @@ void Boards::triplicationBoardsKeepTheirPentomino() {
     // A new game puts the same outline back from the check mark alone.
     w.triggerItem(QStringLiteral("Nouveau1"));
     checkOutline(w, letter);
-}
-
-void Boards::blockingPrimitives_data() {
-    QTest::addColumn<int>("operation");
-    QTest::addColumn<QList<int>>("args");
-    QTest::addColumn<QString>("cells");
-    // clang-format off
-    QTest::newRow("Carre(2, 3)") << int(Carre) << QList<int>{2, 3} <<
-        "..........\n"
-        "..........\n"
-        "..........\n"
-        "......###.\n"
-        "......###.\n"
-        "......###.";
-    QTest::newRow("VideRect(4, 1, 4, 2)") << int(VideRect) << QList<int>{4, 1, 4, 2} <<
-        "..........\n"
-        "..........\n"
-        "..........\n"
-        "##........\n"
-        "..........\n"
-        "..........";
-    QTest::newRow("VideRect(2, 3, 5, 4)") << int(VideRect) << QList<int>{2, 3, 5, 4} <<
-        "..........\n"
-        "..##......\n"
-        "..##......\n"
-        "..##......\n"
-        "..##......\n"
-        "..........";
-    // clang-format on
-    QTest::newRow("VideRect, rows reversed")
-        << int(VideRect) << QList<int>{5, 1, 4, 6} << blankBoard(6, 10);
-    QTest::newRow("VideRect, columns reversed")
-        << int(VideRect) << QList<int>{1, 5, 3, 4} << blankBoard(6, 10);
-}
-
-void Boards::blockingPrimitives() {
-    QFETCH(int, operation);
-    QFETCH(QList<int>, args);
-    QFETCH(QString, cells);
-    MainWindow w; // the 6 x 10 board
-    if (operation == Carre)
-        w->puzzles().Carre(args[0], args[1]);
-    else
-        w->puzzles().VideRect(args[0], args[1], args[2], args[3]);
-    QCOMPARE(blockedCells(w), cells);
 }
 
 QTEST_MAIN(Boards)

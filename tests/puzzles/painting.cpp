@@ -1,7 +1,7 @@
 #include "controls/TeskGrille.h"
+#include "model/Puzzles.h"
 #include "platform/Colour.h"
 #include "platform/StatusBar.h"
-#include "puzzles/PuzzleCatalogue.h"
 #include "tests/support/MainWindow.h"
 
 #include <QFrame>

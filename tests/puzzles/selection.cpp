@@ -1,6 +1,6 @@
 #include "controls/TeskGrille.h"
+#include "model/Position.h"
 #include "platform/StatusBar.h"
-#include "play/GameState.h"
 #include "tests/support/GameSnapshot.h"
 #include "tests/support/MainWindow.h"
 
@@ -92,7 +92,7 @@ void checkBoard(MainWindow& w, const Expected& e) {
     // Once painted, the control fits its board exactly.
     QTRY_COMPARE(w->Grille->size(), QSize(e.columns * (e.cell + 2) + 2, e.rows * (e.cell + 2) + 2));
 
-    const GameState& s = w->state();
+    const Position& s = w->state();
     QCOMPARE(s.NbPiecesTotal, e.pieces);
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 0 / %1").arg(e.pieces));
     QCOMPARE(w->StatusBar2->panelText(1),
@@ -108,21 +108,21 @@ void checkBoard(MainWindow& w, const Expected& e) {
     // Plateau and the grid agree on every cell: blocked in one is blocked in the other, as a
     // hole or, on the 8 x 8 boards, as a black mark. Nothing is blocked outside the board.
     int free = 0;
-    for (int r = 1; r <= GameState::PlateauRows; ++r)
-        for (int c = 1; c <= GameState::PlateauColumns; ++c) {
+    for (int r = 1; r <= Position::PlateauRows; ++r)
+        for (int c = 1; c <= Position::PlateauColumns; ++c) {
             const int plateau = s.Plateau[std::size_t(r)][std::size_t(c)];
             const QByteArray where = QStringLiteral("cell (%1, %2)").arg(r).arg(c).toLatin1();
             if (r > e.rows || c > e.columns) {
-                QVERIFY2(plateau == GameState::Free, where.constData());
+                QVERIFY2(plateau == Position::Free, where.constData());
                 continue;
             }
             const int cell = g.cellState(r, c);
-            if (plateau == GameState::Free) {
+            if (plateau == Position::Free) {
                 QVERIFY2(cell == TTeskGrille::BoardCell, where.constData());
                 ++free;
                 continue;
             }
-            QVERIFY2(plateau == GameState::Blocked, where.constData());
+            QVERIFY2(plateau == Position::Blocked, where.constData());
             switch (e.blocked) {
             case 'H':
                 QVERIFY2(cell == TTeskGrille::Hole, where.constData());

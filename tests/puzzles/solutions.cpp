@@ -1,7 +1,7 @@
 #include "tests/support/Solutions.h"
 #include "controls/TeskShape.h"
+#include "model/Position.h"
 #include "platform/StatusBar.h"
-#include "play/GameState.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
@@ -106,7 +106,7 @@ void Solutions::shapedBoardsCanBeSolved() {
         for (int c = 1; c <= board->columns; ++c) {
             const int cell = w->state().Plateau[std::size_t(r)][std::size_t(c)];
             const bool blocked = board->grid[(r - 1) * (board->columns + 1) + c - 1] == '#';
-            QVERIFY2(blocked ? cell == GameState::Blocked : cell >= 1,
+            QVERIFY2(blocked ? cell == Position::Blocked : cell >= 1,
                      qPrintable(QStringLiteral("(%1, %2)").arg(r).arg(c)));
         }
     CHECK_INVARIANTS(*w);

@@ -1,8 +1,9 @@
 #include "tests/support/GameSnapshot.h"
 
 #include "controls/TeskGrille.h"
+#include "model/Puzzles.h"
 #include "platform/StatusBar.h"
-#include "puzzles/PuzzleCatalogue.h"
+#include "play/Table.h"
 #include "tests/support/MainWindow.h"
 
 #include <QAction>
@@ -13,7 +14,7 @@ namespace tesk::test {
 
 QStringList gameSnapshot(MainWindow& w) {
     QStringList lines;
-    const GameState& s = w->state();
+    const Position& s = w->state();
     const TTeskGrille& g = *w->Grille;
     lines << QStringLiteral("grid %1 x %2, cell %3, line %4, at (%5, %6)")
                  .arg(g.Lignes())
@@ -28,29 +29,23 @@ QStringList gameSnapshot(MainWindow& w) {
             row += QLatin1Char(' ') + QString::number(g.cellState(r, c));
         lines << row;
     }
-    for (int r = 1; r <= GameState::PlateauRows; ++r) {
+    for (int r = 1; r <= Position::PlateauRows; ++r) {
         QString row = QStringLiteral("Plateau row %1:").arg(r);
-        for (int c = 1; c <= GameState::PlateauColumns; ++c)
+        for (int c = 1; c <= Position::PlateauColumns; ++c)
             row += QLatin1Char(' ') + QString::number(s.Plateau[std::size_t(r)][std::size_t(c)]);
         lines << row;
     }
     lines << QStringLiteral("NbPieces %1, NbPiecesTotal %2, NbMinos %3, PiecePosee %4")
                  .arg(s.NbPieces)
                  .arg(s.NbPiecesTotal)
-                 .arg(s.NbMinos)
+                 .arg(s.NbMinos())
                  .arg(s.PiecePosee);
-    lines << QStringLiteral("MinoDeplace %1, PieceDeplacee %2, MinoClique %3, PieceRetiree %4")
-                 .arg(s.MinoDeplace)
-                 .arg(s.PieceDeplacee)
-                 .arg(s.MinoClique)
-                 .arg(s.PieceRetiree);
-    QString tables = QStringLiteral("Minos, Forme, FormeTemp, BoutonsPris:");
-    for (const auto* square : s.Minos)
+    QString tables = QStringLiteral("Minos, Forme, BoutonsPris:");
+    for (const auto* square : w->table().Minos)
         tables += square ? QStringLiteral(" square") : QStringLiteral(" -");
-    for (const auto* forme : {&s.Forme, &s.FormeTemp})
-        for (const auto& row : *forme)
-            for (int v : row)
-                tables += QLatin1Char(' ') + QString::number(v);
+    for (const auto& row : s.Forme)
+        for (int v : row)
+            tables += QLatin1Char(' ') + QString::number(v);
     for (int b : s.BoutonsPris)
         tables += QLatin1Char(' ') + QString::number(b);
     lines << tables;

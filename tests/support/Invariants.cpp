@@ -1,9 +1,12 @@
 #include "tests/support/Invariants.h"
 
 #include "app/Main.h"
+#include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
-#include "play/PieceCatalogue.h"
+#include "model/Pieces.h"
+#include "play/Table.h"
+#include "play/TableGeometry.h"
 
 #include <QSet>
 #include <QToolButton>
@@ -12,7 +15,7 @@ namespace tesk::test {
 
 QString invariantViolations(TMain& main) {
     QStringList v;
-    const GameState& s = main.state();
+    const Position& s = main.state();
     const TTeskGrille& grid = *main.Grille;
     const int L = grid.LargeurCase();
     const int N = s.NbPieces;
@@ -20,13 +23,11 @@ QString invariantViolations(TMain& main) {
 
     if (N < 0 || N > 12)
         fail(QStringLiteral("NbPieces %1 out of 0..12").arg(N));
-    if (s.NbMinos != 5 * N)
-        fail(QStringLiteral("NbMinos %1 != 5 x NbPieces %2").arg(s.NbMinos).arg(N));
     if (N == 0 && !s.PiecePosee)
         fail(QStringLiteral("no piece but PiecePosee false"));
     for (int n = 1; n <= 60; ++n) {
         const bool live = n <= 5 * N;
-        if (live != (s.Minos[std::size_t(n)] != nullptr))
+        if (live != (main.table().Minos[std::size_t(n)] != nullptr))
             fail(QStringLiteral("Minos[%1] %2").arg(n).arg(live ? "empty" : "not empty"));
     }
     if (!v.isEmpty())
@@ -35,7 +36,7 @@ QString invariantViolations(TMain& main) {
     // Names: each live square bears its number, and no other live component bears it.
     QSet<const TTeskShape*> inTable;
     for (int n = 1; n <= 5 * N; ++n) {
-        const TTeskShape* square = s.Minos[std::size_t(n)];
+        const TTeskShape* square = main.table().Minos[std::size_t(n)];
         inTable.insert(square);
         const QString name = QStringLiteral("TeskShape%1").arg(n);
         if (square->objectName() != name)
@@ -51,7 +52,7 @@ QString invariantViolations(TMain& main) {
                      .arg(n)
                      .arg(square->width())
                      .arg(square->height()));
-        const int piece = GameState::pieceOf(n);
+        const int piece = pieceOfSquare(n);
         const int button = s.BoutonsPris[std::size_t(piece)];
         if (button < 1 || button > 12)
             fail(QStringLiteral("BoutonsPris[%1] = %2").arg(piece).arg(button));
@@ -64,11 +65,11 @@ QString invariantViolations(TMain& main) {
 
     // Plateau holds only free, blocked and live square numbers, each live number at most once.
     QHash<int, QPoint> cellOf;
-    for (int r = 1; r <= GameState::PlateauRows; ++r)
-        for (int c = 1; c <= GameState::PlateauColumns; ++c) {
+    for (int r = 1; r <= Position::PlateauRows; ++r)
+        for (int c = 1; c <= Position::PlateauColumns; ++c) {
             const int value = s.Plateau[std::size_t(r)][std::size_t(c)];
             const bool onBoard = r <= grid.Lignes() && c <= grid.Colonnes();
-            if (value == GameState::Free || (value == GameState::Blocked && onBoard))
+            if (value == Position::Free || (value == Position::Blocked && onBoard))
                 continue;
             if (!onBoard || value < 1 || value > 5 * N || cellOf.contains(value))
                 fail(QStringLiteral("Plateau[%1][%2] = %3").arg(r).arg(c).arg(value));
@@ -77,8 +78,8 @@ QString invariantViolations(TMain& main) {
 
     const bool trayPiece = !s.PiecePosee && N >= 1;
     for (int n = 1; n <= 5 * N; ++n) {
-        const TTeskShape* square = s.Minos[std::size_t(n)];
-        const bool inTray = trayPiece && GameState::pieceOf(n) == N;
+        const TTeskShape* square = main.table().Minos[std::size_t(n)];
+        const bool inTray = trayPiece && pieceOfSquare(n) == N;
         if (inTray) {
             if (cellOf.contains(n))
                 fail(QStringLiteral("tray square %1 on Plateau").arg(n));
@@ -89,8 +90,7 @@ QString invariantViolations(TMain& main) {
             continue;
         }
         const QPoint cell = cellOf.value(n);
-        const Rect R = grid.RectCase(cell.y(), cell.x());
-        const QPoint expected(R.Left + grid.Left() - 2, R.Top + grid.Top() - 2);
+        const QPoint expected = boardPosition(grid, {cell.y(), cell.x()});
         if (square->pos() != expected)
             fail(QStringLiteral("square %1 at (%2, %3), its cell (%4, %5) wants (%6, %7)")
                      .arg(n)
@@ -107,9 +107,9 @@ QString invariantViolations(TMain& main) {
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c)
                 if (s.Forme[std::size_t(r)][std::size_t(c)] == 5)
-                    fromForme << QPoint(c * (L + 2) - 10, r * (L + 2) + 115);
+                    fromForme << trayPosition({r, c}, L);
         for (int n = 5 * N - 4; n <= 5 * N; ++n)
-            fromSquares << s.Minos[std::size_t(n)]->pos();
+            fromSquares << main.table().Minos[std::size_t(n)]->pos();
         std::sort(fromForme.begin(), fromForme.end(), [](QPoint a, QPoint b) {
             return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
         });
@@ -129,8 +129,7 @@ QString invariantViolations(TMain& main) {
         if (buttons.contains(button))
             fail(QStringLiteral("button %1 holds two pieces").arg(button));
         buttons.insert(button);
-        const bool enabled =
-            main.speedButton(QLatin1String(pieceOfButton(button).button))->isEnabled();
+        const bool enabled = main.speedButton(paletteButtonName(button))->isEnabled();
         const bool placed = !(trayPiece && k == N);
         if (enabled == placed)
             fail(QStringLiteral("button of piece %1 %2")

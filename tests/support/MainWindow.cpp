@@ -2,6 +2,7 @@
 
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "play/Table.h"
 
 #include <QAction>
 #include <QTest>
@@ -43,7 +44,7 @@ QPoint MainWindow::cellCentre(int row, int column) const {
 }
 
 TTeskShape* MainWindow::square(int n) const {
-    return main->state().Minos[std::size_t(n)];
+    return main->table().Minos[std::size_t(n)];
 }
 
 void MainWindow::drag(TTeskShape* square, QPoint to, int steps) {

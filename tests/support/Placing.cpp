@@ -1,10 +1,13 @@
 #include "tests/support/Placing.h"
 
 #include "app/Main.h"
+#include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "model/Pieces.h"
 #include "platform/StatusBar.h"
-#include "play/PieceCatalogue.h"
+#include "play/Table.h"
+#include "play/TableGeometry.h"
 #include "tests/support/MainWindow.h"
 
 #include <QTest>
@@ -14,30 +17,30 @@
 namespace tesk::test {
 
 Cells trayCells(TMain& main) {
-    const GameState& s = main.state();
-    const int pitch = main.Grille->LargeurCase() + 2;
+    const Position& s = main.state();
+    const int L = main.Grille->LargeurCase();
     Cells cells;
     for (int n = 5 * s.NbPieces - 4; n >= 1 && n <= 5 * s.NbPieces; ++n) {
-        const TTeskShape* square = s.Minos[std::size_t(n)];
+        const TTeskShape* square = main.table().Minos[std::size_t(n)];
         if (!square) {
             cells.emplace_back(0, 0);
             continue;
         }
-        // The inverse of the tray geometry: left = c x pitch - 10, top = r x pitch + 115.
-        const int c = (square->x() + 10) / pitch, r = (square->y() - 115) / pitch;
-        if (c * pitch - 10 == square->x() && r * pitch + 115 == square->y())
-            cells.emplace_back(r, c);
-        else
-            cells.emplace_back(0, 0);
+        std::pair<int, int> at{0, 0};
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 5; ++c)
+                if (trayPosition({r, c}, L) == square->pos())
+                    at = {r, c};
+        cells.push_back(at);
     }
     return cells;
 }
 
 Cells boardCells(TMain& main, int piece) {
-    const GameState& s = main.state();
+    const Position& s = main.state();
     Cells cells(5, {0, 0});
-    for (int r = 1; r <= GameState::PlateauRows; ++r)
-        for (int c = 1; c <= GameState::PlateauColumns; ++c) {
+    for (int r = 1; r <= Position::PlateauRows; ++r)
+        for (int c = 1; c <= Position::PlateauColumns; ++c) {
             const int k = s.Plateau[std::size_t(r)][std::size_t(c)] - 5 * (piece - 1);
             if (1 <= k && k <= 5)
                 cells[std::size_t(k - 1)] = {r, c};
@@ -62,11 +65,11 @@ Cells shapeOf(Cells cells) {
 }
 
 QString describeGame(TMain& main) {
-    const GameState& s = main.state();
+    const Position& s = main.state();
     QStringList lines;
     lines << QStringLiteral("NbPieces %1, NbMinos %2, PiecePosee %3")
                  .arg(s.NbPieces)
-                 .arg(s.NbMinos)
+                 .arg(s.NbMinos())
                  .arg(s.PiecePosee);
     for (int r = 1; r <= main.Grille->Lignes(); ++r) {
         QStringList row;
@@ -74,8 +77,8 @@ QString describeGame(TMain& main) {
             row << QString::number(s.Plateau[std::size_t(r)][std::size_t(c)]);
         lines << row.join(QLatin1Char(' '));
     }
-    for (int n = 1; n <= GameState::MaxMinos; ++n)
-        if (const TTeskShape* square = s.Minos[std::size_t(n)])
+    for (int n = 1; n <= Position::MaxMinos; ++n)
+        if (const TTeskShape* square = main.table().Minos[std::size_t(n)])
             lines << QStringLiteral("square %1 %2 at %3,%4")
                          .arg(n)
                          .arg(quintptr(square), 0, 16)
@@ -83,30 +86,21 @@ QString describeGame(TMain& main) {
                          .arg(square->y());
     lines << main.StatusBar2->panelText(0) << main.StatusBar2->panelText(1);
     QStringList enabled;
-    for (const PieceEntry& piece : pieceCatalogue)
-        if (main.isControlEnabled(piece.button))
-            enabled << QLatin1String(piece.button);
-    for (const char* name :
-         {"BtnSymetrieV", "BtnSymetrieH", "BtnRotationPlus90", "BtnRotationMoins90", "SymetrieV",
-          "SymetrieH", "RotationPlus90", "RotationMoins90"})
+    for (int k = 1; k <= PieceCount; ++k)
+        if (main.isControlEnabled(qPrintable(paletteButtonName(k))))
+            enabled << paletteButtonName(k);
+    for (const char* name : turningControls)
         if (main.isControlEnabled(name))
             enabled << QLatin1String(name);
     lines << QStringLiteral("enabled: ") + enabled.join(QLatin1Char(' '));
     return lines.join(QLatin1Char('\n'));
 }
 
-int buttonOf(char letter) {
-    for (int k = 1; k <= int(pieceCatalogue.size()); ++k)
-        if (pieceOfButton(k).pentomino == letter)
-            return k;
-    return 0;
-}
-
 bool placePiece(MainWindow& w, char letter, const Cells& cells) {
     const int button = buttonOf(letter);
     if (button == 0 || cells.size() != 5)
         return false;
-    w.clickButton(QLatin1String(pieceOfButton(button).button));
+    w.clickButton(paletteButtonName(button));
     const int piece = w->state().NbPieces;
 
     // The eight orientations: three quarter turns, a mirror, three more quarter turns.

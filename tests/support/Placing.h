@@ -35,9 +35,6 @@ Cells shapeOf(Cells cells);
 // enabled. Written out line by line, so that a comparison shows what differs.
 QString describeGame(TMain& main);
 
-// The palette button number (1..12) of a pentomino letter, 0 for none.
-int buttonOf(char letter);
-
 // Takes the pentomino `letter` from the palette, turns and mirrors it in the tray until it has
 // the shape of `cells` (board cells), and drags one of its squares onto the matching cell with
 // real mouse events. True when the piece then covers exactly those cells.

@@ -1,0 +1,170 @@
+#include "play/Table.h"
+
+#include "controls/TeskGrille.h"
+#include "controls/TeskShape.h"
+#include "platform/ComponentNames.h"
+#include "play/TableGeometry.h"
+
+namespace tesk {
+
+namespace {
+
+QString nameOf(int n) {
+    return QStringLiteral("TeskShape") + QString::number(n);
+}
+
+} // namespace
+
+Table::Table(Rules& rules, TTeskGrille& grid, QWidget* parent)
+    : rules_(rules), grid_(grid), parent_(parent), board_(grid) {}
+
+// The squares go with their parent; the table only refers to them.
+Table::~Table() = default;
+
+std::optional<Cue> Table::cueOf(const Change& change) {
+    switch (change.kind) {
+    case Change::Kind::Took:
+        return Cue::Pose;
+    case Change::Kind::Turned:
+        return Cue::Rot;
+    case Change::Kind::Dropped:
+        return Cue::Click2;
+    case Change::Kind::TookBack:
+        return Cue::Suppr;
+    case Change::Kind::None:
+    case Change::Kind::NewGame:
+    case Change::Kind::Selected:
+        break;
+    }
+    return std::nullopt;
+}
+
+void Table::follow(const Change& change) {
+    const Position& p = rules_.position();
+    switch (change.kind) {
+    case Change::Kind::None:
+        break;
+    case Change::Kind::Took:
+    case Change::Kind::Turned:
+        TracePentaminos(change);
+        break;
+    case Change::Kind::Dropped: {
+        const Squares own = Squares::of(change.piece);
+        for (int n = own.first; n <= own.last; ++n) {
+            TTeskShape* square = Minos[std::size_t(n)];
+            square->move(boardPosition(grid_, p.squares[std::size_t(n)]));
+            square->bringToFront();
+        }
+        break;
+    }
+    case Change::Kind::TookBack:
+        takeBack(change);
+        break;
+    case Change::Kind::NewGame:
+        clear();
+        board_.ReappliqueTrous(p.current());
+        break;
+    case Change::Kind::Selected:
+        clear();
+        board_.select(p.current());
+        break;
+    }
+}
+
+void Table::TracePentaminos(const Change& change) {
+    // A piece turned, or one replacing the piece in the tray, is made again under the same
+    // numbers; the old squares give up their names first.
+    const Squares own = Squares::of(change.piece);
+    if (change.kind == Change::Kind::Turned || change.replaced)
+        for (int n = own.first; n <= own.last; ++n)
+            LibereMino(n);
+    for (int n = own.first; n <= own.last; ++n)
+        DrawMinos(n);
+}
+
+void Table::DrawMinos(int n) {
+    const Position& p = rules_.position();
+    auto* square = new TTeskShape(parent_);
+    square->SetLineWidth(2);
+    const int L = grid_.LargeurCase();
+    square->resize(squareSide(L), squareSide(L));
+    square->SetShapeColor(pieceOfButton(p.BoutonsPris[std::size_t(pieceOfSquare(n))]).colour);
+    square->move(trayPosition(p.squares[std::size_t(n)], L));
+    setComponentName(square, nameOf(n));
+    square->setDragMode(DragMode::Automatic);
+    Minos[std::size_t(n)] = square;
+    square->OnTeskShapeDblClick = [this](WindowlessControl* sender) { TeskShapeDblClick(sender); };
+    square->OnStartDrag = [this](WindowlessControl* sender) { ShapeStartDrag(sender); };
+    square->show();
+}
+
+void Table::LibereMino(int n) {
+    TTeskShape*& square = Minos[std::size_t(n)];
+    if (square)
+        square->dispose();
+    square = nullptr;
+}
+
+void Table::takeBack(const Change& change) {
+    const int R = change.piece, N = change.piecesBefore;
+    const Squares gone = Squares::of(R);
+    // The names that the squares moving down take, saved before any square goes.
+    std::array<QString, Position::MaxMinos + 1> NomsMinos;
+    for (int i = gone.first; i <= 5 * N - 5; ++i)
+        NomsMinos[std::size_t(i)] = Minos[std::size_t(i)]->objectName();
+    // The double-clicked square is among these: it is only hidden now and deleted once its
+    // event has returned.
+    for (int i = gone.first; i <= gone.last; ++i)
+        Minos[std::size_t(i)]->dispose();
+    for (int i = gone.last + 1; i <= 5 * N; ++i)
+        Minos[std::size_t(i - 5)] = Minos[std::size_t(i)];
+    for (int i = 5 * N - 4; i <= 5 * N; ++i)
+        Minos[std::size_t(i)] = nullptr;
+    // Each name is free when given: the first five were the destroyed squares', and each later
+    // one was given up five steps earlier.
+    for (int i = gone.first; i <= 5 * N - 5; ++i)
+        setComponentName(Minos[std::size_t(i)], NomsMinos[std::size_t(i)]);
+}
+
+void Table::clear() {
+    for (TTeskShape*& square : Minos) {
+        if (square)
+            square->dispose();
+        square = nullptr;
+    }
+    MinoDeplace = 0;
+}
+
+int Table::numberOf(const WindowlessControl* square) const {
+    // Every entry is compared; live entries are distinct, so at most one matches.
+    int found = 0;
+    for (int n = 1; n <= Position::MaxMinos; ++n)
+        if (Minos[std::size_t(n)] && Minos[std::size_t(n)] == square)
+            found = n;
+    return found;
+}
+
+void Table::ShapeStartDrag(WindowlessControl*) {
+    if (onCue)
+        onCue(Cue::Click1);
+}
+
+void Table::GrilleDragOver(WindowlessControl*, WindowlessControl* Source, int X, int Y, DragState,
+                           bool& Accept) {
+    MinoDeplace = numberOf(Source);
+    Accept = rules_.fits(MinoDeplace, cellUnder(grid_, X, Y));
+}
+
+void Table::GrilleDragDrop(WindowlessControl*, WindowlessControl*, int X, int Y) {
+    const Change change = rules_.drop(MinoDeplace, cellUnder(grid_, X, Y));
+    if (onMove)
+        onMove(change);
+}
+
+void Table::TeskShapeDblClick(WindowlessControl* Sender) {
+    const Change change = rules_.takeBack(numberOf(Sender));
+    if (onMove)
+        onMove(change);
+}
+
+} // namespace tesk

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/Rules.h"
+#include "platform/WindowlessControl.h"
+#include "play/BoardView.h"
+#include "play/Cue.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tesk {
+
+class TTeskGrille;
+class TTeskShape;
+
+// The table on screen: the squares of the pieces and the board, kept in step with the model.
+// Square n is the control Minos[n], named "TeskShape" followed by n. The drags and the
+// take-backs start here, are turned from pixels into cells and handed to the rules; whatever
+// the rules then report goes to onMove, for the window to follow.
+class Table {
+public:
+    Table(Rules& rules, TTeskGrille& grid, QWidget* parent);
+    ~Table();
+
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    // The squares by number; null for an empty entry.
+    std::array<TTeskShape*, Position::MaxMinos + 1> Minos{};
+
+    // A move made on the table: a drop or a take-back, or Kind::None when refused.
+    std::function<void(const Change&)> onMove;
+    // A cue to sound: the grab of a square.
+    std::function<void(Cue)> onCue;
+
+    // Brings the squares and the board in line with the position after a change.
+    void follow(const Change& change);
+    // The cue of a change, if it sounds one.
+    static std::optional<Cue> cueOf(const Change& change);
+
+    // The handlers of the squares and of the grid.
+    void ShapeStartDrag(WindowlessControl* Sender);
+    void GrilleDragOver(WindowlessControl* Sender, WindowlessControl* Source, int X, int Y,
+                        DragState State, bool& Accept);
+    void GrilleDragDrop(WindowlessControl* Sender, WindowlessControl* Source, int X, int Y);
+    void TeskShapeDblClick(WindowlessControl* Sender);
+
+private:
+    // Makes square n at its place in the tray, in its piece's colour.
+    void DrawMinos(int n);
+    void LibereMino(int n);
+    void TracePentaminos(const Change& change);
+    void takeBack(const Change& change);
+    void clear();
+    // The number of a live square, or 0.
+    int numberOf(const WindowlessControl* square) const;
+
+    Rules& rules_;
+    TTeskGrille& grid_;
+    QWidget* parent_;
+    BoardView board_;
+    // The square grabbed, from the last drag-over check to the drop.
+    int MinoDeplace = 0;
+};
+
+} // namespace tesk

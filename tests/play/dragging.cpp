@@ -23,33 +23,6 @@ namespace {
 const QString click1 = QStringLiteral("C:\\Tesks\\Click1.wav");
 const QString click2 = QStringLiteral("C:\\Tesks\\Click2.wav");
 
-constexpr const char* turningCommands[] = {
-    "BtnSymetrieV", "BtnSymetrieH", "BtnRotationPlus90", "BtnRotationMoins90",
-    "SymetrieV",    "SymetrieH",    "RotationPlus90",    "RotationMoins90"};
-
-// "3,3 3,4" -> {(3,3), (3,4)}
-Cells cellsFrom(const QString& text) {
-    Cells cells;
-    for (const QString& pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList rc = pair.split(QLatin1Char(','));
-        cells.emplace_back(rc.value(0).toInt(), rc.value(1).toInt());
-    }
-    return cells;
-}
-
-// Takes a piece written as its letter followed by turns in the tray: R a quarter turn plus 90
-// degrees, L minus 90, H and V the symmetries ("IR" is the straight piece stood upright).
-void take(MainWindow& w, const QString& piece) {
-    w.clickButton(paletteButtonName(buttonOf(piece.at(0).toLatin1())));
-    for (QChar turn : piece.mid(1)) {
-        const char* command = turn == QLatin1Char('R')   ? "BtnRotationPlus90"
-                              : turn == QLatin1Char('L') ? "BtnRotationMoins90"
-                              : turn == QLatin1Char('H') ? "BtnSymetrieH"
-                                                         : "BtnSymetrieV";
-        w.clickButton(QLatin1String(command));
-    }
-}
-
 // The k-th square (1..5) of a piece.
 TTeskShape* squareOf(MainWindow& w, int piece, int k) {
     return w.square(5 * (piece - 1) + k);
@@ -66,14 +39,6 @@ void takeAndDrop(MainWindow& w, const QString& order) {
 
 QString describe(MainWindow& w) {
     return describeGame(*w);
-}
-
-// How many of the turning and mirroring controls are enabled.
-int turningEnabledCount(MainWindow& w) {
-    int n = 0;
-    for (const char* name : turningCommands)
-        n += w->isControlEnabled(name) ? 1 : 0;
-    return n;
 }
 
 Qt::CursorShape cursorShape() {
@@ -192,7 +157,7 @@ void Dragging::dropFromTheTray() {
     if (expected.isEmpty()) {
         QCOMPARE(describe(w), before);
         QCOMPARE(w.sound.played, QStringList{click1});
-        QCOMPARE(turningEnabledCount(w), 8);
+        QCOMPARE(turningEnabledCount(*w), 8);
     } else {
         QCOMPARE(boardCells(*w, 1), cellsFrom(expected));
         QCOMPARE(w.sound.played, (QStringList{click1, click2}));
@@ -343,7 +308,7 @@ void Dragging::firstDropCommitsTheNewestPieceOnly() {
     CHECK_INVARIANTS(*w);
     QVERIFY(w->state().PiecePosee);
     QVERIFY(!u->isEnabled());
-    QCOMPARE(turningEnabledCount(w), 0);
+    QCOMPARE(turningEnabledCount(*w), 0);
     QCOMPARE(texts(), QStringLiteral("Pièces placées : 1 / 12|Pièces réstantes : 11 / 12"));
     QCOMPARE(w.sound.played, (QStringList{click1, click2}));
     QVERIFY(i->isEnabled());
@@ -365,7 +330,7 @@ void Dragging::firstDropCommitsTheNewestPieceOnly() {
     QCOMPARE(boardCells(*w, 1), cellsFrom("2,6 3,6 3,7 3,8 2,8"));
     QVERIFY(!w->state().PiecePosee);
     QVERIFY(i->isEnabled());
-    QCOMPARE(turningEnabledCount(w), 8);
+    QCOMPARE(turningEnabledCount(*w), 8);
     QCOMPARE(texts(), QStringLiteral("Pièces placées : 1 / 12|Pièces réstantes : 11 / 12"));
     QCOMPARE(w.sound.played, (QStringList{click1, click2}));
 
@@ -373,7 +338,7 @@ void Dragging::firstDropCommitsTheNewestPieceOnly() {
     CHECK_INVARIANTS(*w);
     QVERIFY(w->state().PiecePosee);
     QVERIFY(!i->isEnabled());
-    QCOMPARE(turningEnabledCount(w), 0);
+    QCOMPARE(turningEnabledCount(*w), 0);
     QCOMPARE(texts(), QStringLiteral("Pièces placées : 2 / 12|Pièces réstantes : 10 / 12"));
 }
 

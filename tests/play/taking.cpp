@@ -19,9 +19,6 @@ namespace {
 
 const QString pose = QStringLiteral("C:\\Tesks\\Pose.wav");
 
-const char* const turningCommands[] = {"BtnSymetrieV",       "BtnSymetrieH",   "BtnRotationPlus90",
-                                       "BtnRotationMoins90", "SymetrieV",      "SymetrieH",
-                                       "RotationPlus90",     "RotationMoins90"};
 
 const char* const puzzleItems[] = {
     "N6x10",       "N5x12",       "N4x15",       "N3x20",       "N5x6",        "N5x62",
@@ -167,7 +164,7 @@ void Taking::takingPutsThePieceInTheTray() {
 
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 0 / 12"));
     QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : 12 / 12"));
-    for (const char* name : turningCommands)
+    for (const char* name : turningControls)
         QVERIFY2(w->isControlEnabled(name), name);
     for (const char* name : puzzleItems)
         QVERIFY2(!w->item(QLatin1String(name))->isEnabled(), name);
@@ -239,7 +236,7 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
         placed << w.square(n);
         placedAt << w.square(n)->geometry();
     }
-    for (const char* name : turningCommands)
+    for (const char* name : turningControls)
         QVERIFY2(!w->isControlEnabled(name), name);
     w.sound.played.clear();
 
@@ -253,7 +250,7 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
     QCOMPARE(pieceGeometry(w, 6), catalogueGeometry(2, 35));
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 1 / 12"));
     QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : 11 / 12"));
-    for (const char* name : turningCommands)
+    for (const char* name : turningControls)
         QVERIFY2(w->isControlEnabled(name), name);
     QVERIFY(!w->speedButton(button(1))->isEnabled());
     QCOMPARE(w.sound.played, QStringList{pose});

@@ -37,19 +37,6 @@ const Command& command(char key) {
                          [key](const Command& c) { return c.key == key; });
 }
 
-Cells cellsFrom(const QString& text) {
-    Cells cells;
-    for (const QString& pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList rc = pair.split(QLatin1Char(','));
-        cells.emplace_back(rc.value(0).toInt(), rc.value(1).toInt());
-    }
-    return cells;
-}
-
-void take(MainWindow& w, char letter) {
-    w.clickButton(paletteButtonName(buttonOf(letter)));
-}
-
 // The squares of piece `piece`, in number order.
 QList<QPointer<TTeskShape>> squaresOf(MainWindow& w, int piece) {
     QList<QPointer<TTeskShape>> squares;
@@ -70,13 +57,6 @@ void takeBack(TTeskShape* square) {
     QTest::mouseDClick(square, Qt::RightButton);
     QTest::mouseRelease(square, Qt::RightButton);
     QTest::qWait(0);
-}
-
-int turningEnabledCount(MainWindow& w) {
-    int n = 0;
-    for (const Command& c : commands)
-        n += (w->isControlEnabled(c.button) ? 1 : 0) + (w->isControlEnabled(c.item) ? 1 : 0);
-    return n;
 }
 
 } // namespace
@@ -122,7 +102,7 @@ void Turning::layoutAfterEachCommand() {
     MainWindow w;
     // The speed button and the menu item run the same operation: each turns a fresh copy.
     for (bool fromMenu : {false, true}) {
-        take(w, piece);
+        take(w, QString(QLatin1Char(piece)));
         const QList<QPointer<TTeskShape>> before = squaresOf(w, 1);
         const auto plateau = w->state().Plateau;
         const QString texts = w->StatusBar2->panelText(0) + w->StatusBar2->panelText(1);
@@ -144,7 +124,7 @@ void Turning::layoutAfterEachCommand() {
         QVERIFY(w->state().Plateau == plateau);
         QCOMPARE(w->StatusBar2->panelText(0) + w->StatusBar2->panelText(1), texts);
         QCOMPARE(w.sound.played, QStringList{rot});
-        QCOMPARE(turningEnabledCount(w), 8);
+        QCOMPARE(turningEnabledCount(*w), 8);
     }
 }
 
@@ -163,7 +143,7 @@ void Turning::sequencesThatRestoreTheLayout() {
     QFETCH(QString, sequence);
     MainWindow w;
     for (const Piece& piece : pieces) {
-        take(w, piece.letter);
+        take(w, QString(QLatin1Char(piece.letter)));
         Cells start = trayCells(*w);
         std::sort(start.begin(), start.end());
         QList<QPointer<TTeskShape>> squares = squaresOf(w, 1);
@@ -181,7 +161,7 @@ void Turning::sequencesThatRestoreTheLayout() {
 void Turning::turnsOnlyThePieceInTheTray() {
     MainWindow w;
     QVERIFY(placePiece(w, 'U', cellsFrom("1,1 1,3 2,1 2,2 2,3")));
-    take(w, 'F');
+    take(w, QStringLiteral("F"));
     const QList<QPointer<TTeskShape>> placed = squaresOf(w, 1);
     QList<QPoint> placedAt;
     for (const auto& s : placed)
@@ -207,12 +187,12 @@ void Turning::commandsEnabledExactlyWhileAPieceWaits() {
     MainWindow w;
     const auto check = [&w](int expected) {
         CHECK_INVARIANTS(*w);
-        QCOMPARE(turningEnabledCount(w), expected);
+        QCOMPARE(turningEnabledCount(*w), expected);
     };
     check(0);
-    take(w, 'U');
+    take(w, QStringLiteral("U"));
     check(8);
-    take(w, 'I'); // replaces the waiting piece
+    take(w, QStringLiteral("I")); // replaces the waiting piece
     check(8);
     w.drag(w.square(1), w.cellCentre(1, 1));
     check(0);
@@ -224,7 +204,7 @@ void Turning::commandsEnabledExactlyWhileAPieceWaits() {
     QVERIFY(w->state().Plateau == plateau);
     check(0);
 
-    take(w, 'X');
+    take(w, QStringLiteral("X"));
     check(8);
     w.drag(w.square(1), w.cellCentre(6, 1)); // moving an older piece
     check(8);
@@ -239,7 +219,7 @@ void Turning::commandsEnabledExactlyWhileAPieceWaits() {
     takeBack(w.square(1));
     QCOMPARE(w->state().NbPieces, 0);
     check(0);
-    take(w, 'P');
+    take(w, QStringLiteral("P"));
     check(8);
     w.triggerItem(QStringLiteral("Nouveau1"));
     check(0);

@@ -96,6 +96,33 @@ QString describeGame(TMain& main) {
     return lines.join(QLatin1Char('\n'));
 }
 
+Cells cellsFrom(const QString& text) {
+    Cells cells;
+    for (const QString& pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList rc = pair.split(QLatin1Char(','));
+        cells.emplace_back(rc.value(0).toInt(), rc.value(1).toInt());
+    }
+    return cells;
+}
+
+void take(MainWindow& w, const QString& piece) {
+    w.clickButton(paletteButtonName(buttonOf(piece.at(0).toLatin1())));
+    for (QChar turn : piece.mid(1)) {
+        const char* command = turn == QLatin1Char('R')   ? "BtnRotationPlus90"
+                              : turn == QLatin1Char('L') ? "BtnRotationMoins90"
+                              : turn == QLatin1Char('H') ? "BtnSymetrieH"
+                                                         : "BtnSymetrieV";
+        w.clickButton(QLatin1String(command));
+    }
+}
+
+int turningEnabledCount(TMain& main) {
+    int n = 0;
+    for (const char* name : turningControls)
+        n += main.isControlEnabled(name) ? 1 : 0;
+    return n;
+}
+
 bool placePiece(MainWindow& w, char letter, const Cells& cells) {
     const int button = buttonOf(letter);
     if (button == 0 || cells.size() != 5)

@@ -35,6 +35,16 @@ Cells shapeOf(Cells cells);
 // enabled. Written out line by line, so that a comparison shows what differs.
 QString describeGame(TMain& main);
 
+// "3,3 3,4" -> {(3,3), (3,4)}
+Cells cellsFrom(const QString& text);
+
+// Takes a piece written as its letter followed by turns in the tray: R a quarter turn plus 90
+// degrees, L minus 90, H and V the symmetries ("IR" is the straight piece stood upright).
+void take(MainWindow& w, const QString& piece);
+
+// How many of the eight turning and mirroring controls are enabled.
+int turningEnabledCount(TMain& main);
+
 // Takes the pentomino `letter` from the palette, turns and mirrors it in the tray until it has
 // the shape of `cells` (board cells), and drags one of its squares onto the matching cell with
 // real mouse events. True when the piece then covers exactly those cells.

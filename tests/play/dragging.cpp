@@ -4,6 +4,7 @@
 #include "model/Pieces.h"
 #include "platform/AutoDrag.h"
 #include "platform/StatusBar.h"
+#include "tests/support/GameSnapshot.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
@@ -37,8 +38,8 @@ void takeAndDrop(MainWindow& w, const QString& order) {
            w.cellCentre(at[0].first, at[0].second));
 }
 
-QString describe(MainWindow& w) {
-    return describeGame(*w);
+QStringList describe(MainWindow& w) {
+    return gameSnapshot(*w);
 }
 
 Qt::CursorShape cursorShape() {
@@ -147,7 +148,7 @@ void Dragging::dropFromTheTray() {
     block(w, blocked);
     take(w, piece);
     CHECK_INVARIANTS(*w);
-    const QString before = describe(w);
+    const QStringList before = describe(w);
     w.sound.played.clear();
 
     w.drag(squareOf(w, 1, grabbed), w.cellCentre(row, column));
@@ -204,7 +205,7 @@ void Dragging::moveOnTheBoard() {
     }
     QVERIFY(w->state().PiecePosee);
     QCOMPARE(w->state().NbPieces, int(placed.size()));
-    const QString before = describe(w);
+    const QStringList before = describe(w);
     w.sound.played.clear();
 
     w.drag(squareOf(w, piece, grabbed), w.cellCentre(row, column));
@@ -252,7 +253,7 @@ void Dragging::releaseAwayFromACellChangesNothing() {
         at = w->StatusBar2->geometry().center();
     // The piece fits on the cell beside the point: only the point itself refuses.
     QCOMPARE(w->ClientArea->childAt(centre), static_cast<QWidget*>(w->Grille));
-    const QString before = describe(w);
+    const QStringList before = describe(w);
     w.sound.played.clear();
 
     HeldDrag drag(w, w.square(1));
@@ -282,7 +283,7 @@ void Dragging::releaseAsksTheGridOnceMore() {
     QFETCH(bool, dropped);
     MainWindow w;
     take(w, QStringLiteral("I"));
-    const QString before = describe(w);
+    const QStringList before = describe(w);
     HeldDrag drag(w, w.square(1));
     drag.moveTo(w.cellCentre(3, movedTo));
     drag.release(w.cellCentre(3, releasedAt));
@@ -355,7 +356,7 @@ void Dragging::pressWithoutMovingPlaysOnlyClick1() {
         takeAndDrop(w, QStringLiteral("L 2 3,3"));
     else
         take(w, QStringLiteral("L"));
-    const QString before = describe(w);
+    const QStringList before = describe(w);
     w.sound.played.clear();
 
     HeldDrag drag(w, w.square(2));
@@ -394,7 +395,7 @@ void Dragging::cursorShowsWhetherTheGridAccepts() {
 void Dragging::escapeEndsTheDragWithoutADrop() {
     MainWindow w;
     take(w, QStringLiteral("T"));
-    const QString before = describe(w);
+    const QStringList before = describe(w);
     w.sound.played.clear();
     {
         HeldDrag drag(w, w.square(2));
@@ -458,7 +459,7 @@ void Dragging::anythingElseDuringADragEndsItFirst() {
     QTest::qWait(0); // squares given up are deleted now
     CHECK_INVARIANTS(*w);
 
-    const QString before = describe(w);
+    const QStringList before = describe(w);
     w.sound.played.clear();
     drag.moveTo(target);
     drag.release();
@@ -571,7 +572,7 @@ void Dragging::rightButtonDuringADragDoesNothing() {
     const QPoint at = over == QLatin1String("itself") ? w.square(dragged)->geometry().center()
                       : over == QLatin1String("other piece") ? w.square(other)->geometry().center()
                                                              : w.cellCentre(4, 8);
-    const QString before = describe(w);
+    const QStringList before = describe(w);
     w.sound.played.clear();
 
     WindowMouse mouse(w->ClientArea);

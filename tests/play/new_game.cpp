@@ -85,7 +85,7 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain() {
 
     MainWindow w;
     w.triggerItem(puzzle);
-    const QStringList fresh = gameSnapshot(w);
+    const QStringList fresh = gameSnapshot(*w);
     const QImage freshBoard = boardOnScreen(w);
 
     for (const Placed& piece : placed)
@@ -121,12 +121,12 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain() {
             QCOMPARE(s.Plateau[std::size_t(r)][std::size_t(c)], Position::Blocked);
         }
     // Everything else is as the puzzle was chosen: its blocked cells, its usable buttons.
-    QCOMPARE(gameSnapshot(w), fresh);
+    QCOMPARE(gameSnapshot(*w), fresh);
     QCOMPARE(boardOnScreen(w), freshBoard);
     CHECK_INVARIANTS(*w);
 
     newGame();
-    QCOMPARE(gameSnapshot(w), fresh);
+    QCOMPARE(gameSnapshot(*w), fresh);
     QCOMPARE(boardOnScreen(w), freshBoard);
     CHECK_INVARIANTS(*w);
 }

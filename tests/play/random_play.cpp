@@ -4,6 +4,7 @@
 #include "model/Pieces.h"
 #include "model/Puzzles.h"
 #include "platform/AutoDrag.h"
+#include "tests/support/GameSnapshot.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
@@ -147,7 +148,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
     int drops = 0, refusals = 0, takeBacks = 0, puzzles = 0, mostPieces = 0;
     for (; step < maxSteps && clock.elapsed() < maxMilliseconds; ++step) {
         const Position& s = w->state();
-        const QString before = describeGame(*w);
+        const QStringList before = gameSnapshot(*w);
         const QList<TTeskShape*> squares = liveSquares(w);
         const int choice = int(rng.bounded(1000));
         w.sound.played.clear();
@@ -162,7 +163,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
             move = QStringLiteral("take %1").arg(paletteButtonName(button));
             w.clickButton(paletteButtonName(button));
             if (!enabled) {
-                EXPECT(describeGame(*w) == before, move + QStringLiteral(" (disabled)"));
+                EXPECT(gameSnapshot(*w) == before, move + QStringLiteral(" (disabled)"));
             } else {
                 EXPECT(s.NbPieces == pieces && !s.PiecePosee, move);
                 Cells catalogue;
@@ -185,7 +186,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
             else
                 w.clickButton(QLatin1String(turn.button));
             if (!enabled)
-                EXPECT(describeGame(*w) == before, move + QStringLiteral(" (disabled)"));
+                EXPECT(gameSnapshot(*w) == before, move + QStringLiteral(" (disabled)"));
             else
                 EXPECT(trayCells(*w) == wanted, move);
         } else if (choice < 880 && !squares.isEmpty()) { // a drag, often of the piece in hand
@@ -214,7 +215,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
             EXPECT(!AutoDrag::instance().active() && !QApplication::overrideCursor(), move);
             if (wanted.empty()) {
                 ++refusals;
-                EXPECT(describeGame(*w) == before, move + QStringLiteral(" (refused)"));
+                EXPECT(gameSnapshot(*w) == before, move + QStringLiteral(" (refused)"));
                 EXPECT(w.sound.played.size() == cues, move);
             } else {
                 ++drops;
@@ -232,7 +233,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
             QTest::mouseRelease(square, Qt::RightButton);
             QTest::qWait(0);
             if (inTray) {
-                EXPECT(describeGame(*w) == before, move + QStringLiteral(" (tray)"));
+                EXPECT(gameSnapshot(*w) == before, move + QStringLiteral(" (tray)"));
             } else {
                 ++takeBacks;
                 QList<TTeskShape*> rest = squares;
@@ -248,7 +249,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
                                                     "Statusbar1", "Soundseffects1"};
             move = QLatin1String(items[rng.bounded(int(std::size(items)))]);
             w.triggerItem(move);
-            EXPECT(describeGame(*w) == before, move);
+            EXPECT(gameSnapshot(*w) == before, move);
         } else if (choice < 944) {
             move = QStringLiteral("new game");
             w.triggerItem(QStringLiteral("Nouveau1"));
@@ -264,7 +265,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
                            s.NbPiecesTotal == puzzle.NbPiecesTotal,
                        move);
             else
-                EXPECT(describeGame(*w) == before, move + QStringLiteral(" (disabled)"));
+                EXPECT(gameSnapshot(*w) == before, move + QStringLiteral(" (disabled)"));
         }
         QTest::qWait(0);
         mostPieces = std::max(mostPieces, s.NbPieces);

@@ -223,9 +223,9 @@ void Selection::choosingTheCheckedPuzzleAgainIsANewGame() {
     MainWindow w;
     w.triggerItem(item);
     w.triggerItem(QStringLiteral("Nouveau1"));
-    const QStringList afterNewGame = gameSnapshot(w);
+    const QStringList afterNewGame = gameSnapshot(*w);
     w.triggerItem(item);
-    QCOMPARE(gameSnapshot(w), afterNewGame);
+    QCOMPARE(gameSnapshot(*w), afterNewGame);
     checkBoard(w, expectedFor(item));
 }
 

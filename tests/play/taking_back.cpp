@@ -4,6 +4,7 @@
 #include "model/Pieces.h"
 #include "model/Puzzles.h"
 #include "platform/StatusBar.h"
+#include "tests/support/GameSnapshot.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
@@ -85,12 +86,12 @@ void TakingBack::pieceInTheTrayIsNotTakenBack() {
     MainWindow w;
     QVERIFY(placeFirst(w, solved("6 x 10"), placed));
     w.clickButton(QStringLiteral("Bouton3"));
-    const QString before = describeGame(*w);
+    const QStringList before = gameSnapshot(*w);
     w.sound.played.clear();
 
     takeBack(w.square(5 * placed + 2));
     CHECK_INVARIANTS(*w);
-    QCOMPARE(describeGame(*w), before);
+    QCOMPARE(gameSnapshot(*w), before);
     QCOMPARE(w.sound.played, QStringList{});
 }
 

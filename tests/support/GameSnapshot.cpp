@@ -4,7 +4,8 @@
 #include "model/Puzzles.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"
-#include "tests/support/MainWindow.h"
+#include "app/Main.h"
+#include "controls/TeskShape.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,10 +13,10 @@
 
 namespace tesk::test {
 
-QStringList gameSnapshot(MainWindow& w) {
+QStringList gameSnapshot(TMain& w) {
     QStringList lines;
-    const Position& s = w->state();
-    const TTeskGrille& g = *w->Grille;
+    const Position& s = w.state();
+    const TTeskGrille& g = *w.Grille;
     lines << QStringLiteral("grid %1 x %2, cell %3, line %4, at (%5, %6)")
                  .arg(g.Lignes())
                  .arg(g.Colonnes())
@@ -41,7 +42,7 @@ QStringList gameSnapshot(MainWindow& w) {
                  .arg(s.NbMinos())
                  .arg(s.PiecePosee);
     QString tables = QStringLiteral("Minos, Forme, BoutonsPris:");
-    for (const auto* square : w->table().Minos)
+    for (const auto* square : w.table().Minos)
         tables += square ? QStringLiteral(" square") : QStringLiteral(" -");
     for (const auto& row : s.Forme)
         for (int v : row)
@@ -50,18 +51,25 @@ QStringList gameSnapshot(MainWindow& w) {
         tables += QLatin1Char(' ') + QString::number(b);
     lines << tables;
     for (const char* menu : puzzleMenus)
-        for (const QAction* a : w->menu(QLatin1String(menu))->actions())
+        for (const QAction* a : w.menu(QLatin1String(menu))->actions())
             lines << QStringLiteral("%1: checked %2, enabled %3")
                          .arg(a->objectName())
                          .arg(a->isChecked())
                          .arg(a->isEnabled());
-    for (const QToolButton* b : w->findChildren<QToolButton*>())
+    for (const QToolButton* b : w.findChildren<QToolButton*>())
         lines << QStringLiteral("%1 enabled %2").arg(b->objectName()).arg(b->isEnabled());
     for (const char* item : {"SymetrieV", "SymetrieH", "RotationPlus90", "RotationMoins90"})
         lines << QStringLiteral("%1 enabled %2")
                      .arg(QLatin1String(item))
-                     .arg(w->item(QLatin1String(item))->isEnabled());
-    lines << w->StatusBar2->panelText(0) << w->StatusBar2->panelText(1);
+                     .arg(w.item(QLatin1String(item))->isEnabled());
+    for (int n = 1; n <= Position::MaxMinos; ++n)
+        if (const TTeskShape* square = w.table().Minos[std::size_t(n)])
+            lines << QStringLiteral("square %1 %2 at %3,%4")
+                         .arg(n)
+                         .arg(quintptr(square), 0, 16)
+                         .arg(square->x())
+                         .arg(square->y());
+    lines << w.StatusBar2->panelText(0) << w.StatusBar2->panelText(1);
     return lines;
 }
 

@@ -2,14 +2,17 @@
 
 #include <QStringList>
 
+namespace tesk {
+class TMain;
+}
+
 namespace tesk::test {
 
-struct MainWindow;
-
-// Everything a new game or a choice of puzzle decides, one line per fact, so that comparing
-// two snapshots shows what differs: the grid and its cells, Plateau, the counters and tables,
-// the puzzle items' ticks and enabled states, every button's enabled state, the turning items,
-// the progress texts.
-QStringList gameSnapshot(MainWindow& w);
+// Everything the game decides, one line per fact, so that comparing two snapshots shows what
+// differs: the grid and its cells, Plateau, the counters and tables, the puzzle items' ticks and
+// enabled states, every button's enabled state, the turning items, each square's identity and
+// place, the progress texts. A refused move, a new game after play, a window command: each
+// must leave it as a known snapshot.
+QStringList gameSnapshot(TMain& w);
 
 } // namespace tesk::test

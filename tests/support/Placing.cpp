@@ -64,38 +64,6 @@ Cells shapeOf(Cells cells) {
     return cells;
 }
 
-QString describeGame(TMain& main) {
-    const Position& s = main.state();
-    QStringList lines;
-    lines << QStringLiteral("NbPieces %1, NbMinos %2, PiecePosee %3")
-                 .arg(s.NbPieces)
-                 .arg(s.NbMinos())
-                 .arg(s.PiecePosee);
-    for (int r = 1; r <= main.Grille->Lignes(); ++r) {
-        QStringList row;
-        for (int c = 1; c <= main.Grille->Colonnes(); ++c)
-            row << QString::number(s.Plateau[std::size_t(r)][std::size_t(c)]);
-        lines << row.join(QLatin1Char(' '));
-    }
-    for (int n = 1; n <= Position::MaxMinos; ++n)
-        if (const TTeskShape* square = main.table().Minos[std::size_t(n)])
-            lines << QStringLiteral("square %1 %2 at %3,%4")
-                         .arg(n)
-                         .arg(quintptr(square), 0, 16)
-                         .arg(square->x())
-                         .arg(square->y());
-    lines << main.StatusBar2->panelText(0) << main.StatusBar2->panelText(1);
-    QStringList enabled;
-    for (int k = 1; k <= PieceCount; ++k)
-        if (main.isControlEnabled(qPrintable(paletteButtonName(k))))
-            enabled << paletteButtonName(k);
-    for (const char* name : turningControls)
-        if (main.isControlEnabled(name))
-            enabled << QLatin1String(name);
-    lines << QStringLiteral("enabled: ") + enabled.join(QLatin1Char(' '));
-    return lines.join(QLatin1Char('\n'));
-}
-
 Cells cellsFrom(const QString& text) {
     Cells cells;
     for (const QString& pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

@@ -30,11 +30,6 @@ Cells boardCells(TMain& main, int piece);
 // two sets of cells have the same shape up to translation when these are equal.
 Cells shapeOf(Cells cells);
 
-// Everything a refused move must leave as it was: the counters, Plateau over the board, each
-// square's identity and place, the progress texts, and which palette and turning controls are
-// enabled. Written out line by line, so that a comparison shows what differs.
-QString describeGame(TMain& main);
-
 // "3,3 3,4" -> {(3,3), (3,4)}
 Cells cellsFrom(const QString& text);
 

@@ -8,25 +8,12 @@ TTeskGrille::TTeskGrille(QWidget* owner) : WindowlessControl(owner) {
     resize(102, 102);
 }
 
-void TTeskGrille::setIfChanged(int& field, int value) {
-    if (field != value) {
-        field = value;
-        invalidate();
-    }
-}
-
 void TTeskGrille::SetColorCell(Colour value) {
-    if (ColorCell_ != value) {
-        ColorCell_ = value;
-        invalidate();
-    }
+    setIfChanged(ColorCell_, value);
 }
 
 void TTeskGrille::SetColorContour(Colour value) {
-    if (ColorContour_ != value) {
-        ColorContour_ = value;
-        invalidate();
-    }
+    setIfChanged(ColorContour_, value);
 }
 
 void TTeskGrille::SetLargeurCase(int value) {

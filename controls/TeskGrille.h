@@ -59,7 +59,6 @@ protected:
 
 private:
     void resetCells();
-    void setIfChanged(int& field, int value);
 
     std::array<std::array<std::int32_t, 101>, 101> Cases{};
     Colour CouleurMarque_ = colours::black;

@@ -7,24 +7,15 @@ TTeskShape::TTeskShape(QWidget* owner) : WindowlessControl(owner) {
 }
 
 void TTeskShape::SetLineWidth(int value) {
-    if (LineWidth_ != value) {
-        LineWidth_ = value;
-        invalidate();
-    }
+    setIfChanged(LineWidth_, value);
 }
 
 void TTeskShape::SetLineColor(Colour value) {
-    if (LineColor_ != value) {
-        LineColor_ = value;
-        invalidate();
-    }
+    setIfChanged(LineColor_, value);
 }
 
 void TTeskShape::SetShapeColor(Colour value) {
-    if (ShapeColor_ != value) {
-        ShapeColor_ = value;
-        invalidate();
-    }
+    setIfChanged(ShapeColor_, value);
 }
 
 void TTeskShape::RightDblClick() {

@@ -86,6 +86,15 @@ protected:
     // drawing touches. The drawing must not change state.
     void withCanvas(const std::function<void(Canvas&)>& draw, const Rect& dirty);
 
+    // A property setter: stores the value and asks for a repaint, only when it changes.
+    template <typename T>
+    void setIfChanged(T& field, T value) {
+        if (field != value) {
+            field = value;
+            invalidate();
+        }
+    }
+
     // Hooks for what a control handles itself, run after the standard handling.
     virtual void leftButtonReleased(int x, int y);
     virtual void rightButtonDoubleClicked(int x, int y);

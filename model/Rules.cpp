@@ -130,15 +130,17 @@ Change Rules::takeBack(int square) {
     if (!canTakeBack(square))
         return {};
     const int R = pieceOfSquare(square), N = p_.NbPieces;
+    const Squares gone = Squares::of(R), last = Squares::of(N);
     clearCellsOf(R);
-    for (int i = 5 * R + 1; i <= 5 * N; ++i)
+    // The later pieces close up the numbering: each square's number goes down by five.
+    for (int i = gone.last + 1; i <= last.last; ++i)
         p_.squares[std::size_t(i - 5)] = p_.squares[std::size_t(i)];
-    for (int i = 5 * N - 4; i <= 5 * N; ++i)
+    for (int i = last.first; i <= last.last; ++i)
         p_.squares[std::size_t(i)] = {};
     for (int r = 1; r <= p_.Lignes(); ++r)
         for (int c = 1; c <= p_.Colonnes(); ++c) {
             int& v = p_.Plateau[std::size_t(r)][std::size_t(c)];
-            if (v > 5 * R)
+            if (v > gone.last)
                 v -= 5;
         }
     p_.NbPieces = N - 1;

@@ -106,23 +106,23 @@ void Table::LibereMino(int n) {
 }
 
 void Table::takeBack(const Change& change) {
-    const int R = change.piece, N = change.piecesBefore;
-    const Squares gone = Squares::of(R);
-    // The names that the squares moving down take, saved before any square goes.
+    const Squares gone = Squares::of(change.piece), last = Squares::of(change.piecesBefore);
+    // The names that the squares moving down take, saved before any square goes: those of the
+    // squares from the piece taken back up to the one before the last piece.
     std::array<QString, Position::MaxMinos + 1> NomsMinos;
-    for (int i = gone.first; i <= 5 * N - 5; ++i)
+    for (int i = gone.first; i < last.first; ++i)
         NomsMinos[std::size_t(i)] = Minos[std::size_t(i)]->objectName();
     // The double-clicked square is among these: it is only hidden now and deleted once its
     // event has returned.
     for (int i = gone.first; i <= gone.last; ++i)
         Minos[std::size_t(i)]->dispose();
-    for (int i = gone.last + 1; i <= 5 * N; ++i)
+    for (int i = gone.last + 1; i <= last.last; ++i)
         Minos[std::size_t(i - 5)] = Minos[std::size_t(i)];
-    for (int i = 5 * N - 4; i <= 5 * N; ++i)
+    for (int i = last.first; i <= last.last; ++i)
         Minos[std::size_t(i)] = nullptr;
     // Each name is free when given: the first five were the destroyed squares', and each later
     // one was given up five steps earlier.
-    for (int i = gone.first; i <= 5 * N - 5; ++i)
+    for (int i = gone.first; i < last.first; ++i)
         setComponentName(Minos[std::size_t(i)], NomsMinos[std::size_t(i)]);
 }
 

@@ -184,19 +184,15 @@ void TMain::buildMenus() {
             parents[row.depth] = m;
             menus_.insert(name, m);
             action = m->menuAction();
+            if (menuLength(row.name) > 0)
+                i = addPuzzleItems(m, row.name, i);
         } else if (row.caption && QLatin1String(row.caption) == QLatin1String("-")) {
             action = parents[row.depth - 1]->addSeparator();
         } else {
-            const char* caption = row.caption ? row.caption : findPuzzle(row.name)->caption;
-            action = parents[row.depth - 1]->addAction(QString::fromUtf8(caption));
+            action = parents[row.depth - 1]->addAction(QString::fromUtf8(row.caption));
             if (row.shortcut)
                 action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
-            if (const int puzzle = puzzleIndex(row.name); puzzle >= 0) {
-                connect(action, &QAction::triggered, this, [this, action, puzzle] {
-                    action->setChecked(!action->isChecked()); // the tick follows the game
-                    run([this, puzzle] { PuzzleClick(puzzle); });
-                });
-            } else if (row.onClick) {
+            if (row.onClick) {
                 const Handler handler = row.onClick;
                 connect(action, &QAction::triggered, this, [this, action, handler] {
                     // Ticks change only through the handlers, never by the click itself.
@@ -213,6 +209,36 @@ void TMain::buildMenus() {
         action->setVisible(!(row.flags & Invisible));
         items_.insert(name, action);
     }
+}
+
+int TMain::addPuzzleItems(QMenu* m, const char* menu, int title) {
+    int separator = title + 1;
+    for (int position = 0; position < menuLength(menu); ++position) {
+        int puzzle = -1;
+        for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
+            if (QLatin1String(puzzleCatalogue[i].menu) == QLatin1String(menu) &&
+                puzzleCatalogue[i].position == position)
+                puzzle = int(i);
+        QAction* action = nullptr;
+        QString name;
+        if (puzzle < 0) {
+            action = m->addSeparator();
+            name = QLatin1String(menuTree[separator++].name);
+        } else {
+            const PuzzleEntry& entry = puzzleCatalogue[std::size_t(puzzle)];
+            name = QLatin1String(entry.item);
+            action = m->addAction(QString::fromUtf8(entry.caption));
+            action->setCheckable(true);
+            action->setChecked(puzzle == startPuzzle);
+            connect(action, &QAction::triggered, this, [this, action, puzzle] {
+                action->setChecked(!action->isChecked()); // the tick follows the game
+                run([this, puzzle] { PuzzleClick(puzzle); });
+            });
+        }
+        action->setObjectName(name);
+        items_.insert(name, action);
+    }
+    return separator - 1;
 }
 
 bool TMain::event(QEvent* event) {

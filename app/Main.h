@@ -100,6 +100,9 @@ private:
     void applyLanguage(bool french);
     void applyText(const LanguageText& row, bool french);
     void buildMenus();
+    // Fills a puzzle menu from the catalogue; the menu tree's rows after its title give the
+    // separators. Returns the last of those rows.
+    int addPuzzleItems(QMenu* m, const char* menu, int title);
     void buildIconBar();
     void buildPalette();
     // Every command runs through here: a drag under way ends first, with no drop.

@@ -24,12 +24,10 @@ enum ItemFlag : unsigned {
 struct MenuRow {
     int depth; // 0: a title on the menu bar; 1: its item; 2: an item of a submenu
     const char* name;
-    const char* caption; // "-" for a separator; null: the puzzle catalogue's caption
+    const char* caption; // "-" for a separator
     const char* shortcut;
     unsigned flags;
-    // Null for a title, a submenu, a separator or an item with no action. The puzzle items are
-    // bound to their catalogue row instead.
-    Handler onClick;
+    Handler onClick; // null for a title, a submenu, a separator or an item with no action
 };
 
 enum class Picture {

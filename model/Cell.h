@@ -7,7 +7,8 @@ struct Cell {
     int row = 0;
     int column = 0;
 
-    friend constexpr bool operator==(const Cell&, const Cell&) = default;
+    // Reading order: by row, then by column.
+    friend constexpr auto operator<=>(const Cell&, const Cell&) = default;
     friend constexpr Cell operator+(Cell a, Cell b) { return {a.row + b.row, a.column + b.column}; }
     friend constexpr Cell operator-(Cell a, Cell b) { return {a.row - b.row, a.column - b.column}; }
 };

@@ -13,8 +13,7 @@ Shape normalized(const std::array<Cell, 5>& cells) {
     }
     for (Cell& c : s)
         c = c - Cell{top, left};
-    std::sort(s.begin(), s.end(),
-              [](Cell a, Cell b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
+    std::sort(s.begin(), s.end());
     return s;
 }
 

@@ -35,7 +35,7 @@ void takeAndDrop(MainWindow& w, const QString& order) {
     take(w, parts.at(0));
     const Cells at = cellsFrom(parts.at(2));
     w.drag(squareOf(w, w->state().NbPieces, parts.at(1).toInt()),
-           w.cellCentre(at[0].first, at[0].second));
+           w.cellCentre(at[0].row, at[0].column));
 }
 
 QStringList describe(MainWindow& w) {
@@ -51,7 +51,7 @@ Qt::CursorShape cursorShape() {
 void block(MainWindow& w, const QString& cells) {
     for (const QString& item : cells.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const Cells at = cellsFrom(item.mid(1));
-        const int r = at[0].first, c = at[0].second;
+        const int r = at[0].row, c = at[0].column;
         if (item.startsWith(QLatin1Char('b')))
             w->Grille->MarqueCase(r, c, colours::black);
         else
@@ -494,7 +494,7 @@ void Dragging::dropBringsTheSquaresToTheFront() {
     takeAndDrop(w, QStringLiteral("I 1 4,1"));
     take(w, QStringLiteral("X"));
     const Cells at = cellsFrom(target);
-    w.drag(squareOf(w, piece, 1), w.cellCentre(at[0].first, at[0].second));
+    w.drag(squareOf(w, piece, 1), w.cellCentre(at[0].row, at[0].column));
     CHECK_INVARIANTS(*w);
     QCOMPARE(boardCells(*w, piece), cellsFrom(expected));
 
@@ -590,7 +590,7 @@ void Dragging::rightButtonDuringADragDoesNothing() {
     mouse.release(target);
     CHECK_INVARIANTS(*w);
     QCOMPARE(w->state().NbPieces, 2);
-    QCOMPARE(boardCells(*w, dragged == 1 ? 1 : 2).front(), (std::pair<int, int>(5, 2)));
+    QCOMPARE(boardCells(*w, dragged == 1 ? 1 : 2).front(), (Cell{5, 2}));
     QCOMPARE(w.sound.played, (QStringList{click1, click2}));
 }
 

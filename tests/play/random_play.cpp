@@ -31,14 +31,26 @@ struct Turn {
     const char* button;
     const char* item;
     // Where a square at tray position (r, c) goes.
-    std::pair<int, int> (*map)(int r, int c);
+    Cell (*map)(int r, int c);
 };
 
 constexpr Turn turns[] = {
-    {"BtnRotationPlus90", "RotationPlus90", [](int r, int c) { return std::pair(c, 6 - r); }},
-    {"BtnRotationMoins90", "RotationMoins90", [](int r, int c) { return std::pair(6 - c, r); }},
-    {"BtnSymetrieH", "SymetrieH", [](int r, int c) { return std::pair(6 - r, c); }},
-    {"BtnSymetrieV", "SymetrieV", [](int r, int c) { return std::pair(r, 6 - c); }},
+    {"BtnRotationPlus90", "RotationPlus90",
+     [](int r, int c) {
+         return Cell{c, 6 - r};
+     }},
+    {"BtnRotationMoins90", "RotationMoins90",
+     [](int r, int c) {
+         return Cell{6 - c, r};
+     }},
+    {"BtnSymetrieH", "SymetrieH",
+     [](int r, int c) {
+         return Cell{6 - r, c};
+     }},
+    {"BtnSymetrieV", "SymetrieV",
+     [](int r, int c) {
+         return Cell{r, 6 - c};
+     }},
 };
 
 // What a drop of `square` at a client-area point should do, worked out from what the player

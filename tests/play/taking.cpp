@@ -19,7 +19,6 @@ namespace {
 
 const QString pose = QStringLiteral("C:\\Tesks\\Pose.wav");
 
-
 const char* const puzzleItems[] = {
     "N6x10",       "N5x12",       "N4x15",       "N3x20",       "N5x6",        "N5x62",
     "N8x8",        "N8x82",       "N8x83",       "N8x84",       "Xpentamino1", "UPentamino1",

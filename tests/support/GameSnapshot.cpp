@@ -1,11 +1,11 @@
 #include "tests/support/GameSnapshot.h"
 
+#include "app/Main.h"
 #include "controls/TeskGrille.h"
+#include "controls/TeskShape.h"
 #include "model/Puzzles.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"
-#include "app/Main.h"
-#include "controls/TeskShape.h"
 
 #include <QAction>
 #include <QMenu>

@@ -14,6 +14,14 @@
 #include <algorithm>
 #include <iterator>
 
+namespace tesk {
+QDebug operator<<(QDebug debug, const Cell& cell) {
+    QDebugStateSaver saver(debug);
+    debug.nospace() << '(' << cell.row << ", " << cell.column << ')';
+    return debug;
+}
+} // namespace tesk
+
 namespace tesk::test {
 
 Cells trayCells(TMain& main) {
@@ -26,7 +34,7 @@ Cells trayCells(TMain& main) {
             cells.emplace_back(0, 0);
             continue;
         }
-        std::pair<int, int> at{0, 0};
+        Cell at;
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c)
                 if (trayPosition({r, c}, L) == square->pos())
@@ -51,7 +59,7 @@ Cells boardCells(TMain& main, int piece) {
 Cells shapeOf(Cells cells) {
     if (cells.empty())
         return cells;
-    int top = cells.front().first, left = cells.front().second;
+    int top = cells.front().row, left = cells.front().column;
     for (const auto& [r, c] : cells) {
         top = std::min(top, r);
         left = std::min(left, c);
@@ -113,17 +121,17 @@ bool placePiece(MainWindow& w, char letter, const Cells& cells) {
     // The first square of the piece goes to the cell that its place in the shape gives.
     const Cells tray = trayCells(*w);
     const Cells trayShape = shapeOf(tray);
-    int trayTop = tray[0].first, trayLeft = tray[0].second;
+    int trayTop = tray[0].row, trayLeft = tray[0].column;
     for (const auto& [r, c] : tray) {
         trayTop = std::min(trayTop, r);
         trayLeft = std::min(trayLeft, c);
     }
-    int top = cells[0].first, left = cells[0].second;
+    int top = cells[0].row, left = cells[0].column;
     for (const auto& [r, c] : cells) {
         top = std::min(top, r);
         left = std::min(left, c);
     }
-    const int row = tray[0].first - trayTop + top, column = tray[0].second - trayLeft + left;
+    const int row = tray[0].row - trayTop + top, column = tray[0].column - trayLeft + left;
     w.drag(w.square(5 * piece - 4), w.cellCentre(row, column));
 
     Cells placed = boardCells(*w, piece), expected = cells;

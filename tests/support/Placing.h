@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/Cell.h"
+
+#include <QDebug>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -13,12 +16,17 @@ class TMain;
 class TTeskShape;
 } // namespace tesk
 
+namespace tesk {
+// Failure messages show a cell as (row, column), lists of cells too.
+QDebug operator<<(QDebug debug, const Cell& cell);
+} // namespace tesk
+
 namespace tesk::test {
 
 struct MainWindow;
 
 // (row, column) pairs, both counted from 1: cells of the board or positions of the tray.
-using Cells = std::vector<std::pair<int, int>>;
+using Cells = std::vector<Cell>;
 
 // The tray positions of the squares of the piece waiting in the tray, in square-number order,
 // read back from where the squares stand.

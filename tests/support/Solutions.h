@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Cell.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,8 +82,8 @@ inline constexpr SolvedBoard solvedBoards[] = {
 };
 
 // The (row, column) cells covered by `letter`, both counted from 1, in row-major order.
-inline std::vector<std::pair<int, int>> cellsOf(const SolvedBoard& board, char letter) {
-    std::vector<std::pair<int, int>> cells;
+inline std::vector<Cell> cellsOf(const SolvedBoard& board, char letter) {
+    std::vector<Cell> cells;
     int row = 1;
     int column = 1;
     for (const char* p = board.grid; *p != '\0'; ++p) {

@@ -42,9 +42,9 @@ const PieceRow pieceRows[] = {
     {11, "1../234/.5.", qRgb(128, 0, 128)}, {12, "1../234/..5", qRgb(128, 128, 0)},
 };
 
-// The tray cells (row, column) of squares 1..5 of a layout.
-QList<QPoint> trayCells(const char* layout) {
-    QList<QPoint> cells(5);
+// The tray cells of squares 1..5 of a layout.
+QList<Cell> layoutCells(const char* layout) {
+    QList<Cell> cells(5);
     int row = 1, column = 1;
     for (const char* p = layout; *p; ++p) {
         if (*p == '/') {
@@ -53,18 +53,14 @@ QList<QPoint> trayCells(const char* layout) {
             continue;
         }
         if (*p >= '1' && *p <= '5')
-            cells[*p - '1'] = QPoint(column, row);
+            cells[*p - '1'] = Cell{row, column};
         ++column;
     }
     return cells;
 }
 
-QRect trayRect(QPoint cell, int L) {
-    return QRect(cell.x() * (L + 2) - 10, cell.y() * (L + 2) + 115, L + 4, L + 4);
-}
-
-QString button(int k) {
-    return QStringLiteral("Bouton%1").arg(k);
+QRect trayRect(Cell cell, int L) {
+    return QRect(cell.column * (L + 2) - 10, cell.row * (L + 2) + 115, L + 4, L + 4);
 }
 
 // The geometries of squares first..first+4.
@@ -77,7 +73,7 @@ QList<QRect> pieceGeometry(const MainWindow& w, int first) {
 
 QList<QRect> catalogueGeometry(int k, int L) {
     QList<QRect> g;
-    for (const QPoint cell : trayCells(pieceRows[k - 1].layout))
+    for (const Cell cell : layoutCells(pieceRows[k - 1].layout))
         g << trayRect(cell, L);
     return g;
 }
@@ -122,14 +118,14 @@ void Taking::takingPutsThePieceInTheTray() {
     QFETCH(QRect, trayOrigin);
     QFETCH(int, pitch);
     const PieceRow& piece = pieceRows[button - 1];
-    const QList<QPoint> cells = trayCells(piece.layout);
+    const QList<Cell> cells = layoutCells(piece.layout);
     const int L = cellWidth;
 
     ClashRecorder names;
     MainWindow w;
     if (L != w->Grille->LargeurCase())
         w->Grille->SetLargeurCase(L);
-    w.clickButton(::button(button));
+    w.clickButton(paletteButtonName(button));
     CHECK_INVARIANTS(*w);
 
     const Position& s = w->state();
@@ -144,14 +140,16 @@ void Taking::takingPutsThePieceInTheTray() {
         const TTeskShape* sq = w.square(k);
         QVERIFY(sq);
         QCOMPARE(sq->objectName(), QStringLiteral("TeskShape%1").arg(k));
-        QCOMPARE(sq->geometry(), trayOrigin.translated((cells[k - 1] - QPoint(1, 1)) * pitch));
+        QCOMPARE(
+            sq->geometry(),
+            trayOrigin.translated(QPoint(cells[k - 1].column - 1, cells[k - 1].row - 1) * pitch));
         QCOMPARE(sq->parentWidget(), w->ClientArea);
         QCOMPARE(sq->LineWidth(), 2);
         QCOMPARE(sq->LineColor(), colours::black);
         QCOMPARE(sq->ShapeColor(), fromQColor(QColor(piece.colour)));
         QCOMPARE(sq->dragMode(), DragMode::Automatic);
         QVERIFY(sq->isVisible());
-        QCOMPARE(s.Forme[std::size_t(cells[k - 1].y())][std::size_t(cells[k - 1].x())], 5);
+        QCOMPARE(s.Forme[std::size_t(cells[k - 1].row)][std::size_t(cells[k - 1].column)], 5);
         // On screen: the piece's colour inside, the black outline at the corner.
         QCOMPARE(QColor(screen.pixel(sq->geometry().center())), QColor(piece.colour));
         QCOMPARE(QColor(screen.pixel(sq->geometry().topLeft())), QColor(Qt::black));
@@ -169,19 +167,19 @@ void Taking::takingPutsThePieceInTheTray() {
         QVERIFY2(!w->item(QLatin1String(name))->isEnabled(), name);
     for (const char* name : {"Puzzles1", "Triplication1", "Divers1", "Nouveau1", "BtnNouveau"})
         QVERIFY2(w->isControlEnabled(name), name);
-    QVERIFY(w->speedButton(::button(button))->isEnabled());
+    QVERIFY(w->speedButton(paletteButtonName(button))->isEnabled());
     QCOMPARE(w.sound.played, QStringList{pose});
 }
 
 void Taking::anotherTakeReplacesTheWaitingPiece() {
     ClashRecorder names;
     MainWindow w;
-    w.clickButton(button(1));
+    w.clickButton(paletteButtonName(1));
     QList<QPointer<TTeskShape>> discarded;
     for (int n = 1; n <= 5; ++n)
         discarded << w.square(n);
 
-    w.clickButton(button(3));
+    w.clickButton(paletteButtonName(3));
     CHECK_INVARIANTS(*w);
     const Position& s = w->state();
     QCOMPARE(s.NbPieces, 1);
@@ -192,7 +190,7 @@ void Taking::anotherTakeReplacesTheWaitingPiece() {
         QVERIFY(!discarded.contains(w.square(n)));
     }
     QCOMPARE(clashes, QStringList{});
-    QVERIFY(w->speedButton(button(1))->isEnabled());
+    QVERIFY(w->speedButton(paletteButtonName(1))->isEnabled());
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 0 / 12"));
     QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : 12 / 12"));
     QCOMPARE(w.sound.played, (QStringList{pose, pose}));
@@ -207,12 +205,12 @@ void Taking::anotherTakeReplacesTheWaitingPiece() {
 
 void Taking::takingTheSameButtonAgainUndoesATurn() {
     MainWindow w;
-    w.clickButton(button(4));
+    w.clickButton(paletteButtonName(4));
     w.clickButton(QStringLiteral("BtnRotationPlus90"));
     CHECK_INVARIANTS(*w);
     QVERIFY(pieceGeometry(w, 1) != catalogueGeometry(4, 35));
 
-    w.clickButton(button(4));
+    w.clickButton(paletteButtonName(4));
     CHECK_INVARIANTS(*w);
     QCOMPARE(w->state().NbPieces, 1);
     QCOMPARE(pieceGeometry(w, 1), catalogueGeometry(4, 35));
@@ -223,7 +221,7 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
     ClashRecorder names;
     MainWindow w;
     const Position& s = w->state();
-    w.clickButton(button(1));
+    w.clickButton(paletteButtonName(1));
     // U covers rows 1-2, columns 1-3 with square 1 on (1, 1).
     w.drag(w.square(1), w.cellCentre(1, 1));
     CHECK_INVARIANTS(*w);
@@ -239,7 +237,7 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
         QVERIFY2(!w->isControlEnabled(name), name);
     w.sound.played.clear();
 
-    w.clickButton(button(2));
+    w.clickButton(paletteButtonName(2));
     CHECK_INVARIANTS(*w);
     QCOMPARE(s.NbPieces, 2);
     QCOMPARE(s.NbMinos(), 10);
@@ -251,11 +249,11 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
     QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : 11 / 12"));
     for (const char* name : turningControls)
         QVERIFY2(w->isControlEnabled(name), name);
-    QVERIFY(!w->speedButton(button(1))->isEnabled());
+    QVERIFY(!w->speedButton(paletteButtonName(1))->isEnabled());
     QCOMPARE(w.sound.played, QStringList{pose});
 
     // Replacing the new piece leaves the one on the board as it stands.
-    w.clickButton(button(9));
+    w.clickButton(paletteButtonName(9));
     CHECK_INVARIANTS(*w);
     QCOMPARE(s.NbPieces, 2);
     QCOMPARE(s.BoutonsPris[1], 1);
@@ -264,7 +262,7 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
     QCOMPARE(pieceGeometry(w, 1), placedAt);
     for (int n = 1; n <= 5; ++n)
         QCOMPARE(w.square(n), placed[n - 1].data());
-    QVERIFY(w->speedButton(button(2))->isEnabled());
+    QVERIFY(w->speedButton(paletteButtonName(2))->isEnabled());
     QCOMPARE(clashes, QStringList{});
 }
 
@@ -322,9 +320,9 @@ void Taking::invariantCheckCatchesABrokenGame_data() {
 void Taking::invariantCheckCatchesABrokenGame() {
     QFETCH(int, fault);
     MainWindow w;
-    w.clickButton(button(1));
+    w.clickButton(paletteButtonName(1));
     w.drag(w.square(1), w.cellCentre(1, 1));
-    w.clickButton(button(2));
+    w.clickButton(paletteButtonName(2));
     CHECK_INVARIANTS(*w);
 
     faults[fault].apply(w);

@@ -64,7 +64,7 @@ QString invariantViolations(TMain& main) {
             fail(QStringLiteral("live square %1 not in Minos").arg(square->objectName()));
 
     // Plateau holds only free, blocked and live square numbers, each live number at most once.
-    QHash<int, QPoint> cellOf;
+    QHash<int, Cell> cellOf;
     for (int r = 1; r <= Position::PlateauRows; ++r)
         for (int c = 1; c <= Position::PlateauColumns; ++c) {
             const int value = s.Plateau[std::size_t(r)][std::size_t(c)];
@@ -73,7 +73,7 @@ QString invariantViolations(TMain& main) {
                 continue;
             if (!onBoard || value < 1 || value > 5 * N || cellOf.contains(value))
                 fail(QStringLiteral("Plateau[%1][%2] = %3").arg(r).arg(c).arg(value));
-            cellOf.insert(value, QPoint(c, r));
+            cellOf.insert(value, Cell{r, c});
         }
 
     const bool trayPiece = !s.PiecePosee && N >= 1;
@@ -89,15 +89,15 @@ QString invariantViolations(TMain& main) {
             fail(QStringLiteral("placed square %1 covers no cell").arg(n));
             continue;
         }
-        const QPoint cell = cellOf.value(n);
-        const QPoint expected = boardPosition(grid, {cell.y(), cell.x()});
+        const Cell cell = cellOf.value(n);
+        const QPoint expected = boardPosition(grid, cell);
         if (square->pos() != expected)
             fail(QStringLiteral("square %1 at (%2, %3), its cell (%4, %5) wants (%6, %7)")
                      .arg(n)
                      .arg(square->x())
                      .arg(square->y())
-                     .arg(cell.y())
-                     .arg(cell.x())
+                     .arg(cell.row)
+                     .arg(cell.column)
                      .arg(expected.x())
                      .arg(expected.y()));
     }

@@ -5,27 +5,33 @@
 
 namespace tesk {
 
-void BoardView::applyBlockedCells(const PuzzleEntry& puzzle) {
+void BoardView::ReappliqueMarques(const PuzzleEntry& puzzle) {
     if (puzzle.setup == Setup::BlackCells)
         forEachBlockedCell(puzzle,
                            [this](Cell c) { grid_.MarqueCase(c.row, c.column, colours::black); });
-    else
-        forEachBlockedCell(puzzle, [this](Cell c) { grid_.SupprimeCase(c.row, c.column); });
 }
 
 void BoardView::ReappliqueTrous(const PuzzleEntry& puzzle) {
+    if (puzzle.setup != Setup::BlackCells)
+        forEachBlockedCell(puzzle, [this](Cell c) { grid_.SupprimeCase(c.row, c.column); });
+}
+
+void BoardView::newGame(const PuzzleEntry& puzzle) {
     grid_.Efface();
-    applyBlockedCells(puzzle);
+    ReappliqueMarques(puzzle);
+    ReappliqueTrous(puzzle);
 }
 
 void BoardView::select(const PuzzleEntry& puzzle) {
-    ReappliqueTrous(puzzle);
+    // Cleared as a new game clears it, still at the former puzzle's size.
+    newGame(puzzle);
     grid_.SetLargeurCase(puzzle.LargeurCase);
     grid_.SetLignes(puzzle.Lignes);
     grid_.SetColonnes(puzzle.Colonnes);
     grid_.setTop(puzzle.Top);
     grid_.setLeft(puzzle.Left);
-    applyBlockedCells(puzzle);
+    ReappliqueMarques(puzzle);
+    ReappliqueTrous(puzzle);
     // The shaped boards show their new holes at once. The boards of the first menu get a
     // repaint as well: after "Square" an 8 x 8 board changes no size, and its centre would
     // otherwise keep showing the old holes.

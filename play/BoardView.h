@@ -12,16 +12,18 @@ class BoardView {
 public:
     explicit BoardView(TTeskGrille& grid) : grid_(grid) {}
 
-    // After a new game: the old marks unpainted and every cell open, then the puzzle's black
-    // cells marked and its holes cut again.
+    // A new game: the old marks unpainted and every cell open, then the puzzle's black cells
+    // marked and its holes cut again.
+    void newGame(const PuzzleEntry& puzzle);
+    // The black cells of an 8 x 8 puzzle, painted at once.
+    void ReappliqueMarques(const PuzzleEntry& puzzle);
+    // The holes of a shaped or triplication puzzle, shown at the next repaint.
     void ReappliqueTrous(const PuzzleEntry& puzzle);
     // A puzzle chosen: the board cleared for it as a new game does, then sized, placed and cut
     // out; the shaped boards are drawn at once, the others at the next repaint.
     void select(const PuzzleEntry& puzzle);
 
 private:
-    void applyBlockedCells(const PuzzleEntry& puzzle);
-
     TTeskGrille& grid_;
 };
 

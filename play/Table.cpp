@@ -61,12 +61,12 @@ void Table::follow(const Change& change) {
         takeBack(change);
         break;
     case Change::Kind::NewGame:
+        board_.newGame(p.current());
         clear();
-        board_.ReappliqueTrous(p.current());
         break;
     case Change::Kind::Selected:
-        clear();
         board_.select(p.current());
+        clear();
         break;
     }
 }
@@ -74,12 +74,17 @@ void Table::follow(const Change& change) {
 void Table::TracePentaminos(const Change& change) {
     // A piece turned, or one replacing the piece in the tray, is made again under the same
     // numbers; the old squares give up their names first.
-    const Squares own = Squares::of(change.piece);
     if (change.kind == Change::Kind::Turned || change.replaced)
-        for (int n = own.first; n <= own.last; ++n)
-            LibereMino(n);
+        AnnulePiece(change.piece);
+    const Squares own = Squares::of(change.piece);
     for (int n = own.first; n <= own.last; ++n)
         DrawMinos(n);
+}
+
+void Table::AnnulePiece(int piece) {
+    const Squares own = Squares::of(piece);
+    for (int n = own.first; n <= own.last; ++n)
+        LibereMino(n);
 }
 
 void Table::DrawMinos(int n) {

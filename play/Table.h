@@ -52,6 +52,8 @@ private:
     // Makes square n at its place in the tray, in its piece's colour.
     void DrawMinos(int n);
     void LibereMino(int n);
+    // Throws away the squares of a piece waiting in the tray.
+    void AnnulePiece(int piece);
     void TracePentaminos(const Change& change);
     void takeBack(const Change& change);
     void clear();

@@ -162,14 +162,6 @@ inline constexpr std::array<PuzzleEntry, 30> puzzleCatalogue = [] {
     // clang-format on
 }();
 
-// The catalogue row of a puzzle item, or null.
-inline const PuzzleEntry* findPuzzle(std::string_view item) {
-    for (const PuzzleEntry& p : puzzleCatalogue)
-        if (item == p.item)
-            return &p;
-    return nullptr;
-}
-
 // How many positions a puzzle menu has (separators included): one past its last item.
 constexpr int menuLength(std::string_view menu) {
     int length = 0;

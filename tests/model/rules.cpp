@@ -370,6 +370,21 @@ void RulesTest::refusedCommandsChangeNothing() {
     const Position fiveBySix = rules.position();
     QVERIFY(!rules.take(buttonOf('T'))); // not a piece of this board
     QVERIFY(rules.position() == fiveBySix);
+
+    // A solved board: every piece is on it, none can be taken, and none fits anywhere else.
+    Rules solved = rulesAt("puzzle N6x10\n"
+                           "LLLLXYYYYP\n"
+                           "LWWXXXFYPP\n"
+                           "UUWWXFFFPP\n"
+                           "UNNWTTTFZV\n"
+                           "UUNNNTZZZV\n"
+                           "IIIIITZVVV\n");
+    const Position full = solved.position();
+    QCOMPARE(full.NbPieces, 12);
+    for (int button = 1; button <= PieceCount; ++button)
+        QVERIFY(!solved.take(button));
+    QVERIFY(!solved.drop(1, {3, 3}));
+    QVERIFY(solved.position() == full);
 }
 
 // Every board is cut out of its rectangle by these: whatever they block shows as '#'.

@@ -294,23 +294,58 @@ void TMain::apply(const Change& change) {
     if (!change)
         return;
     table_->follow(change);
-    sync();
+    sync(change.kind);
     if (const std::optional<Cue> cue = Table::cueOf(change))
         playCue(*cue);
 }
 
-void TMain::sync() {
+void TMain::sync(Change::Kind kind) {
     const Position& p = rules_.position();
+    // Every state comes from the rules; the order of the changes is the game's own.
+    const auto palette = [this] {
+        for (int k = 1; k <= PieceCount; ++k)
+            setControlEnabled(paletteButtonName(k), rules_.isAvailable(k));
+    };
+    const auto turning = [this] {
+        for (const char* name : turningControls)
+            setControlEnabled(QLatin1String(name), rules_.canTurn());
+    };
+    const auto puzzleItems = [this](auto&& names) {
+        for (const char* name : names)
+            setControlEnabled(QLatin1String(name), rules_.canChoosePuzzle());
+    };
+    // The old tick goes before the new one comes.
+    for (bool tick : {false, true})
+        for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
+            if ((int(i) == p.puzzle) == tick)
+                items_.value(QLatin1String(puzzleCatalogue[i].item))->setChecked(tick);
     if (p.progressShown)
         AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed());
-    for (int k = 1; k <= PieceCount; ++k)
-        setControlEnabled(paletteButtonName(k), rules_.isAvailable(k));
-    for (const char* name : turningControls)
-        setControlEnabled(QLatin1String(name), rules_.canTurn());
-    for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i) {
-        QAction* a = items_.value(QLatin1String(puzzleCatalogue[i].item));
-        a->setEnabled(rules_.canChoosePuzzle());
-        a->setChecked(int(i) == p.puzzle);
+    switch (kind) {
+    case Change::Kind::Took:
+        // The piece in the tray can be turned; the choice of puzzle is locked.
+        turning();
+        puzzleItems(puzzleLockOrder);
+        palette();
+        break;
+    case Change::Kind::NewGame:
+    case Change::Kind::Selected: {
+        std::array<const char*, puzzleCatalogue.size()> items{};
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i] = puzzleCatalogue[i].item;
+        puzzleItems(items);
+        // Every button comes back, the turning commands go, then the board's own restriction
+        // holds some buttons back.
+        for (int k = 1; k <= PieceCount; ++k)
+            setControlEnabled(paletteButtonName(k), true);
+        turning();
+        palette();
+        break;
+    }
+    default:
+        palette();
+        turning();
+        break;
     }
 }
 

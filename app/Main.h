@@ -111,7 +111,7 @@ private:
     // The window follows a change of the game: the table first, then every enabled state, tick
     // and text from the rules, then the cue.
     void apply(const Change& change);
-    void sync();
+    void sync(Change::Kind kind);
     void setControlEnabled(const QString& name, bool enabled);
     void playCue(Cue cue);
     void turn(Transform transform);

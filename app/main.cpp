@@ -1,5 +1,4 @@
 #include "app/Main.h"
-#include "app/AboutBox.h"
 #include "app/Application.h"
 #include "platform/HelpEngine.h"
 #include "platform/SoundService.h"

@@ -3,6 +3,7 @@
 #                                   DISPLAY, XDG_RUNTIME_DIR, QT_QPA_PLATFORM=xcb
 #   x_session_pids                  the processes to stop, last started last
 #   stop_x_session                  stops them, in the reverse order of their start
+#   stop_pids PID...                asks the processes to end, then kills what is left
 x_session_pids=()
 
 start_x_session() {
@@ -35,12 +36,12 @@ start_x_session() {
     return 1
 }
 
-stop_x_session() {
-    local i p
-    for ((i = ${#x_session_pids[@]} - 1; i >= 0; i--)); do
-        kill "${x_session_pids[i]}" 2>/dev/null || true
+stop_pids() {
+    local p
+    for p in "$@"; do
+        kill "$p" 2>/dev/null || true
     done
-    for p in "${x_session_pids[@]}"; do
+    for p in "$@"; do
         for _ in $(seq 50); do
             kill -0 "$p" 2>/dev/null || break
             sleep 0.1
@@ -48,5 +49,13 @@ stop_x_session() {
         kill -9 "$p" 2>/dev/null || true
         wait "$p" 2>/dev/null || true
     done
+}
+
+stop_x_session() {
+    local i reversed=()
+    for ((i = ${#x_session_pids[@]} - 1; i >= 0; i--)); do
+        reversed+=("${x_session_pids[i]}")
+    done
+    [ ${#reversed[@]} -eq 0 ] || stop_pids "${reversed[@]}"
     x_session_pids=()
 }

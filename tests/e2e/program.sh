@@ -6,6 +6,7 @@
 # Exits 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 
 tesk=${1:?usage: program.sh PATH_TO_TESK}
 
@@ -68,36 +69,11 @@ done
 name=$(xdotool getwindowname "$window")
 [ "$name" = "Tesk" ] || fail "the window is titled '$name', not 'Tesk'"
 
-shot() {
-    import -window root -depth 8 "rgb:$work/screen.rgb" 2>"$work/import.log" ||
-        fail "screenshot failed: $(cat "$work/import.log")"
-}
-screen_pixel() {
-    echo $(od -An -tu1 -j $((($2 * sw + $1) * 3)) -N3 "$work/screen.rgb")
-}
-teal="0 128 128"
-blue="0 0 255"
-
 eval "$(xwininfo -id "$window" | awk '
     /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}
     /^  Width:/ {print "ww=" $2}')"
 
-# The client area starts below the menu bar, its column 0 teal from its first row.
-menu=""
-for _ in $(seq 50); do
-    shot
-    for ((y = 0; y < 80; y++)); do
-        if [ "$(screen_pixel "$wx" $((wy + y)))" = "$teal" ]; then
-            menu=$y
-            break
-        fi
-    done
-    [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || fail "no teal client area below the menu bar"
-cx=$wx
-cy=$((wy + menu))
+find_client_area
 
 # Left to right: the menu titles start at the left end of the menu bar ("Game" first) and
 # leave its right end empty. Dark pixels are the titles' letters.

@@ -37,21 +37,6 @@ descendants() {
     done
 }
 
-stop_pids() {
-    local p
-    for p in "$@"; do
-        kill "$p" 2>/dev/null || true
-    done
-    for p in "$@"; do
-        for _ in $(seq 50); do
-            kill -0 "$p" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-}
-
 cleanup() {
     local status=$?
     trap - EXIT INT TERM

@@ -8,6 +8,7 @@
 # Exits 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 
 tesk=${1:?usage: window.sh PATH_TO_TESK}
 
@@ -98,37 +99,7 @@ for _ in $(seq 50); do
 done
 geometry_ok || fail "the window (${ww}x${wh} at $wx,$wy, frame $fl $fr $ft $fb) does not fill the ${sw}x${sh} screen"
 
-shot() {
-    import -window root -depth 8 "rgb:$work/screen.rgb" 2>"$work/import.log" ||
-        fail "screenshot failed: $(cat "$work/import.log")"
-}
-# The colour of a screen pixel as "R G B".
-screen_pixel() {
-    echo $(od -An -tu1 -j $((($2 * sw + $1) * 3)) -N3 "$work/screen.rgb")
-}
-
-teal="0 128 128"
-black="0 0 0"
-gray="128 128 128"
-blue="0 0 255"
-
-# The client area starts below the menu bar, at the window's left edge: its column 0 is teal
-# from its first row down (the icon bar starts at column 1).
-for _ in $(seq 50); do
-    shot
-    menu=""
-    for ((y = 0; y < 80; y++)); do
-        if [ "$(screen_pixel "$wx" $((wy + y)))" = "$teal" ]; then
-            menu=$y
-            break
-        fi
-    done
-    [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || fail "no teal client area below the menu bar"
-cx=$wx
-cy=$((wy + menu))
+find_client_area
 
 # Waits until every check "X Y R G B" (client coordinates) holds on a fresh screenshot.
 expect() {

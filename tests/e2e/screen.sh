@@ -1,0 +1,41 @@
+# Reading the X screen in the end-to-end tests, sourced by them. The caller defines $work (a
+# folder for the shots), $sw (the screen's width), fail MESSAGE, and, for find_client_area,
+# the window's top-left corner $wx, $wy.
+#   shot                  takes a screenshot of the whole screen
+#   screen_pixel X Y      the colour of a pixel of the last shot, as "R G B"
+#   find_client_area      sets $menu (the menu bar's height), $cx and $cy (the client area's
+#                         top-left corner): the client area is teal in its column 0 from its
+#                         first row down
+
+teal="0 128 128"
+black="0 0 0"
+gray="128 128 128"
+blue="0 0 255"
+
+shot() {
+    import -window root -depth 8 "rgb:$work/screen.rgb" 2>"$work/import.log" ||
+        fail "screenshot failed: $(cat "$work/import.log")"
+}
+
+screen_pixel() {
+    echo $(od -An -tu1 -j $((($2 * sw + $1) * 3)) -N3 "$work/screen.rgb")
+}
+
+find_client_area() {
+    local y
+    menu=""
+    for _ in $(seq 50); do
+        shot
+        for ((y = 0; y < 80; y++)); do
+            if [ "$(screen_pixel "$wx" $((wy + y)))" = "$teal" ]; then
+                menu=$y
+                break
+            fi
+        done
+        [ -n "$menu" ] && break
+        sleep 0.1
+    done
+    [ -n "$menu" ] || fail "no teal client area below the menu bar"
+    cx=$wx
+    cy=$((wy + menu))
+}

@@ -1,6 +1,7 @@
 #include "app/Assistant.h"
 
 #include "app/SolverJobs.h"
+#include "model/Rules.h"
 #include "solver/Solver.h"
 
 #include <QCoreApplication>
@@ -94,15 +95,13 @@ void Assistant::askCompletion(int slot, std::function<void(const Pieces&)> use) 
 }
 
 bool Assistant::lay(const solver::Placement& piece) {
-    const std::vector<solver::Move> moves = solver::movesFor(host_.position(), piece);
-    return !moves.empty() && host_.lay(moves);
+    return host_.lay(Move::place(piece.button, piece.cells));
 }
 
 void Assistant::noSolution(const Position& p) {
     host_.noSolution();
     jobs_.ask<int>(
-        SolverJobs::Hint,
-        [p](const solver::Cancel& cancel) { return solver::blockingPiece(p, &cancel); },
+        SolverJobs::Hint, [p](const solver::Cancel& cancel) { return blockingPiece(p, &cancel); },
         [this, p](const int& piece) {
             if (host_.position() == p)
                 host_.blocking(piece);
@@ -171,6 +170,19 @@ void Assistant::gameChanged() {
             return problem && solver::exists(*problem, &cancel).yes;
         },
         [this](const bool& yes) { host_.mark(yes ? Mark::Solvable : Mark::Unsolvable); });
+}
+
+int blockingPiece(const Position& position, const solver::Cancel* cancel) {
+    for (int piece = position.placed(); piece >= 1; --piece) {
+        Rules rules;
+        rules.setPosition(position);
+        rules.play(Move::takeBack(squareOf(piece, 1)));
+        if (solver::exists(solver::Problem::of(rules.position()), cancel).yes)
+            return piece;
+        if (cancel && cancel->requested())
+            return 0;
+    }
+    return position.placed();
 }
 
 } // namespace tesk

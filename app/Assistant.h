@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/Move.h"
 #include "model/Position.h"
-#include "solver/Moves.h"
 #include "solver/Solver.h"
 
 #include <QObject>
@@ -28,9 +28,9 @@ public:
     // What the assistant needs of the window.
     struct Host {
         std::function<const Position&()> position;
-        // Plays the moves that lay one piece, as the player would, as one step of the game's
-        // history; false when the rules refuse one.
-        std::function<bool(const std::vector<solver::Move>&)> lay;
+        // Lays one piece as the player would, as one step of the game's history; false when
+        // the rules refuse it.
+        std::function<bool(const Move& place)> lay;
         // The board cannot be completed: say so at once; then show the placed piece that
         // blocks it, once it is known.
         std::function<void()> noSolution;
@@ -72,5 +72,10 @@ private:
     bool showing_ = false;
     std::optional<std::string> markedBoard_;
 };
+
+// The placed piece that keeps a position from being completed: the most recent one whose
+// removal makes the board solvable again, else the most recent one; 0 with none placed or when
+// cancelled.
+int blockingPiece(const Position& position, const solver::Cancel* cancel = nullptr);
 
 } // namespace tesk

@@ -94,8 +94,9 @@ TMain::TMain(const Services& services) : services_(services) {
     Grille->SetColonnes(10);
     Grille->SetLargeurCase(35);
     Grille->SetEpaisseurLigne(2);
-    table_ = std::make_unique<Table>(rules_, *Grille, ClientArea);
-    table_->onMove = [this](const Change& change) { apply(change); };
+    game_.onChange = [this](const Change& change) { follow(change); };
+    table_ = std::make_unique<Table>(game_.rules(), *Grille, ClientArea);
+    table_->onMove = [this](const Move& move) { play(move); };
     table_->onCue = [this](Cue cue) { playCue(cue); };
     Grille->OnDragOver = [this](WindowlessControl* sender, WindowlessControl* source, int x, int y,
                                 DragState st, bool& accept) {
@@ -131,9 +132,9 @@ TMain::TMain(const Services& services) : services_(services) {
     input_ = std::make_unique<PlayInput>(*this);
     jobs_ = std::make_unique<SolverJobs>();
     assistant_ = std::make_unique<Assistant>(
-        Assistant::Host{[this]() -> const Position& { return rules_.position(); },
-                        [this](const std::vector<solver::Move>& moves) { return lay(moves); },
-                        [this] { noSolution(); }, [this](int piece) { blink(piece); },
+        Assistant::Host{[this]() -> const Position& { return game_.position(); },
+                        [this](const Move& place) { return lay(place); }, [this] { noSolution(); },
+                        [this](int piece) { blink(piece); },
                         [this](Assistant::Mark m) {
                             mark_ = m;
                             showStatusPanel();
@@ -317,47 +318,45 @@ void TMain::run(const std::function<void()>& command) {
     command();
 }
 
-void TMain::apply(const Change& change) {
-    if (!change)
-        return;
+bool TMain::play(const Move& move) {
+    return bool(game_.play(move));
+}
+
+bool TMain::play(const std::vector<Move>& moves) {
+    return bool(game_.play(moves));
+}
+
+void TMain::start(const Position& position) {
+    game_.start(position);
+}
+
+void TMain::follow(const Change& change) {
     stopBlinking();
     table_->follow(change);
-    remember(change);
     sync(change.kind);
     input_->follow(change);
     if (const std::optional<Cue> cue = Table::cueOf(change))
         playCue(*cue);
-    assistant_->gameChanged();
-}
-
-void TMain::remember(const Change& change) {
-    switch (change.kind) {
-    case Change::Kind::NewGame:
-    case Change::Kind::Selected:
-        history_.reset(rules_.position());
-        break;
-    case Change::Kind::Restored:
-        break;
-    default:
-        history_.record(rules_.position());
-        break;
-    }
+    // The board is looked at again once the moves of a step are all made.
+    if (change.endsStep)
+        assistant_->gameChanged();
 }
 
 void TMain::sync(Change::Kind kind) {
-    const Position& p = rules_.position();
+    const Rules& rules = game_.rules();
+    const Position& p = rules.position();
     // Every state comes from the rules; the order of the changes is the game's own.
-    const auto palette = [this] {
+    const auto palette = [this, &rules] {
         for (int k = 1; k <= PieceCount; ++k)
-            setControlEnabled(paletteButtonName(k), rules_.isAvailable(k));
+            setControlEnabled(paletteButtonName(k), rules.isAvailable(k));
     };
-    const auto turning = [this] {
+    const auto turning = [this, &rules] {
         for (const char* name : turningControls)
-            setControlEnabled(QLatin1String(name), rules_.canTurn());
+            setControlEnabled(QLatin1String(name), rules.canTurn());
     };
-    const auto puzzleItems = [this](auto&& names) {
+    const auto puzzleItems = [this, &rules](auto&& names) {
         for (const char* name : names)
-            setControlEnabled(QLatin1String(name), rules_.canChoosePuzzle());
+            setControlEnabled(QLatin1String(name), rules.canChoosePuzzle());
     };
     // The old tick goes before the new one comes.
     for (bool tick : {false, true})
@@ -403,8 +402,8 @@ void TMain::sync(Change::Kind kind) {
         break;
     }
     // The game's own states first, then those of the commands the game adds.
-    setControlEnabled(QStringLiteral("Undo1"), history_.canUndo());
-    setControlEnabled(QStringLiteral("Redo1"), history_.canRedo());
+    setControlEnabled(QStringLiteral("Undo1"), game_.canUndo());
+    setControlEnabled(QStringLiteral("Redo1"), game_.canRedo());
 }
 
 void TMain::showStartProgress() {
@@ -413,7 +412,7 @@ void TMain::showStartProgress() {
 }
 
 void TMain::AfficheProgression(int placed, int remaining) {
-    const QString total = QString::number(rules_.position().NbPiecesTotal);
+    const QString total = QString::number(game_.position().NbPiecesTotal);
     StatusBar2->setPanelText(0, QStringLiteral("Pièces placées : ") + QString::number(placed) +
                                     QStringLiteral(" / ") + total);
     StatusBar2->setPanelText(1, QStringLiteral("Pièces réstantes : ") + QString::number(remaining) +
@@ -457,7 +456,7 @@ void TMain::FormCreate() {
 }
 
 void TMain::Nouveau1Click(QObject*) {
-    apply(rules_.newGame());
+    play(Move::newGame());
 }
 void TMain::BtnNouveauClick(QObject*) {
     Nouveau1Click(this);
@@ -488,15 +487,15 @@ void TMain::BtnSymetrieVClick(QObject*) {
     turn(Transform::SymetrieV);
 }
 void TMain::turn(Transform transform) {
-    apply(rules_.turn(transform));
+    play(Move::turn(transform));
 }
 
 void TMain::BoutonClick(int button) {
-    apply(rules_.take(button));
+    play(Move::take(button));
 }
 
 void TMain::PuzzleClick(int puzzle) {
-    apply(rules_.select(puzzle));
+    play(Move::select(puzzle));
 }
 
 } // namespace tesk

@@ -3,10 +3,8 @@
 #include "app/Assistant.h"
 #include "app/Services.h"
 #include "app/WindowDescription.h"
-#include "model/History.h"
-#include "model/Rules.h"
+#include "model/Game.h"
 #include "play/Cue.h"
-#include "solver/Moves.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -56,10 +54,17 @@ public:
     void setAboutBox(TAboutBox* box);
     TAboutBox* aboutBox();
 
-    // The game as the rules hold it, and the table that shows it.
-    const Position& state() const { return rules_.position(); }
-    Rules& rules() { return rules_; }
+    // The game, and the table that shows it. The game changes only through play() and start().
+    const Position& state() const { return game_.position(); }
+    const Rules& rules() const { return game_.rules(); }
+    const Game& game() const { return game_; }
     Table& table() { return *table_; }
+    // Plays moves into the game, as one step of its history; false when the rules refuse them.
+    // The window then follows every change the game reports.
+    bool play(const Move& move);
+    bool play(const std::vector<Move>& moves);
+    // A new game from a whole position: nothing to undo from there.
+    void start(const Position& position);
     QAction* item(const QString& name) const { return items_.value(name); }
     QMenu* menu(const QString& name) const { return menus_.value(name); }
     QToolButton* speedButton(const QString& name) const { return buttons_.value(name); }
@@ -134,19 +139,16 @@ private:
     void buildPalette();
     // The window follows a change of the game: the table first, then every enabled state, tick
     // and text from the rules, then the cue.
-    void apply(const Change& change);
-    // Every move of a game goes into its history; a new game or puzzle starts a new one.
-    void remember(const Change& change);
+    void follow(const Change& change);
     void sync(Change::Kind kind);
     // The progress texts the window starts with, before any move.
     void showStartProgress();
     void setControlEnabled(const QString& name, bool enabled);
     void playCue(Cue cue);
     void turn(Transform transform);
-    // The solver's side (ToolsCommands.cpp): a move played for the player, the answer that the
+    // The solver's side (ToolsCommands.cpp): a piece laid for the player, the answer that the
     // board cannot be completed, the mark of the status bar's last panel.
-    bool play(const solver::Move& move);
-    bool lay(const std::vector<solver::Move>& moves);
+    bool lay(const Move& place);
     void noSolution();
     void blink(int piece);
     void blinkStep();
@@ -154,8 +156,7 @@ private:
     void showStatusPanel();
 
     Services services_;
-    Rules rules_;
-    History history_{rules_.position()};
+    Game game_;
     std::unique_ptr<Table> table_;
     std::unique_ptr<PlayInput> input_;
     // Declared after what their answers reach, so they go first, waiting for their threads.

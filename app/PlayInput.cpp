@@ -118,7 +118,7 @@ void PlayInput::run(const PlayKey& key) {
             const QString letter = letterOf(cursor_->piece());
             const int square = cursor_->square();
             cursor_->end();
-            act([this, square] { main_.table().takeBackSquare(square); });
+            act([this, square] { main_.play(Move::takeBack(square)); });
             say(Said::TakenBack, letter);
         }
         return;
@@ -153,7 +153,7 @@ void PlayInput::drop() {
     }
     const int square = cursor_->square();
     cursor_->end();
-    act([this, square, at] { main_.table().dropSquare(square, at); });
+    act([this, square, at] { main_.play(Move::drop(square, at)); });
     say(Said::Dropped, letter, cellText(at.row), cellText(at.column));
 }
 

@@ -36,7 +36,7 @@ void TMain::Solve1Click(QObject*) {
 
 void TMain::Countsolutions1Click(QObject*) {
     try {
-        (new CountDialog(this, solver::Problem::of(rules_.position()), isFrench(), *jobs_))->open();
+        (new CountDialog(this, solver::Problem::of(game_.position()), isFrench(), *jobs_))->open();
     } catch (const solver::BadInput&) {
         // Every position of the game reads as a board; nothing to count otherwise.
     }
@@ -48,33 +48,12 @@ void TMain::Showsolvability1Click(QObject*) {
     assistant_->showSolvability(tick->isChecked());
 }
 
-bool TMain::play(const solver::Move& m) {
-    Change change;
-    switch (m.kind) {
-    case solver::Move::Kind::Take:
-        change = rules_.take(m.button);
-        break;
-    case solver::Move::Kind::Turn:
-        change = rules_.turn(m.transform);
-        break;
-    case solver::Move::Kind::Drop:
-        change = rules_.drop(m.square, m.target);
-        break;
-    }
-    apply(change);
-    return bool(change);
-}
-
 // The moves that lay one piece are one step of the history: one undo takes the piece back to
 // where the game stood before it.
-bool TMain::lay(const std::vector<solver::Move>& moves) {
+bool TMain::lay(const Move& place) {
     // A drag the player began while the answer was on its way ends first, as for any command.
     AutoDrag::instance().cancel();
-    History::Group group(history_);
-    for (const solver::Move& m : moves)
-        if (!play(m))
-            return false;
-    return true;
+    return play(place);
 }
 
 void TMain::noSolution() {
@@ -85,7 +64,7 @@ void TMain::noSolution() {
 // The squares of the piece that blocks the board go off and on twice, and stay.
 void TMain::blink(int blocking) {
     stopBlinking();
-    if (blocking < 1 || blocking > rules_.position().placed())
+    if (blocking < 1 || blocking > game_.position().placed())
         return;
     blinking_ = blocking;
     blinksLeft_ = 4;
@@ -148,13 +127,11 @@ void TMain::showStatusPanel() {
 }
 
 void TMain::Undo1Click(QObject*) {
-    if (history_.canUndo())
-        apply(rules_.restore(history_.undo()));
+    game_.undo();
 }
 
 void TMain::Redo1Click(QObject*) {
-    if (history_.canRedo())
-        apply(rules_.restore(history_.redo()));
+    game_.redo();
 }
 
 void TMain::Lettersonpieces1Click(QObject*) {

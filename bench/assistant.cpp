@@ -37,7 +37,7 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
     SolverJobs jobs;
     Assistant assistant(
         Assistant::Host{[&]() -> const Position& { return now; },
-                        [&](const std::vector<solver::Move>&) {
+                        [&](const Move&) {
                             answered = true;
                             return false;
                         },

@@ -4,7 +4,6 @@
 
 #include "solver/Solver.h"
 #include "model/Rules.h"
-#include "solver/Moves.h"
 #include "support/model/PlayedPositions.h"
 
 #include <algorithm>
@@ -95,14 +94,6 @@ void hintInPlay(benchmark::State& state) {
         state, [](const Played& p) { benchmark::DoNotOptimize(solver::hint(p.problem, p.tray)); });
 }
 
-// What the game's Hint works out: the hint, or with none the placed piece that blocks the board.
-void hintOrBlockerInPlay(benchmark::State& state) {
-    overPlayedPositions(state, [](const Played& p) {
-        if (!solver::hint(p.problem, p.tray).placement)
-            benchmark::DoNotOptimize(solver::blockingPiece(p.position));
-    });
-}
-
 } // namespace
 
 BENCHMARK(countPuzzle)
@@ -118,6 +109,5 @@ BENCHMARK(countAll)
     ->UseRealTime();
 BENCHMARK(existsInPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(hintInPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(hintOrBlockerInPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -4,35 +4,7 @@
 
 namespace tesk {
 
-Shape normalized(const std::array<Cell, 5>& cells) {
-    Shape s = cells;
-    int top = s[0].row, left = s[0].column;
-    for (const Cell& c : s) {
-        top = std::min(top, c.row);
-        left = std::min(left, c.column);
-    }
-    for (Cell& c : s)
-        c = c - Cell{top, left};
-    std::sort(s.begin(), s.end());
-    return s;
-}
-
 namespace {
-
-Cell turned(Cell c, Transform t) {
-    // The inverse of transformSource: where the cell at c goes.
-    switch (t) {
-    case Transform::RotationPlus90:
-        return {c.column, 6 - c.row};
-    case Transform::RotationMoins90:
-        return {6 - c.column, c.row};
-    case Transform::SymetrieH:
-        return {6 - c.row, c.column};
-    case Transform::SymetrieV:
-        return {c.row, 6 - c.column};
-    }
-    return c;
-}
 
 std::array<Orientations, PieceCount> computeOrientations() {
     std::array<Orientations, PieceCount> table{};
@@ -43,10 +15,10 @@ std::array<Orientations, PieceCount> computeOrientations() {
         for (int i = 0; i < 8; ++i) {
             if (i == 4)
                 for (Cell& c : cells)
-                    c = turned(c, Transform::SymetrieV);
+                    c = image(Symmetry::MirrorColumns, c, TrayBox, TrayBox);
             found[std::size_t(i)] = normalized(cells);
             for (Cell& c : cells)
-                c = turned(c, Transform::RotationPlus90);
+                c = image(Symmetry::QuarterRight, c, TrayBox, TrayBox);
         }
         // Distinct ones first, then the repeats, each group in the order found.
         int n = 0;
@@ -72,12 +44,24 @@ const Orientations& orientationsOf(int button) {
     return table[std::size_t(button - 1)];
 }
 
-Orientation orientationOf(int button, const Shape& shape) {
+int orientationIndex(int button, const PieceCells& cells) {
+    if (button < 1 || button > PieceCount)
+        return -1;
+    const Shape shape = normalized(cells);
     const std::array<Shape, 8>& made = orientationsOf(button).made;
     for (int i = 0; i < 8; ++i)
         if (made[std::size_t(i)] == shape)
-            return {i >= 4, i % 4};
-    return {};
+            return i;
+    return -1;
+}
+
+Orientation orientationOf(int button, const Shape& shape) {
+    const int i = orientationIndex(button, shape);
+    return i < 0 ? Orientation{} : Orientation{i >= 4, i % 4};
+}
+
+PieceCells cellsAt(int button, int orientation, Cell anchor) {
+    return at(orientationsOf(button).made[std::size_t(orientation)], anchor);
 }
 
 } // namespace tesk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Cell.h"
+#include "model/Geometry.h"
 
 #include <array>
 #include <cstdint>
@@ -51,30 +51,6 @@ constexpr int buttonOf(char letter) {
     return 0;
 }
 
-// The four ways of turning the piece in the tray; each maps the 5 x 5 box onto itself about its
-// centre cell (3, 3).
-enum class Transform { RotationPlus90, RotationMoins90, SymetrieH, SymetrieV };
-
-// Where the cell at `to` of the transformed box comes from in the box before.
-constexpr Cell transformSource(Transform t, Cell to) {
-    switch (t) {
-    case Transform::RotationPlus90:
-        return {6 - to.column, to.row};
-    case Transform::RotationMoins90:
-        return {to.column, 6 - to.row};
-    case Transform::SymetrieH:
-        return {6 - to.row, to.column};
-    case Transform::SymetrieV:
-        return {to.row, 6 - to.column};
-    }
-    return to;
-}
-
-// A shape of five cells moved so that its top row and left column are 0, in row-major order:
-// two shapes are the same up to translation when these are equal.
-using Shape = std::array<Cell, 5>;
-Shape normalized(const std::array<Cell, 5>& cells);
-
 // The eight orientations of a pentomino (as taken, its three quarter turns, then mirrored left
 // to right and its three quarter turns), normalized; some pieces repeat themselves.
 struct Orientations {
@@ -93,5 +69,12 @@ struct Orientation {
     int quarterTurns = 0;
 };
 Orientation orientationOf(int button, const Shape& shape);
+
+// A placement's orientation: 0..7 in the order the eight are made (4 x mirrored + quarter
+// turns), the first of them that has the shape of `cells`; -1 when the cells are not the
+// piece's shape.
+int orientationIndex(int button, const PieceCells& cells);
+// The cells of the piece in orientation 0..7 with its first cell in reading order on `anchor`.
+PieceCells cellsAt(int button, int orientation, Cell anchor);
 
 } // namespace tesk

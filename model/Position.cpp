@@ -104,10 +104,7 @@ std::optional<Position> Position::fromText(std::string_view text) {
         const std::vector<Cell>& cells = cellsOf[std::size_t(button)];
         if (cells.size() != 5 || letter == tray)
             return std::nullopt;
-        const Shape shape = normalized({cells[0], cells[1], cells[2], cells[3], cells[4]});
-        const Orientations& o = orientationsOf(button);
-        if (std::find(o.all.begin(), o.all.begin() + o.distinct, shape) ==
-            o.all.begin() + o.distinct)
+        if (orientationIndex(button, {cells[0], cells[1], cells[2], cells[3], cells[4]}) < 0)
             return std::nullopt;
         const int piece = ++p.NbPieces;
         p.BoutonsPris[std::size_t(piece)] = button;

@@ -4,6 +4,64 @@
 
 namespace tesk {
 
+namespace {
+
+PieceCells trayCells(const Position& p) {
+    PieceCells cells{};
+    for (int k = 1; k <= 5; ++k)
+        cells[std::size_t(k - 1)] = p.squares[std::size_t(squareOf(p.NbPieces, k))];
+    return cells;
+}
+
+// Where the squares of the piece in the tray go when it is turned, in reading order.
+PieceCells turnedTray(const Position& p, Transform t) {
+    PieceCells cells = trayCells(p);
+    for (Cell& c : cells)
+        c = image(symmetryOf(t), c, TrayBox, TrayBox);
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+// The fewest turns that give the tray piece the shape wanted, tried in the order of the menu.
+std::vector<Transform> turnsTo(const PieceCells& start, const Shape& wanted) {
+    constexpr Transform order[] = {Transform::RotationPlus90, Transform::RotationMoins90,
+                                   Transform::SymetrieV, Transform::SymetrieH};
+    struct Node {
+        PieceCells cells;
+        std::vector<Transform> turns;
+    };
+    std::vector<Node> level{{start, {}}};
+    std::vector<Shape> seen;
+    for (int depth = 0; depth <= 4; ++depth) {
+        std::vector<Node> next;
+        for (const Node& node : level) {
+            const Shape shape = normalized(node.cells);
+            if (shape == wanted)
+                return node.turns;
+            if (std::find(seen.begin(), seen.end(), shape) != seen.end())
+                continue;
+            seen.push_back(shape);
+            for (Transform t : order) {
+                Node turned{node.cells, node.turns};
+                for (Cell& c : turned.cells)
+                    c = image(symmetryOf(t), c, TrayBox, TrayBox);
+                turned.turns.push_back(t);
+                next.push_back(std::move(turned));
+            }
+        }
+        level = std::move(next);
+    }
+    return {};
+}
+
+Change refused(Refusal why) {
+    Change change;
+    change.refused = why;
+    return change;
+}
+
+} // namespace
+
 Rules::Rules() {
     newGame();
     p_.progressShown = false;
@@ -113,18 +171,15 @@ Change Rules::turn(Transform transform) {
     if (!canTurn())
         return {};
     const int N = p_.NbPieces;
-    std::array<std::array<int, 6>, 6> turned{};
+    const PieceCells cells = turnedTray(p_, transform);
     // The squares are made again row by row, so they are numbered in that order.
-    int k = 0;
-    for (int i = 1; i <= 5; ++i)
-        for (int j = 1; j <= 5; ++j) {
-            const Cell from = transformSource(transform, {i, j});
-            const int v = p_.Forme[std::size_t(from.row)][std::size_t(from.column)];
-            turned[std::size_t(i)][std::size_t(j)] = v;
-            if (v == 5)
-                p_.squares[std::size_t(squareOf(N, ++k))] = {i, j};
-        }
-    p_.Forme = turned;
+    for (auto& row : p_.Forme)
+        row.fill(0);
+    for (int k = 1; k <= 5; ++k) {
+        const Cell cell = cells[std::size_t(k - 1)];
+        p_.squares[std::size_t(squareOf(N, k))] = cell;
+        p_.Forme[std::size_t(cell.row)][std::size_t(cell.column)] = 5;
+    }
     Change change{Change::Kind::Turned};
     change.piece = N;
     return change;
@@ -202,6 +257,94 @@ Change Rules::select(int puzzle) {
     p_.NbPiecesTotal = p_.current().NbPiecesTotal;
     newGame();
     return {Change::Kind::Selected};
+}
+
+Refusal Rules::canPlay(const Move& m) const {
+    const int squares = p_.NbMinos();
+    switch (m.kind) {
+    case Move::Kind::Take:
+        if (!isAvailable(m.button))
+            return Refusal::Unavailable;
+        return canTake(m.button) ? Refusal::None : Refusal::NoRoom;
+    case Move::Kind::Turn:
+        return canTurn() ? Refusal::None : Refusal::NothingToTurn;
+    case Move::Kind::Drop:
+        if (m.square < 1 || m.square > squares)
+            return Refusal::NoSuchSquare;
+        return fits(m.square, m.cell) ? Refusal::None : Refusal::DoesNotFit;
+    case Move::Kind::TakeBack:
+        if (m.square < 1 || m.square > squares)
+            return Refusal::NoSuchSquare;
+        return canTakeBack(m.square) ? Refusal::None : Refusal::NotOnBoard;
+    case Move::Kind::NewGame:
+        return Refusal::None;
+    case Move::Kind::Select:
+        if (m.puzzle < 0 || m.puzzle >= int(puzzleCatalogue.size()))
+            return Refusal::NoSuchPuzzle;
+        return canChoosePuzzle() ? Refusal::None : Refusal::PuzzlesLocked;
+    case Move::Kind::Place: {
+        if (m.button < 1 || m.button > PieceCount || m.orientation < 0 || m.orientation > 7)
+            return Refusal::NotItsShape;
+        const int tray = p_.trayPiece();
+        if (!tray || p_.BoutonsPris[std::size_t(tray)] != m.button)
+            if (const Refusal why = canPlay(Move::take(m.button)); why != Refusal::None)
+                return why;
+        for (const Cell c : m.cells())
+            if (!p_.onBoard(c) || p_.at(c) != Position::Free)
+                return Refusal::DoesNotFit;
+        return Refusal::None;
+    }
+    }
+    return Refusal::NoSuchSquare;
+}
+
+Change Rules::play(const Move& m) {
+    if (const Refusal why = canPlay(m); why != Refusal::None)
+        return refused(why);
+    switch (m.kind) {
+    case Move::Kind::Take:
+        return take(m.button);
+    case Move::Kind::Turn:
+        return turn(m.transform);
+    case Move::Kind::Drop:
+        return drop(m.square, m.cell);
+    case Move::Kind::TakeBack:
+        return takeBack(m.square);
+    case Move::Kind::NewGame:
+        return newGame();
+    case Move::Kind::Select:
+        return select(m.puzzle);
+    case Move::Kind::Place: {
+        Change change;
+        for (const Move& step : movesToLay(m))
+            change = play(step);
+        return change;
+    }
+    }
+    return {};
+}
+
+std::vector<Move> Rules::movesToLay(const Move& place) const {
+    if (place.kind != Move::Kind::Place || canPlay(place) != Refusal::None)
+        return {};
+    std::vector<Move> moves;
+    Rules r = *this;
+    const int tray = p_.trayPiece();
+    if (!tray || p_.BoutonsPris[std::size_t(tray)] != place.button) {
+        moves.push_back(Move::take(place.button));
+        r.take(place.button);
+    }
+    const PieceCells board = place.cells();
+    for (Transform t : turnsTo(trayCells(r.p_), normalized(board))) {
+        moves.push_back(Move::turn(t));
+        r.turn(t);
+    }
+    // The tray and the placement are the same shape: their first cells in reading order match.
+    const int square = squareOf(r.p_.NbPieces, 1);
+    PieceCells inTray = trayCells(r.p_);
+    std::sort(inTray.begin(), inTray.end());
+    moves.push_back(Move::drop(square, r.p_.squares[std::size_t(square)] + (board[0] - inTray[0])));
+    return moves;
 }
 
 Change Rules::restore(const Position& position) {

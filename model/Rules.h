@@ -1,14 +1,16 @@
 #pragma once
 
+#include "model/Move.h"
 #include "model/Pieces.h"
 #include "model/Position.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tesk {
 
-// What a command changed, for the view to follow; kind None when the command was refused.
+// What a move changed, for the view to follow; kind None when the move was refused, and why.
 struct Change {
     enum class Kind { None, Took, Turned, Dropped, TookBack, NewGame, Selected, Restored };
     Kind kind = Kind::None;
@@ -20,12 +22,16 @@ struct Change {
     bool committed = false;
     // TookBack: how many pieces there were before.
     int piecesBefore = 0;
+    Refusal refused = Refusal::None;
+    // False for a move inside a group of moves that is one step of the game (the moves that lay
+    // one piece), but for the group's last.
+    bool endsStep = true;
 
     explicit operator bool() const { return kind != Kind::None; }
 };
 
-// The rules of the game over one position. Every command checks first: a refused command
-// changes nothing and reports Kind::None. Queries sit beside the commands they guard.
+// The rules of the game over one position. Every move is checked first: a refused move changes
+// nothing and reports Kind::None with the reason. Queries sit beside the moves they guard.
 class Rules {
 public:
     // The position at start: the first puzzle shown, nothing taken.
@@ -56,14 +62,26 @@ public:
     // The first cell of the board, in reading order, on which `square` fits.
     std::optional<Cell> firstFit(int square) const;
 
+    // Whether the move can be played from here, or why not.
+    Refusal canPlay(const Move& move) const;
+    // Plays the move, or changes nothing when it is refused. A placement is laid with the
+    // player's moves (see movesToLay); the change is its drop's.
+    Change play(const Move& move);
+    // The moves that lay a placement as a player would: take its piece from the palette unless
+    // it waits in the tray, turn it the fewest times until it has the placement's shape, drop
+    // it. Empty when the placement is refused.
+    std::vector<Move> movesToLay(const Move& place) const;
+
+    // Goes back or forth to a position of the same game, one that the history kept.
+    Change restore(const Position& position);
+
+    // The moves one by one, as play() plays them.
     Change take(int button);
     Change turn(Transform transform);
     Change drop(int square, Cell target);
     Change takeBack(int square);
     Change newGame();
     Change select(int puzzle);
-    // Goes back or forth to a position of the same game, one that the history kept.
-    Change restore(const Position& position);
 
 private:
     void clearCellsOf(int piece);

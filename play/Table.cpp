@@ -15,7 +15,7 @@ QString nameOf(int n) {
 
 } // namespace
 
-Table::Table(Rules& rules, TTeskGrille& grid, QWidget* parent)
+Table::Table(const Rules& rules, TTeskGrille& grid, QWidget* parent)
     : rules_(rules), grid_(grid), parent_(parent), board_(grid) {}
 
 // The squares go with their parent; the table only refers to them.
@@ -187,23 +187,13 @@ void Table::GrilleDragOver(WindowlessControl*, WindowlessControl* Source, int X,
 }
 
 void Table::GrilleDragDrop(WindowlessControl*, WindowlessControl*, int X, int Y) {
-    dropSquare(MinoDeplace, cellUnder(grid_, X, Y));
+    if (onMove)
+        onMove(Move::drop(MinoDeplace, cellUnder(grid_, X, Y)));
 }
 
 void Table::TeskShapeDblClick(WindowlessControl* Sender) {
-    takeBackSquare(numberOf(Sender));
-}
-
-void Table::dropSquare(int square, Cell target) {
-    const Change change = rules_.drop(square, target);
     if (onMove)
-        onMove(change);
-}
-
-void Table::takeBackSquare(int square) {
-    const Change change = rules_.takeBack(square);
-    if (onMove)
-        onMove(change);
+        onMove(Move::takeBack(numberOf(Sender)));
 }
 
 } // namespace tesk

@@ -18,11 +18,11 @@ class TTeskShape;
 
 // The table on screen: the squares of the pieces and the board, kept in step with the model.
 // Square n is the control Minos[n], named "TeskShape" followed by n. The drags and the
-// take-backs start here, are turned from pixels into cells and handed to the rules; whatever
-// the rules then report goes to onMove, for the window to follow.
+// take-backs start here and are turned from pixels into moves for the game; the table reads
+// the position and changes only when told to follow the game.
 class Table {
 public:
-    Table(Rules& rules, TTeskGrille& grid, QWidget* parent);
+    Table(const Rules& rules, TTeskGrille& grid, QWidget* parent);
     ~Table();
 
     Table(const Table&) = delete;
@@ -31,8 +31,8 @@ public:
     // The squares by number; null for an empty entry.
     std::array<TTeskShape*, Position::MaxMinos + 1> Minos{};
 
-    // A move made on the table: a drop or a take-back, or Kind::None when refused.
-    std::function<void(const Change&)> onMove;
+    // A move made on the table: a drop or a take-back, for the game to play or refuse.
+    std::function<void(const Move&)> onMove;
     // A cue to sound: the grab of a square.
     std::function<void(Cue)> onCue;
 
@@ -53,9 +53,6 @@ public:
 
     // A square grabbed, by the mouse or the keyboard: its cue sounds.
     void grab();
-    // The moves of a drop and of a take-back, whatever asks for them: the mouse or the keyboard.
-    void dropSquare(int square, Cell target);
-    void takeBackSquare(int square);
 
 private:
     // Makes square n at its place in the tray, in its piece's colour.
@@ -69,7 +66,7 @@ private:
     // The number of a live square, or 0.
     int numberOf(const WindowlessControl* square) const;
 
-    Rules& rules_;
+    const Rules& rules_;
     TTeskGrille& grid_;
     QWidget* parent_;
     BoardView board_;

@@ -14,10 +14,7 @@ std::string cellName(Cell c) {
 }
 
 bool isPieceShape(int button, std::array<Cell, 5> cells) {
-    const Shape shape = normalized(cells);
-    const Orientations& o = orientationsOf(button);
-    return std::find(o.all.begin(), o.all.begin() + o.distinct, shape) !=
-           o.all.begin() + o.distinct;
+    return orientationIndex(button, cells) >= 0;
 }
 
 } // namespace

@@ -36,13 +36,13 @@ bool enabled(MainWindow& w, const char* item) {
     return w->item(QLatin1String(item))->isEnabled();
 }
 
-struct Move {
+struct Kind {
     const char* name;
     std::function<void(MainWindow&)> before;
     std::function<void(MainWindow&)> move;
 };
 
-const Move moves[] = {
+const Kind moves[] = {
     {"the first piece taken", [](MainWindow&) {},
      [](MainWindow& w) { w.clickButton(QStringLiteral("Bouton1")); }},
     {"the piece in the tray replaced", [](MainWindow& w) { take(w, QStringLiteral("UR")); },
@@ -80,7 +80,7 @@ private slots:
 };
 
 void Undo::everyKindOfMoveGoesBackAndForthExactly() {
-    for (const Move& m : moves) {
+    for (const Kind& m : moves) {
         MainWindow w;
         m.before(w);
         const QStringList before = snapshot(w);

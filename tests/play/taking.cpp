@@ -274,7 +274,7 @@ namespace {
 void change(MainWindow& w, const std::function<void(Position&)>& edit) {
     Position p = w->state();
     edit(p);
-    w->rules().setPosition(p);
+    w->start(p);
 }
 
 struct Fault {

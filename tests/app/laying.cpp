@@ -1,6 +1,6 @@
 // Laying a solver's placement with the player's own moves.
 
-#include "solver/Moves.h"
+#include "app/Assistant.h"
 #include "model/Rules.h"
 #include "solver/Solver.h"
 #include "support/model/PlayedPositions.h"
@@ -14,23 +14,16 @@ namespace {
 
 // Plays the moves; false at the first one the rules refuse.
 bool play(Rules& rules, const std::vector<Move>& moves) {
-    for (const Move& m : moves) {
-        Change c;
-        switch (m.kind) {
-        case Move::Kind::Take:
-            c = rules.take(m.button);
-            break;
-        case Move::Kind::Turn:
-            c = rules.turn(m.transform);
-            break;
-        case Move::Kind::Drop:
-            c = rules.drop(m.square, m.target);
-            break;
-        }
-        if (!c)
+    for (const Move& m : moves)
+        if (!rules.play(m))
             return false;
-    }
     return true;
+}
+
+std::vector<Move> movesFor(const Position& p, const Placement& piece) {
+    Rules rules;
+    rules.setPosition(p);
+    return rules.movesToLay(Move::place(piece.button, piece.cells));
 }
 
 // The cells the newest piece covers on the board, in reading order.
@@ -44,7 +37,7 @@ std::array<Cell, 5> newestCells(const Position& p) {
 
 } // namespace
 
-class SolverMoves : public QObject {
+class Laying : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,10 +47,10 @@ private slots:
 };
 
 // From the empty board, one hint after another, each laid by the moves: every puzzle fills.
-void SolverMoves::hintsFillEveryBoard() {
+void Laying::hintsFillEveryBoard() {
     for (int puzzle = 0; puzzle < int(puzzleCatalogue.size()); ++puzzle) {
         Rules rules;
-        rules.select(puzzle);
+        rules.play(Move::select(puzzle));
         const char* caption = puzzleCatalogue[std::size_t(puzzle)].caption;
         while (rules.position().placed() < rules.position().NbPiecesTotal) {
             const Hint h = hint(Problem::of(rules.position()));
@@ -74,7 +67,7 @@ void SolverMoves::hintsFillEveryBoard() {
 }
 
 // A hint for the piece in the tray lays that piece with no take; another piece replaces it.
-void SolverMoves::trayPieceIsUsedWhereItWaits() {
+void Laying::trayPieceIsUsedWhereItWaits() {
     std::mt19937 rng(test::testSeed());
     int laid = 0;
     for (int round = 0; round < 300; ++round) {
@@ -104,9 +97,9 @@ void SolverMoves::trayPieceIsUsedWhereItWaits() {
 
 // Pieces of a tiling with one wrong piece among them: the wrong one blocks the board, however
 // many good ones came after it; with none placed nothing blocks.
-void SolverMoves::blockingPieceIsTheOneToTakeBack() {
+void Laying::blockingPieceIsTheOneToTakeBack() {
     Rules rules;
-    rules.select(puzzleIndex("N6x10"));
+    rules.play(Move::select(puzzleIndex("N6x10")));
     QCOMPARE(blockingPiece(rules.position()), 0);
     const Solution tiling = *first(Problem::of(rules.position())).solution;
     for (std::size_t i = 0; i < 3; ++i)
@@ -137,5 +130,5 @@ void SolverMoves::blockingPieceIsTheOneToTakeBack() {
     QCOMPARE(blockingPiece(rules.position()), wrongPiece);
 }
 
-QTEST_GUILESS_MAIN(SolverMoves)
-#include "moves.moc"
+QTEST_GUILESS_MAIN(Laying)
+#include "laying.moc"

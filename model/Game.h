@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/History.h"
+#include "model/Move.h"
+#include "model/Rules.h"
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace tesk {
+
+// One game: the rules and the history together, and the only way to change either. It takes a
+// move or a group of moves, checks them, plays them, records them for undo, and reports every
+// change it made, in order, to the one that follows the game (the window).
+class Game {
+public:
+    Game() = default;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    const Position& position() const { return rules_.position(); }
+    // The queries of the rules; the moves go through play().
+    const Rules& rules() const { return rules_; }
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+
+    // Called with every change the game makes, in order; a group's changes but its last come
+    // with endsStep false.
+    std::function<void(const Change&)> onChange;
+
+    // Plays one move: a refused move changes nothing and says why. A placement is laid with
+    // the player's moves, as one step of the history.
+    Change play(const Move& move);
+    // Plays moves as one step of the history, which one undo takes back. They are checked as a
+    // whole first: if any would be refused, none is played. Returns the last change, or the
+    // first refusal.
+    Change play(const std::vector<Move>& moves);
+    Change play(std::initializer_list<Move> moves) { return play(std::vector<Move>(moves)); }
+
+    Change undo();
+    Change redo();
+    // A new game from a whole position, as it stands: nothing to undo from there.
+    Change start(const Position& position);
+
+private:
+    // Each move expanded into the player's moves, or the first refusal.
+    Refusal expand(const std::vector<Move>& moves, std::vector<Move>& steps) const;
+    Change apply(const Move& move, bool endsStep);
+    void report(const Change& change);
+
+    Rules rules_;
+    History history_{rules_.position()};
+};
+
+} // namespace tesk

@@ -141,37 +141,6 @@ bool Assistant::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void Assistant::showSolvability(bool on) {
-    showing_ = on;
-    markedBoard_.reset();
-    if (on)
-        gameChanged();
-    else {
-        jobs_.cancel(SolverJobs::Mark);
-        host_.mark(Mark::None);
-    }
-}
-
-void Assistant::gameChanged() {
-    if (!showing_)
-        return;
-    const Position p = host_.position();
-    const std::optional<solver::Problem> problem = problemOf(p);
-    // Turning or taking a piece leaves the board and the pieces to use as they were.
-    const std::string board =
-        problem ? problem->grid() + solver::letters(problem->available()) : std::string();
-    if (markedBoard_ == board)
-        return;
-    markedBoard_ = board;
-    host_.mark(Mark::Working);
-    jobs_.ask<bool>(
-        SolverJobs::Mark,
-        [problem](const solver::Cancel& cancel) {
-            return problem && solver::exists(*problem, &cancel).yes;
-        },
-        [this](const bool& yes) { host_.mark(yes ? Mark::Solvable : Mark::Unsolvable); });
-}
-
 int blockingPiece(const Position& position, const solver::Cancel* cancel) {
     for (int piece = position.placed(); piece >= 1; --piece) {
         Rules rules;

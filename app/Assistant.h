@@ -16,13 +16,11 @@ namespace tesk {
 
 class SolverJobs;
 
-// The solver at the player's side: a hint, solving the board piece by piece, and the live mark
-// of whether the board can still be completed. The answers are worked out on worker threads;
-// the pieces are laid through the window's own moves, so they sound, count and lock as the
-// player's do.
+// The solver at the player's side: a hint, and solving the board piece by piece. The answers
+// are worked out on worker threads; the pieces are laid through the game's own moves, so they
+// sound, count and lock as the player's do.
 class Assistant : public QObject {
 public:
-    enum class Mark { None, Solvable, Unsolvable, Working };
     using Pieces = std::vector<solver::Placement>;
 
     // What the assistant needs of the window.
@@ -35,7 +33,6 @@ public:
         // blocks it, once it is known.
         std::function<void()> noSolution;
         std::function<void(int piece)> blocking;
-        std::function<void(Mark)> mark;
     };
 
     Assistant(Host host, SolverJobs& jobs, QObject* parent = nullptr);
@@ -45,11 +42,6 @@ public:
     bool solving() const { return !queue_.empty(); }
     // Any command or click ends solving where it is.
     void interrupt();
-
-    // The live mark, off at start.
-    void showSolvability(bool on);
-    // Called after every change of the game; only a change of the board starts the mark again.
-    void gameChanged();
 
     // How long solving waits between pieces: a short visible step each, two seconds at most.
     static int stepMs(int pieces);
@@ -69,8 +61,6 @@ private:
     SolverJobs& jobs_;
     std::vector<solver::Placement> queue_;
     QTimer steps_;
-    bool showing_ = false;
-    std::optional<std::string> markedBoard_;
 };
 
 // The placed piece that keeps a position from being completed: the most recent one whose

@@ -3,6 +3,7 @@
 #include "app/SolverJobs.h"
 
 #include "app/AboutBox.h"
+#include "app/Blinker.h"
 #include "app/Cues.h"
 #include "app/Pictures.h"
 #include "app/PlayInput.h"
@@ -134,15 +135,16 @@ TMain::TMain(const Services& services) : services_(services) {
     assistant_ = std::make_unique<Assistant>(
         Assistant::Host{[this]() -> const Position& { return game_.position(); },
                         [this](const Move& place) { return lay(place); }, [this] { noSolution(); },
-                        [this](int piece) { blink(piece); },
-                        [this](Assistant::Mark m) {
-                            mark_ = m;
-                            showStatusPanel();
-                        }},
+                        [this](int piece) { blink(piece); }},
         *jobs_);
-    blink_ = new QTimer(this);
-    blink_->setInterval(150);
-    connect(blink_, &QTimer::timeout, this, &TMain::blinkStep);
+    solvability_ = std::make_unique<SolvabilityMark>(
+        SolvabilityMark::Host{[this]() -> const Position& { return game_.position(); },
+                              [this](SolvabilityMark::State m) {
+                                  mark_ = m;
+                                  showStatusPanel();
+                              }},
+        *jobs_);
+    blinker_ = new Blinker(*table_, this);
     FormCreate();
 }
 
@@ -331,7 +333,7 @@ void TMain::start(const Position& position) {
 }
 
 void TMain::follow(const Change& change) {
-    stopBlinking();
+    blinker_->stop();
     table_->follow(change);
     sync(change.kind);
     input_->follow(change);
@@ -339,7 +341,7 @@ void TMain::follow(const Change& change) {
         playCue(*cue);
     // The board is looked at again once the moves of a step are all made.
     if (change.endsStep)
-        assistant_->gameChanged();
+        solvability_->gameChanged();
 }
 
 void TMain::sync(Change::Kind kind) {

@@ -2,6 +2,7 @@
 
 #include "app/Assistant.h"
 #include "app/Services.h"
+#include "app/SolvabilityMark.h"
 #include "app/WindowDescription.h"
 #include "model/Game.h"
 #include "play/Cue.h"
@@ -19,6 +20,7 @@ class QToolButton;
 
 namespace tesk {
 
+class Blinker;
 class PlayInput;
 class SolverJobs;
 class RectangleShape;
@@ -77,11 +79,11 @@ public:
     // reader hears it; empty to say nothing.
     void announce(const QString& text);
     bool isFrench() const;
-    // The solver at the player's side: hint, solve, the live mark.
+    // The solver at the player's side: hint and solve.
     Assistant& assistant() { return *assistant_; }
     // The placed piece whose squares blink because it blocks the board, or 0; its squares are
     // hidden half the time.
-    int blinkingPiece() const { return blinking_; }
+    int blinkingPiece() const;
     // The keyboard and the wheel on the table.
     const PlayInput& playInput() const { return *input_; }
 
@@ -151,8 +153,6 @@ private:
     bool lay(const Move& place);
     void noSolution();
     void blink(int piece);
-    void blinkStep();
-    void stopBlinking();
     void showStatusPanel();
 
     Services services_;
@@ -162,11 +162,10 @@ private:
     // Declared after what their answers reach, so they go first, waiting for their threads.
     std::unique_ptr<SolverJobs> jobs_;
     std::unique_ptr<Assistant> assistant_;
+    std::unique_ptr<SolvabilityMark> solvability_;
     QString announced_;
-    Assistant::Mark mark_ = Assistant::Mark::None;
-    QTimer* blink_ = nullptr;
-    int blinking_ = 0;
-    int blinksLeft_ = 0;
+    SolvabilityMark::State mark_ = SolvabilityMark::State::None;
+    Blinker* blinker_ = nullptr;
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolButton*> buttons_;

@@ -1,9 +1,9 @@
 // The commands of the Tools menu.
 #include "app/AssistantTexts.h"
+#include "app/Blinker.h"
 #include "app/CountDialog.h"
 #include "app/Main.h"
 #include "app/SolverJobs.h"
-#include "controls/TeskShape.h"
 #include "platform/AutoDrag.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"
@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
-#include <QTimer>
 
 namespace tesk {
 
@@ -45,7 +44,7 @@ void TMain::Countsolutions1Click(QObject*) {
 void TMain::Showsolvability1Click(QObject*) {
     QAction* tick = item(QStringLiteral("Showsolvability1"));
     tick->setChecked(!tick->isChecked());
-    assistant_->showSolvability(tick->isChecked());
+    solvability_->setShown(tick->isChecked());
 }
 
 // The moves that lay one piece are one step of the history: one undo takes the piece back to
@@ -63,37 +62,13 @@ void TMain::noSolution() {
 
 // The squares of the piece that blocks the board go off and on twice, and stay.
 void TMain::blink(int blocking) {
-    stopBlinking();
-    if (blocking < 1 || blocking > game_.position().placed())
-        return;
-    blinking_ = blocking;
-    blinksLeft_ = 4;
-    blinkStep();
-    blink_->start();
+    blinker_->stop();
+    if (1 <= blocking && blocking <= game_.position().placed())
+        blinker_->start(blocking);
 }
 
-void TMain::blinkStep() {
-    if (blinksLeft_ == 0) {
-        stopBlinking();
-        return;
-    }
-    --blinksLeft_;
-    const Squares own = Squares::of(blinking_);
-    for (int n = own.first; n <= own.last; ++n)
-        if (TTeskShape* square = table_->Minos[std::size_t(n)])
-            square->setVisible(blinksLeft_ % 2 == 0);
-}
-
-void TMain::stopBlinking() {
-    blink_->stop();
-    if (blinking_ == 0)
-        return;
-    const Squares own = Squares::of(blinking_);
-    for (int n = own.first; n <= own.last; ++n)
-        if (TTeskShape* square = table_->Minos[std::size_t(n)])
-            square->setVisible(true);
-    blinking_ = 0;
-    blinksLeft_ = 0;
+int TMain::blinkingPiece() const {
+    return blinker_->piece();
 }
 
 // The last panel: the live mark when it is shown, then what was last said.
@@ -101,19 +76,19 @@ void TMain::showStatusPanel() {
     QString text = announced_, words;
     Told what = Told::Working;
     switch (mark_) {
-    case Assistant::Mark::None:
+    case SolvabilityMark::State::None:
         break;
-    case Assistant::Mark::Solvable:
+    case SolvabilityMark::State::Solvable:
         what = Told::Solvable;
         break;
-    case Assistant::Mark::Unsolvable:
+    case SolvabilityMark::State::Unsolvable:
         what = Told::NoSolution;
         break;
-    case Assistant::Mark::Working:
+    case SolvabilityMark::State::Working:
         what = Told::Working;
         break;
     }
-    if (mark_ != Assistant::Mark::None) {
+    if (mark_ != SolvabilityMark::State::None) {
         const AssistantText& row = told(what);
         words = QString::fromUtf8(isFrench() ? row.french : row.english);
         text = QString::fromUtf8(row.mark) + (text.isEmpty() ? QString() : "  " + text);

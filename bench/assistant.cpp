@@ -3,6 +3,7 @@
 //   build/bench/tesk_assistant_bench
 
 #include "app/Assistant.h"
+#include "app/SolvabilityMark.h"
 #include "app/SolverJobs.h"
 #include "support/model/PlayedPositions.h"
 
@@ -35,15 +36,18 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
     Position now;
     bool answered = false;
     SolverJobs jobs;
-    Assistant assistant(
-        Assistant::Host{[&]() -> const Position& { return now; },
-                        [&](const Move&) {
-                            answered = true;
-                            return false;
-                        },
-                        [&] { answered = true; }, [](int) {},
-                        [&](Assistant::Mark m) { answered = m != Assistant::Mark::Working; }},
-        jobs);
+    Assistant assistant(Assistant::Host{[&]() -> const Position& { return now; },
+                                        [&](const Move&) {
+                                            answered = true;
+                                            return false;
+                                        },
+                                        [&] { answered = true; }, [](int) {}},
+                        jobs);
+    SolvabilityMark mark(SolvabilityMark::Host{[&]() -> const Position& { return now; },
+                                               [&](SolvabilityMark::State m) {
+                                                   answered = m != SolvabilityMark::State::Working;
+                                               }},
+                         jobs);
     std::vector<double> ms;
     for (auto _ : state) {
         ms.clear();
@@ -52,7 +56,7 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
             answered = false;
             QElapsedTimer clock;
             clock.start();
-            ask(assistant);
+            ask(assistant, mark);
             while (!answered)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             ms.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -65,14 +69,14 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
 }
 
 void markAfterAMove(benchmark::State& state) {
-    overPlayedPositions(state, [](Assistant& a) {
-        a.showSolvability(false);
-        a.showSolvability(true);
+    overPlayedPositions(state, [](Assistant&, SolvabilityMark& m) {
+        m.setShown(false);
+        m.setShown(true);
     });
 }
 
 void hintAfterAMove(benchmark::State& state) {
-    overPlayedPositions(state, [](Assistant& a) { a.hint(); });
+    overPlayedPositions(state, [](Assistant& a, SolvabilityMark&) { a.hint(); });
 }
 
 } // namespace

@@ -99,12 +99,6 @@ TMain::TMain(const Services& services) : services_(services) {
     table_ = std::make_unique<Table>(game_.rules(), *Grille, ClientArea);
     table_->onMove = [this](const Move& move) { play(move); };
     table_->onCue = [this](Cue cue) { playCue(cue); };
-    Grille->OnDragOver = [this](WindowlessControl* sender, WindowlessControl* source, int x, int y,
-                                DragState st, bool& accept) {
-        table_->GrilleDragOver(sender, source, x, y, st, accept);
-    };
-    Grille->OnDragDrop = [this](WindowlessControl* sender, WindowlessControl* source, int x,
-                                int y) { table_->GrilleDragDrop(sender, source, x, y); };
 
     Panel1 = panel(ClientArea, "Panel1", {1, 42, 639, 65});
     setBackground(Panel1, toQColor(colours::silver));

@@ -66,6 +66,13 @@ struct Position {
     }
     int& at(Cell c) { return Plateau[std::size_t(c.row)][std::size_t(c.column)]; }
     int at(Cell c) const { return Plateau[std::size_t(c.row)][std::size_t(c.column)]; }
+    // Calls f(cell) for every cell of the board, in reading order.
+    template <typename F>
+    void forEachCell(F&& f) const {
+        for (int r = 1; r <= Lignes(); ++r)
+            for (int c = 1; c <= Colonnes(); ++c)
+                f(Cell{r, c});
+    }
     // The piece waiting in the tray, or 0.
     int trayPiece() const { return PiecePosee ? 0 : NbPieces; }
     // Pieces on the board, counting the one in the tray out.

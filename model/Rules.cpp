@@ -137,10 +137,10 @@ bool Rules::canTakeBack(int square) const {
 
 void Rules::clearCellsOf(int piece) {
     const Squares own = Squares::of(piece);
-    for (int r = 1; r <= p_.Lignes(); ++r)
-        for (int c = 1; c <= p_.Colonnes(); ++c)
-            if (own.contains(p_.Plateau[std::size_t(r)][std::size_t(c)]))
-                p_.Plateau[std::size_t(r)][std::size_t(c)] = Position::Free;
+    p_.forEachCell([&](Cell c) {
+        if (own.contains(p_.at(c)))
+            p_.at(c) = Position::Free;
+    });
 }
 
 Change Rules::take(int button) {
@@ -218,12 +218,10 @@ Change Rules::takeBack(int square) {
         p_.squares[std::size_t(i - 5)] = p_.squares[std::size_t(i)];
     for (int i = last.first; i <= last.last; ++i)
         p_.squares[std::size_t(i)] = {};
-    for (int r = 1; r <= p_.Lignes(); ++r)
-        for (int c = 1; c <= p_.Colonnes(); ++c) {
-            int& v = p_.Plateau[std::size_t(r)][std::size_t(c)];
-            if (v > gone.last)
-                v -= 5;
-        }
+    p_.forEachCell([&](Cell c) {
+        if (p_.at(c) > gone.last)
+            p_.at(c) -= 5;
+    });
     p_.NbPieces = N - 1;
     // The later pieces' entries move down with them; the last entry keeps its value.
     for (int j = R + 1; j <= Position::MaxPieces; ++j)

@@ -16,7 +16,16 @@ QString nameOf(int n) {
 } // namespace
 
 Table::Table(const Rules& rules, TTeskGrille& grid, QWidget* parent)
-    : rules_(rules), grid_(grid), parent_(parent), board_(grid) {}
+    : rules_(rules), grid_(grid), parent_(parent), board_(grid) {
+    // The drags of the squares end over the grid: both ends are the table's.
+    grid_.OnDragOver = [this](WindowlessControl* sender, WindowlessControl* source, int x, int y,
+                              DragState state, bool& accept) {
+        GrilleDragOver(sender, source, x, y, state, accept);
+    };
+    grid_.OnDragDrop = [this](WindowlessControl* sender, WindowlessControl* source, int x, int y) {
+        GrilleDragDrop(sender, source, x, y);
+    };
+}
 
 // The squares go with their parent; the table only refers to them.
 Table::~Table() = default;

@@ -192,10 +192,10 @@ Problem Problem::fromGrid(std::string_view text, std::string_view allowed) {
 
 Problem Problem::of(const Position& position) {
     Builder b(position.Lignes(), position.Colonnes());
-    for (int r = 1; r <= position.Lignes(); ++r)
-        for (int c = 1; c <= position.Colonnes(); ++c)
-            if (position.at({r, c}) == Position::Blocked)
-                b.block({r, c});
+    position.forEachCell([&](Cell c) {
+        if (position.at(c) == Position::Blocked)
+            b.block(c);
+    });
     for (int piece = 1; piece <= position.placed(); ++piece) {
         Placement p{position.BoutonsPris[std::size_t(piece)], {}};
         for (int k = 1; k <= 5; ++k)

@@ -65,7 +65,8 @@ expect 0 "count 6 x 10 on four threads"
 [ "$(field 'r["all"], r["distinct"], r["threads"]')" = "9356 2339 4" ] ||
     fail "6 x 10 on four threads: $(cat "$work/out")"
 
-# Names in either language, blanks and case not significant, item names and unique beginnings.
+# Names in either language, blanks, case and accents not significant, item names and unique
+# beginnings.
 while IFS='|' read -r name item; do
     run --puzzle "$name" --exists --json
     expect 0 "--puzzle \"$name\""
@@ -85,6 +86,7 @@ Circle|Circle1
   carre |Carre1
 Carré|Carre1
 CARRÉ|Carre1
+Carré|Carre1
 SQUARE|Carre1
 Rond|Circle1
 Ellipse|Ellipse1
@@ -193,6 +195,7 @@ done <<'CASES'
 2||--puzzle $'x\x1b[2J'|no puzzle is called "x\x1b[2J"; the puzzles are: 5 x 6 (1), ...
 2||--puzzle 6x10 --frobnicate|unknown option --frobnicate (see --help)
 2||--puzzle 6x10 $'--\x9b31m'|unknown option --\x9b31m (see --help)
+2||--puzzle 6x10 $'--\xc2\x9b31m'|unknown option --\u009b31m (see --help)
 2||--puzzle 6x10 stray|unexpected argument "stray" (see --help)
 2||--puzzle|--puzzle needs NAME
 2||--puzzle 6x10 --distinct|--distinct goes with --all

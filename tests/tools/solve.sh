@@ -151,6 +151,7 @@ while IFS='|' read -r want input arguments message; do
         printf '%b' "$input" >"$work/input.txt"
         stdin=$work/input.txt
     fi
+    words=()
     eval "words=($arguments)"
     run --stdin "$stdin" "${words[@]}"
     message=${message//\$work/$work}

@@ -271,6 +271,23 @@ grids = ["\n".join(s) + "\n" for s in json.load(open(sys.argv[1]))["solutions"]]
 sys.exit(open(sys.argv[2]).read() != "\n".join(grids))' "$work/split.json" "$work/out" ||
     fail "--all prints other grids than --all --json"
 
+# A lopsided board (an 8 x 8 with four cells blocked in its bottom row) counts the same in all
+# eight orientations: the search may choose its direction, never its answer.
+printf '........\n%.0s' 1 2 3 4 5 6 7 >"$work/lopsided.txt"
+printf '#..##..#\n' >>"$work/lopsided.txt"
+counts=$(python3 -c 'import sys
+grid = open(sys.argv[1]).read().split()
+for turn in range(4):
+    for g in (grid, [row[::-1] for row in grid]):
+        print(" ".join(g))
+    grid = ["".join(row[c] for row in reversed(grid)) for c in range(len(grid[0]))]' \
+    "$work/lopsided.txt" | while read -r -a rows; do
+    printf '%s\n' "${rows[@]}" >"$work/turned.txt"
+    "$solve" --board "$work/turned.txt" --count --threads 8 | head -n 1
+done | sort | uniq -c)
+[[ $counts =~ ^\ *8\ solutions:\ [1-9][0-9]*$ ]] ||
+    fail "the lopsided board in eight orientations: $counts"
+
 # A full board needs no hint: it is shown as it stands, and it is solved.
 printf 'IIIII\n' >"$work/full.txt"
 run --board "$work/full.txt" --hint

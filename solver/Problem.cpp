@@ -1,9 +1,11 @@
 #include "solver/Problem.h"
 
 #include "model/Pieces.h"
+#include "solver/Text.h"
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 
 namespace tesk::solver {
 
@@ -11,6 +13,19 @@ namespace {
 
 std::string cellName(Cell c) {
     return "row " + std::to_string(c.row) + ", column " + std::to_string(c.column);
+}
+
+// "1 free cell", "7 free cells".
+std::string counted(std::size_t n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+// The article before a letter's name: "an" where the name starts with a vowel sound, as
+// "an F", "an X" but "a U".
+std::string withArticle(char letter) {
+    return (std::string_view("AEFHILMNORSX").find(letter) != std::string_view::npos ? "an "
+                                                                                    : "a ") +
+           std::string(1, letter);
 }
 
 bool isPieceShape(int button, std::array<Cell, 5> cells) {
@@ -61,8 +76,8 @@ Problem::Builder& Problem::Builder::place(const Placement& piece) {
         if (other.button == piece.button)
             throw BadInput(std::string("the ") + letter + " is placed twice");
     if (!isPieceShape(piece.button, piece.cells))
-        throw BadInput(std::string("the squares placed as ") + letter + " do not form an " +
-                       letter);
+        throw BadInput(std::string("the squares placed as ") + letter + " do not form " +
+                       withArticle(letter));
     for (const Cell& c : piece.cells) {
         checkOnBoard(c);
         const char v = p_.grid_[p_.index(c)];
@@ -83,11 +98,13 @@ Problem::Builder& Problem::Builder::place(const Placement& piece) {
 
 Problem::Builder& Problem::Builder::allow(std::string_view list) {
     PieceSet set = 0;
-    for (char ch : list) {
-        const int button = buttonOf(char(std::toupper(static_cast<unsigned char>(ch))));
+    for (std::size_t at = 0; at < list.size();) {
+        const Utf8Char c = utf8At(list, at);
+        const int button = c.valid && c.code < 0x80 ? buttonOf(char(std::toupper(int(c.code)))) : 0;
         if (button == 0)
-            throw BadInput(std::string("'") + ch + "' is not a pentomino letter (" +
-                           letters(allPieces) + ")");
+            throw BadInput("'" + printable(list.substr(at, c.size)) +
+                           "' is not a pentomino letter (" + letters(allPieces) + ")");
+        at += c.size;
         if (set & pieceBit(button))
             throw BadInput(std::string("the ") + pieceOfButton(button).letter +
                            " is listed twice among the pieces");
@@ -115,22 +132,32 @@ Problem Problem::Builder::finish() const {
         p.available_ &= PieceSet(~pieceBit(placed.button));
     p.free_ = int(std::count(p.grid_.begin(), p.grid_.end(), Free));
     const int pieces = std::popcount(unsigned(p.available_));
+    const std::string has = "the board has " + counted(std::size_t(p.free_), "free cell");
     if (p.free_ % 5 != 0)
-        throw BadInput("the board has " + std::to_string(p.free_) +
-                       " free cells, not a multiple of 5");
+        throw NoTiling(has + ", not a multiple of 5", p);
     if (p.free_ / 5 > pieces)
-        throw BadInput("the board has " + std::to_string(p.free_) + " free cells but the " +
-                       std::to_string(pieces) + " pieces available cover at most " +
-                       std::to_string(5 * pieces));
+        throw NoTiling(has + (pieces == 0
+                                  ? " but no piece is available"
+                                  : " but the " + counted(std::size_t(pieces), "piece") +
+                                        (pieces == 1 ? " available covers" : " available cover") +
+                                        " at most " + std::to_string(5 * pieces)),
+                       p);
     if (expected_ >= 0 && p.free_ / 5 + int(p.placed_.size()) != expected_)
-        throw BadInput("the board has " + std::to_string(p.free_) + " free cells and " +
-                       std::to_string(p.placed_.size()) + " pieces placed; " +
-                       std::to_string(expected_) + " pieces in all need " +
-                       std::to_string(5 * (expected_ - int(p.placed_.size()))) + " free cells");
+        throw NoTiling(
+            has + " and " + counted(p.placed_.size(), "piece") + " placed; " +
+                counted(std::size_t(expected_), "piece") + " in all need " +
+                counted(std::size_t(5 * (expected_ - int(p.placed_.size()))), "free cell"),
+            p);
     return p;
 }
 
 Problem Problem::fromGrid(std::string_view text, std::string_view allowed) {
+    if (text.size() > MaxGridBytes)
+        throw BadInput("more than " + std::to_string(MaxGridBytes) +
+                       " bytes, more than a board of " + std::to_string(MaxRows) + " x " +
+                       std::to_string(MaxColumns) + " cells takes");
+    if (text.starts_with("\xef\xbb\xbf"))
+        text.remove_prefix(3);
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start <= text.size();) {
         std::size_t end = text.find('\n', start);
@@ -150,11 +177,28 @@ Problem Problem::fromGrid(std::string_view text, std::string_view allowed) {
     lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(first));
     if (lines.empty())
         throw BadInput("the board is empty");
+    // The first character that is no cell, before the rows are measured: counted in bytes, a
+    // row with a multi-byte character or a stray byte would only read as ragged. Past this
+    // loop every character is one byte.
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        const std::string_view line = lines[r];
+        int column = 0;
+        for (std::size_t at = 0; at < line.size();) {
+            const Utf8Char c = utf8At(line, at);
+            ++column;
+            if (!c.valid || c.code >= 0x80 ||
+                (line[at] != Free && line[at] != Blocked && buttonOf(line[at]) == 0))
+                throw BadInput("bad character '" + printable(line.substr(at, c.size)) + "' at " +
+                               cellName({int(r + 1), column}) +
+                               " (use '.', '#' or a pentomino letter)");
+            at += c.size;
+        }
+    }
     const std::size_t columns = lines.front().size();
     for (std::size_t r = 0; r < lines.size(); ++r)
         if (lines[r].size() != columns)
             throw BadInput("row " + std::to_string(r + 1) + " has " +
-                           std::to_string(lines[r].size()) + " cells, row 1 has " +
+                           counted(lines[r].size(), "cell") + ", row 1 has " +
                            std::to_string(columns));
     Builder b(int(lines.size()), int(columns));
     // Each letter's squares, gathered first: a piece is checked as a whole.
@@ -163,17 +207,10 @@ Problem Problem::fromGrid(std::string_view text, std::string_view allowed) {
         for (std::size_t c = 0; c < columns; ++c) {
             const Cell cell{int(r + 1), int(c + 1)};
             const char ch = lines[r][c];
-            if (ch == Free)
-                continue;
-            if (ch == Blocked) {
+            if (ch == Blocked)
                 b.block(cell);
-                continue;
-            }
-            const int button = buttonOf(ch);
-            if (button == 0)
-                throw BadInput(std::string("bad character '") + ch + "' at " + cellName(cell) +
-                               " (use '.', '#' or a pentomino letter)");
-            squares[std::size_t(button)].push_back(cell);
+            else if (ch != Free)
+                squares[std::size_t(buttonOf(ch))].push_back(cell);
         }
     for (int k = 1; k <= PieceCount; ++k) {
         const std::vector<Cell>& cells = squares[std::size_t(k)];
@@ -181,8 +218,8 @@ Problem Problem::fromGrid(std::string_view text, std::string_view allowed) {
             continue;
         const char letter = pieceOfButton(k).letter;
         if (cells.size() != 5)
-            throw BadInput(std::string("the board has ") + std::to_string(cells.size()) +
-                           " squares of " + letter + "; a placed piece has 5");
+            throw BadInput("the board has " + counted(cells.size(), "square") + " of " + letter +
+                           "; a placed piece has 5");
         Placement piece{k, {}};
         std::copy(cells.begin(), cells.end(), piece.cells.begin());
         b.place(piece);

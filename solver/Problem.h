@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 
 namespace tesk::solver {
 
-// Why a board cannot be solved as given: the message names what is wrong.
+// Why a board cannot be solved as given: the message names what is wrong. Thrown as it is for
+// what is no board at all (a bad character, ragged rows, a piece of the wrong shape); as NoTiling
+// below for a board that is well formed but that no choice of the pieces can fill.
 class BadInput : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
@@ -45,8 +48,15 @@ public:
     // Builds a problem step by step; finish() checks the whole and throws BadInput.
     class Builder;
 
+    // The most text a grid may take: every row of the largest board with "\r\n", as many blank
+    // lines again, and a byte order mark. Readers stop there rather than hold a huge input.
+    static constexpr std::size_t MaxGridBytes = 2 * MaxRows * (MaxColumns + 2) + 3;
+
     // A board as a text grid, one line per row: '.' free, '#' blocked, a pentomino letter for a
-    // square of a placed piece. Blank lines at the ends and trailing '\r' are ignored.
+    // square of a placed piece. Blank lines at the ends, trailing '\r' and a leading UTF-8 byte
+    // order mark are ignored. A message names a bad character as printable() shows it, counting
+    // a UTF-8 character as one cell, with its row and column; text longer than MaxGridBytes is
+    // refused unread.
     static Problem fromGrid(std::string_view grid, std::string_view allowed = "UVTLYNIXPWFZ");
     // A game position: its board, the pieces placed, and every palette piece the puzzle still
     // allows, the one waiting in the tray among them.
@@ -96,6 +106,20 @@ private:
     Problem p_;
     bool allowedGiven_ = false;
     int expected_ = -1;
+};
+
+// A board that is well formed but has no tiling whatever the search: its free cells are not a
+// multiple of 5, more than the pieces available cover, or not what the pieces expected need.
+// It carries the board as read, to show; the solver is never given it.
+class NoTiling : public BadInput {
+public:
+    NoTiling(const std::string& why, const Problem& board)
+        : BadInput(why), board_(std::make_shared<const Problem>(board)) {}
+    const Problem& board() const { return *board_; }
+
+private:
+    // Shared, so that copying the exception cannot throw.
+    std::shared_ptr<const Problem> board_;
 };
 
 // The letters of a set of pieces, in palette order.

@@ -77,6 +77,7 @@ private slots:
     void randomPositions();
     void badInput_data();
     void badInput();
+    void gridAsWritten();
     void cancelStopsAtOnce();
     void enumerateStops();
 };
@@ -278,57 +279,101 @@ void SolverEngine::randomPositions() {
 }
 
 void SolverEngine::badInput_data() {
-    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QByteArray>("grid");
     QTest::addColumn<QString>("pieces");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not a multiple of 5") << "....\n"
-                                         << "UVTLYNIXPWFZ"
-                                         << "4 free cells, not a multiple of 5";
+    // A well-formed board that no choice of pieces tiles, rather than text that is no board.
+    QTest::addColumn<bool>("noTiling");
+    const auto row = [](const char* name, QByteArray grid, QString pieces, QString message,
+                        bool noTiling = false) {
+        QTest::newRow(name) << grid << pieces << message << noTiling;
+    };
+    const QString all = "UVTLYNIXPWFZ";
+    row("not a multiple of 5", "....\n", all, "the board has 4 free cells, not a multiple of 5",
+        true);
     // The 7 x 11 board with each hole's row and column swapped: what a search that reads the
     // board the wrong way round sees, and why it once found no tiling there.
-    QTest::newRow("7 x 11, holes swapped")
-        << "#.....#....\n..#.#......\n...........\n.#.#.#.....\n...........\n.#.#.#.....\n"
-           "..........."
-        << "UVTLYNIXPWFZ"
-        << "67 free cells, not a multiple of 5";
-    QTest::newRow("more than the pieces cover") << ".....\n....."
-                                                << "I"
-                                                << "the 1 pieces available cover at most 5";
-    QTest::newRow("a piece listed twice") << "....."
-                                          << "IUI"
-                                          << "the I is listed twice";
-    QTest::newRow("not a piece") << "....."
-                                 << "IQ"
-                                 << "'Q' is not a pentomino letter";
-    QTest::newRow("a bad character") << ".....\n..?.."
-                                     << "I"
-                                     << "bad character '?' at row 2, column 3";
-    QTest::newRow("a ragged grid") << ".....\n...."
-                                   << "I"
-                                   << "row 2 has 4 cells, row 1 has 5";
-    QTest::newRow("a piece twice on the board") << "IIIII\nIIIII\n....."
-                                                << "UVTLYNIXPWFZ"
-                                                << "10 squares of I";
-    QTest::newRow("a wrong shape") << "XXXXX\n....."
-                                   << "UVTLYNIXPWFZ"
-                                   << "the squares placed as X do not form an X";
-    QTest::newRow("too big") << QString(31, '.') << "I"
-                             << "1 x 31";
-    QTest::newRow("empty") << "\n\n"
-                           << "I"
-                           << "the board is empty";
+    row("7 x 11, holes swapped",
+        "#.....#....\n..#.#......\n...........\n.#.#.#.....\n...........\n.#.#.#.....\n"
+        "...........",
+        all, "67 free cells, not a multiple of 5", true);
+    row("more than the pieces cover", ".....\n.....", "I",
+        "10 free cells but the 1 piece available covers at most 5", true);
+    row("more than two pieces cover", "...............", "IL",
+        "15 free cells but the 2 pieces available cover at most 10", true);
+    row("no pieces", ".....", "", "the board has 5 free cells but no piece is available", true);
+    row("a piece listed twice", ".....", "IUI", "the I is listed twice");
+    row("not a piece", ".....", "IQ", "'Q' is not a pentomino letter");
+    row("an accented letter among the pieces", ".....", "I\u00e9",
+        "'\u00e9' is not a pentomino letter");
+    row("a bad character", ".....\n..?..", "I", "bad character '?' at row 2, column 3");
+    // Bytes that are not printable are named escaped, with their place; a NUL cuts nothing.
+    row("a NUL", QByteArray(".....\n..\0..", 11), "I",
+        "bad character '\\0' at row 2, column 3 (use '.'");
+    row("an escape", ".....\n.\x1b...", "I", "bad character '\\x1b' at row 2, column 2");
+    row("a tab", "..\t..", "I", "bad character '\\t' at row 1, column 3");
+    row("a lone carriage return", "..\r..\n.....", "I", "bad character '\\r' at row 1, column 3");
+    // A UTF-8 character is one cell, so the row is not taken for a longer one.
+    row("a UTF-8 letter", "........\n..\xc3\xa9..", "I",
+        "bad character '\u00e9' at row 2, column 3");
+    row("a direction override", "..\xe2\x80\xae", "I",
+        "bad character '\\u202e' at row 1, column 3");
+    row("a byte that is not UTF-8", ".....\n...\xe9.", "I",
+        "bad character '\\xe9' at row 2, column 4");
+    row("a sequence cut short", "....\xc3", "I", "bad character '\\xc3' at row 1, column 5");
+    row("binary",
+        "\x7f"
+        "ELF\x02\x01",
+        "I", "bad character '\\x7f' at row 1, column 1");
+    row("a byte order mark inside", ".....\n\xef\xbb\xbf.....", "I",
+        "bad character '\\ufeff' at row 2, column 1");
+    row("a ragged grid", ".....\n....", "I", "row 2 has 4 cells, row 1 has 5");
+    row("a piece twice on the board", "IIIII\nIIIII\n.....", all, "10 squares of I");
+    row("one square of a piece", "I....", all, "the board has 1 square of I");
+    row("a wrong U", "UUUUU\n.....", all, "the squares placed as U do not form a U");
+    row("a wrong X", "XXXXX\n.....", all, "the squares placed as X do not form an X");
+    row("a wrong F", "FFFFF\n.....", all, "the squares placed as F do not form an F");
+    row("a wrong Y", "YYYYY\n.....", all, "the squares placed as Y do not form a Y");
+    row("too wide", QByteArray(31, '.'), "I", "1 x 31");
+    row("too long", QByteArray(Problem::MaxGridBytes + 1, '.'), "I",
+        QString("more than %1 bytes").arg(Problem::MaxGridBytes));
+    row("empty", "\n\n", "I", "the board is empty");
+    row("only a byte order mark", "\xef\xbb\xbf\n", "I", "the board is empty");
 }
 
 void SolverEngine::badInput() {
-    QFETCH(QString, grid);
+    QFETCH(QByteArray, grid);
     QFETCH(QString, pieces);
     QFETCH(QString, message);
+    QFETCH(bool, noTiling);
     try {
-        Problem::fromGrid(grid.toStdString(), pieces.toStdString());
+        Problem::fromGrid(std::string_view(grid.data(), std::size_t(grid.size())),
+                          pieces.toStdString());
         QFAIL("accepted");
+    } catch (const NoTiling& e) {
+        QVERIFY2(noTiling, e.what());
+        QVERIFY2(QString(e.what()).contains(message), e.what());
+        QCOMPARE(e.board().rows(), int(grid.count('\n')) + (grid.endsWith('\n') ? 0 : 1));
     } catch (const BadInput& e) {
+        QVERIFY2(!noTiling, e.what());
         QVERIFY2(QString(e.what()).contains(message), e.what());
     }
+}
+
+void SolverEngine::gridAsWritten() {
+    // A byte order mark, Windows line ends and blank lines around the board are not cells.
+    const Problem p = Problem::fromGrid("\xef\xbb\xbf\r\n\nI....\r\nI....\r\nI....\r\n"
+                                        "I....\r\nI....\r\n\r\n\n");
+    QCOMPARE(p.rows(), 5);
+    QCOMPARE(p.columns(), 5);
+    QCOMPARE(p.freeCells(), 20);
+    QCOMPARE(p.placed().size(), std::size_t(1));
+    // The largest board, written with every room a grid is allowed, is still read.
+    std::string largest = "\xef\xbb\xbf" + std::string(10, '\n');
+    for (int r = 0; r < Problem::MaxRows; ++r)
+        largest += std::string(Problem::MaxColumns, '#') + "\r\n";
+    largest += std::string(Problem::MaxGridBytes - largest.size(), '\n');
+    QCOMPARE(Problem::fromGrid(largest).rows(), Problem::MaxRows);
 }
 
 void SolverEngine::cancelStopsAtOnce() {

@@ -65,7 +65,8 @@ expect 0 "count 6 x 10 on four threads"
 [ "$(field 'r["all"], r["distinct"], r["threads"]')" = "9356 2339 4" ] ||
     fail "6 x 10 on four threads: $(cat "$work/out")"
 
-# Names in either language, blanks and case not significant, item names and unique beginnings.
+# Names in either language, blanks, case and accents not significant, item names and unique
+# beginnings.
 while IFS='|' read -r name item; do
     run --puzzle "$name" --exists --json
     expect 0 "--puzzle \"$name\""
@@ -83,6 +84,12 @@ Croix(1)|Cross1
 rond|Circle1
 Circle|Circle1
   carre |Carre1
+Carré|Carre1
+CARRÉ|Carre1
+Carré|Carre1
+SQUARE|Carre1
+Rond|Circle1
+Ellipse|Ellipse1
 x pentamino|Xpentamino1
 tri|Triangle1
 NAMES
@@ -131,31 +138,110 @@ expect 1 "--all --json without a solution"
 [ "$(field 'r["solvable"], r["all"], len(r["solutions"])')" = "False 0 0" ] ||
     fail "--all --json without a solution: $(cat "$work/out")"
 
-# Bad input: standard input, arguments, and the fragment the one-line message must hold.
-while IFS='|' read -r input arguments fragment; do
-    printf '%b' "$input" >"$work/input.txt"
-    # shellcheck disable=SC2086 # the arguments are words
-    run --stdin "$work/input.txt" $arguments
-    bad_input "$arguments on \"$input\"" "$fragment"
+# What the tool answers on input that is no board, on a board that no choice of pieces tiles,
+# and on bad options: the exit status and the whole message, one line, after "tesk-solve: "
+# ("..." at its end: the message starts so). INPUT is standard input as printf %b writes it, or
+# <FILE; the arguments are words as the shell reads them; $work stands for the work folder.
+head -c 3000000 /dev/zero | tr '\0' . >"$work/dots.txt"
+mkdir "$work/folder"
+while IFS='|' read -r want input arguments message; do
+    if [[ $input == '<'* ]]; then
+        stdin=${input#<}
+    else
+        printf '%b' "$input" >"$work/input.txt"
+        stdin=$work/input.txt
+    fi
+    words=()
+    eval "words=($arguments)"
+    run --stdin "$stdin" "${words[@]}"
+    message=${message//\$work/$work}
+    what="$arguments on \"$input\""
+    expect "$want" "$what"
+    [ "$want" -ne 2 ] || [ ! -s "$work/out" ] || fail "$what: wrote to stdout on bad input"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$what: the message is not one line: $(cat -v "$work/err")"
+    line=$(cat "$work/err")
+    if [[ $message == *... ]]; then
+        [[ $line == "tesk-solve: ${message%...}"* ]] || fail "$what: the message is $line"
+    else
+        [ "$line" = "tesk-solve: $message" ] || fail "$what: the message is $line"
+    fi
 done <<'CASES'
-.....\n..?..\n|--board -|standard input: bad character '?' at row 2, column 3
-......\n|--board -|the board has 6 free cells, not a multiple of 5
-.....\n...\n|--board -|row 2 has 3 cells, row 1 has 5
-..........\n|--board - --pieces X|10 free cells but the 1 pieces available cover at most 5
-|--board -|the board is empty
-.....\n|--board - --pieces UVq|--pieces: 'q' is not a pentomino letter
-|--board /nonexistent/board.txt|cannot read /nonexistent/board.txt
-|--puzzle 6x10 --pieces UVT|6 x 10: the board has 60 free cells
-|--puzzle 6x10 --frobnicate|unknown option --frobnicate
-|--puzzle 6x10 stray|unexpected argument "stray"
-|--puzzle|--puzzle needs NAME
-|--puzzle 6x10 --distinct|--distinct goes with --all
-|--puzzle 6x10 --threads 2|--threads goes with --count
-|--puzzle 6x10 --count --threads many|--threads takes a whole number
-|--puzzle 6x10 --count --first|--count and --first ask for two answers
-|--puzzle 6x10 --board -|not both
-||give a board
+2|.....\n..?..\n|--board -|standard input: bad character '?' at row 2, column 3 (use '.', '#' or a pentomino letter)
+2|.....\n..\0..\n|--board -|standard input: bad character '\0' at row 2, column 3 (use '.', '#' or a pentomino letter)
+2|..\x1b[2J...\n|--board -|standard input: bad character '\x1b' at row 1, column 3 (use '.', '#' or a pentomino letter)
+2|.\t...\n|--board -|standard input: bad character '\t' at row 1, column 2 (use '.', '#' or a pentomino letter)
+2|\xef\xbb\xbf.....\n..?..\n|--board -|standard input: bad character '?' at row 2, column 3 (use '.', '#' or a pentomino letter)
+2|........\n..é..\n|--board -|standard input: bad character 'é' at row 2, column 3 (use '.', '#' or a pentomino letter)
+2|.....\n.\xe9...\n|--board -|standard input: bad character '\xe9' at row 2, column 2 (use '.', '#' or a pentomino letter)
+2|\x89PNG\r\n\x1a\n\0\0\0\rIHDR|--board -|standard input: bad character '\x89' at row 1, column 1 (use '.', '#' or a pentomino letter)
+2|</dev/zero|--board -|standard input: more than 1283 bytes, more than a board of 20 x 30 cells takes
+2||--board /dev/zero|/dev/zero: more than 1283 bytes, more than a board of 20 x 30 cells takes
+2||--board "$work/dots.txt"|$work/dots.txt: more than 1283 bytes, more than a board of 20 x 30 cells takes
+2|.....\n...\n|--board -|standard input: row 2 has 3 cells, row 1 has 5
+2|UUUUU\n.....\n|--board -|standard input: the squares placed as U do not form a U
+2|XXXXX\n.....\n|--board -|standard input: the squares placed as X do not form an X
+2|I....\n.....\n|--board -|standard input: the board has 1 square of I; a placed piece has 5
+2|\n\r\n|--board -|standard input: the board is empty
+2|.....\n|--board - --pieces UVq|--pieces: 'q' is not a pentomino letter (UVTLYNIXPWFZ)
+2|.....\n|--board - --pieces Ué|--pieces: 'é' is not a pentomino letter (UVTLYNIXPWFZ)
+2||--board /nonexistent/board.txt|cannot read /nonexistent/board.txt: No such file or directory
+2||--board $'/nonexistent/\xff\x1b.txt'|cannot read /nonexistent/\xff\x1b.txt: No such file or directory
+2||--board "$work/folder"|cannot read $work/folder: Is a directory
+1|.......\n|--board -|no solution: standard input: the board has 7 free cells, not a multiple of 5
+1|.\n|--board - --count|no solution: standard input: the board has 1 free cell, not a multiple of 5
+1|..........\n|--board - --pieces X|no solution: standard input: the board has 10 free cells but the 1 piece available covers at most 5
+1|.....\n|--board - --pieces ''|no solution: standard input: the board has 5 free cells but no piece is available
+1||--puzzle 6x10 --pieces UVT|no solution: 6 x 10: the board has 60 free cells but the 3 pieces available cover at most 15
+1|.....\n|--board - --pieces X|no solution
+2||--puzzle $'x\x1b[2J'|no puzzle is called "x\x1b[2J"; the puzzles are: 5 x 6 (1), ...
+2||--puzzle 6x10 --frobnicate|unknown option --frobnicate (see --help)
+2||--puzzle 6x10 $'--\x9b31m'|unknown option --\x9b31m (see --help)
+2||--puzzle 6x10 $'--\xc2\x9b31m'|unknown option --\u009b31m (see --help)
+2||--puzzle 6x10 stray|unexpected argument "stray" (see --help)
+2||--puzzle|--puzzle needs NAME
+2||--puzzle 6x10 --distinct|--distinct goes with --all
+2||--puzzle 6x10 --threads 2|--threads goes with --count
+2||--puzzle 6x10 --count --threads many|--threads takes a whole number from 1 to 256, not "many"
+2||--puzzle 6x10 --count --first|--count and --first ask for two answers; give one
+2||--puzzle 6x10 --board -|give --puzzle or --board, not both
+2|||give a board: --puzzle NAME or --board FILE (see --help)
 CASES
+
+# Random bytes: the first that is no cell, and its place.
+head -c 300 /dev/urandom >"$work/random.bin"
+run --board "$work/random.bin"
+expect 2 "random bytes"
+grep -qE "^tesk-solve: $work/random.bin: bad character '[^']+' at row [0-9]+, column [0-9]+ \(use" \
+    "$work/err" || fail "random bytes: $(cat -v "$work/err")"
+
+# A byte order mark and Windows line ends are no cells.
+printf '\xef\xbb\xbfIIIII\r\n' >"$work/bom.txt"
+run --board "$work/bom.txt" --hint
+expect 0 "a board after a byte order mark"
+
+# A board that cannot be tiled answers as one without a tiling, in every mode, and says why.
+printf '.......\n' >"$work/seven.txt"
+run --board "$work/seven.txt" --count
+[ "$(cat "$work/out")" = "$(printf 'solutions: 0\ndistinct: 0')" ] ||
+    fail "--count on 7 free cells: $(cat "$work/out")"
+run --board "$work/seven.txt" --exists
+[ "$(cat "$work/out")" = no ] || fail "--exists on 7 free cells: $(cat "$work/out")"
+run --board "$work/seven.txt" --all --distinct --json
+expect 1 "--all --distinct --json on 7 free cells"
+[ "$(field 'r["solvable"], r["all"], r["distinct"], r["solutions"], r["symmetries"], r["reason"]')" = \
+    "False 0 0 [] None the board has 7 free cells, not a multiple of 5" ] ||
+    fail "--json on 7 free cells: $(cat "$work/out")"
+
+# The JSON is UTF-8 whatever the file name: a byte that is not UTF-8 is U+FFFD, a control
+# character escaped.
+odd="$work/$(printf 'caf\xe9\x1b').txt"
+printf 'IIIII\n' >"$odd"
+run --board "$odd" --json
+expect 0 "--json with a file name that is not UTF-8"
+python3 -c 'import json, sys
+text = open(sys.argv[1], "rb").read().decode("utf-8")
+sys.exit(json.loads(text)["board"] != sys.argv[2] + "/caf\ufffd\x1b.txt" or "\x1b" in text)' \
+    "$work/out" "$work" || fail "--json with a file name that is not UTF-8: $(cat -v "$work/out")"
 
 # One solution per class of the board's symmetries: as many as the solver counts up to them,
 # each a tiling, for boards with 8, 4 and 2 symmetries, a board whose cells in play sit off
@@ -184,6 +270,23 @@ python3 -c 'import json, sys
 grids = ["\n".join(s) + "\n" for s in json.load(open(sys.argv[1]))["solutions"]]
 sys.exit(open(sys.argv[2]).read() != "\n".join(grids))' "$work/split.json" "$work/out" ||
     fail "--all prints other grids than --all --json"
+
+# A lopsided board (an 8 x 8 with four cells blocked in its bottom row) counts the same in all
+# eight orientations: the search may choose its direction, never its answer.
+printf '........\n%.0s' 1 2 3 4 5 6 7 >"$work/lopsided.txt"
+printf '#..##..#\n' >>"$work/lopsided.txt"
+counts=$(python3 -c 'import sys
+grid = open(sys.argv[1]).read().split()
+for turn in range(4):
+    for g in (grid, [row[::-1] for row in grid]):
+        print(" ".join(g))
+    grid = ["".join(row[c] for row in reversed(grid)) for c in range(len(grid[0]))]' \
+    "$work/lopsided.txt" | while read -r -a rows; do
+    printf '%s\n' "${rows[@]}" >"$work/turned.txt"
+    "$solve" --board "$work/turned.txt" --count --threads 8 | head -n 1
+done | sort | uniq -c)
+[[ $counts =~ ^\ *8\ solutions:\ [1-9][0-9]*$ ]] ||
+    fail "the lopsided board in eight orientations: $counts"
 
 # A full board needs no hint: it is shown as it stands, and it is solved.
 printf 'IIIII\n' >"$work/full.txt"

@@ -25,6 +25,12 @@ Answer solve(const Board& board, const Options& o) {
     a.mode = o.mode;
     a.threads = o.threads;
     const auto start = std::chrono::steady_clock::now();
+    if (!board.noTiling.empty()) {
+        // Nothing to search: the answer is none, and no class of solutions either.
+        if (o.mode == Mode::Count || o.distinct)
+            a.distinct = 0;
+        return a;
+    }
     switch (o.mode) {
     case Mode::First:
         if (const solver::Found f = solver::first(problem); f.solution)

@@ -16,16 +16,18 @@ namespace {
 using solver::BadInput;
 using solver::Problem;
 
-std::string readAll(const std::string& file) {
+// The file's first bytes, up to one past what a grid may take: enough for fromGrid to refuse a
+// longer one, whatever the file (/dev/zero, a pipe that never ends).
+std::string readGrid(const std::string& file) {
     const bool standardInput = file == "-";
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(
         standardInput ? nullptr : std::fopen(file.c_str(), "rb"), std::fclose);
     std::FILE* in = standardInput ? stdin : owned.get();
     std::string text;
     if (in) {
-        char chunk[4096];
-        while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in))
-            text.append(chunk, n);
+        text.resize(Problem::MaxGridBytes + 1);
+        // fread returns short only at the end of the input or on an error.
+        text.resize(std::fread(text.data(), 1, text.size(), in));
     }
     if (!in || std::ferror(in))
         throw BadInput("cannot read " + file + ": " + std::strerror(errno));
@@ -37,7 +39,29 @@ Problem withPieces(const Problem& problem, const std::optional<std::string>& pie
     return pieces ? Problem::fromGrid(problem.grid(), *pieces) : problem;
 }
 
+// Where a board came from, as a message names it.
+std::string sourceOf(const std::string& name, const std::string& item) {
+    return item.empty() && name == "-" ? "standard input" : name;
+}
+
+// The board that `make` builds: one without a tiling with its reason, any other fault thrown
+// again with the board's name in front.
+template <typename Make>
+Board made(const std::string& name, const std::string& item, Make&& make) {
+    try {
+        return {name, item, make(), ""};
+    } catch (const solver::NoTiling& e) {
+        return {name, item, e.board(), e.what()};
+    } catch (const BadInput& e) {
+        throw BadInput(sourceOf(name, item) + ": " + e.what());
+    }
+}
+
 } // namespace
+
+std::string Board::source() const {
+    return sourceOf(name, item);
+}
 
 Board loadBoard(const Options& o) {
     // Bad letters are the option's fault, not the board's: checked before the board is read.
@@ -52,22 +76,13 @@ Board loadBoard(const Options& o) {
         const int puzzle = findPuzzle(*o.puzzle);
         Rules rules;
         rules.select(puzzle);
-        const std::string caption = captionOf(puzzle);
-        try {
-            return {caption, puzzleCatalogue[std::size_t(puzzle)].item,
-                    withPieces(Problem::of(rules.position()), o.pieces)};
-        } catch (const BadInput& e) {
-            throw BadInput(caption + ": " + e.what());
-        }
+        return made(captionOf(puzzle), puzzleCatalogue[std::size_t(puzzle)].item,
+                    [&] { return withPieces(Problem::of(rules.position()), o.pieces); });
     }
-    const std::string& file = *o.board;
-    const std::string text = readAll(file);
-    try {
-        return {file, "",
-                Problem::fromGrid(text, o.pieces.value_or(solver::letters(solver::allPieces)))};
-    } catch (const BadInput& e) {
-        throw BadInput((file == "-" ? std::string("standard input") : file) + ": " + e.what());
-    }
+    const std::string text = readGrid(*o.board);
+    return made(*o.board, "", [&] {
+        return Problem::fromGrid(text, o.pieces.value_or(solver::letters(solver::allPieces)));
+    });
 }
 
 } // namespace tesk::cli

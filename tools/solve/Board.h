@@ -15,9 +15,17 @@ struct Board {
     // The puzzle's item name; empty for a board from a file.
     std::string item;
     solver::Problem problem;
+    // Why the board has no tiling whatever the search (solver::NoTiling); the solver is then
+    // not asked. Empty for a board to solve.
+    std::string noTiling;
+
+    // Where the board came from, as a message names it.
+    std::string source() const;
 };
 
-// Reads the puzzle or the file; throws solver::BadInput with a message that names the board.
+// Reads the puzzle or the file: a file no further than what the largest board can take. Throws
+// solver::BadInput with a message that names the board for input that is no board; a board
+// that cannot be tiled comes back with the reason in `noTiling`.
 Board loadBoard(const Options& options);
 
 } // namespace tesk::cli

@@ -62,7 +62,7 @@ void setSwitch(Reading& r, std::string_view, std::string_view) {
 
 // clang-format off
 constexpr Flag flags[] = {
-    {"--puzzle",   "NAME",    "one of the game's puzzles by its menu caption, English or French, or its item name; blanks and case do not matter (\"6x10\", \"croix(2)\", \"rond\"); a unique beginning will do",
+    {"--puzzle",   "NAME",    "one of the game's puzzles by its menu caption, English or French, or its item name; blanks, case and accents do not matter (\"6x10\", \"croix(2)\", \"rond\", \"carré\"); a unique beginning will do",
                               setText<&Options::puzzle>},
     {"--board",    "FILE",    "a board as a text grid, one line per row: '.' a free cell, '#' a blocked one, a piece letter for a square of a piece already placed; - reads standard input",
                               setText<&Options::board>},
@@ -78,7 +78,7 @@ constexpr Flag flags[] = {
     {"--exists",   nullptr,   "print yes or no", setMode<Mode::Exists>},
     {"--hint",     nullptr,   "print one piece of a solution (its letter and cells as row,column) and the board with it",
                               setMode<Mode::Hint>},
-    {"--json",     nullptr,   "print one JSON object instead: the board, the counts, the elapsed milliseconds and the solutions as arrays of rows",
+    {"--json",     nullptr,   "print one JSON object instead: the board, the counts, the elapsed milliseconds and the solutions as arrays of rows; it is UTF-8 whatever the input, a byte of a file name that is not UTF-8 written as \\ufffd",
                               setSwitch<&Options::json>},
     {"--help",     nullptr,   "print this help", setSwitch<&Options::help>},
 };
@@ -164,9 +164,11 @@ std::string usage() {
         head.resize(indent, ' ');
         out += head + wrap(f.help, indent, width) + '\n';
     }
-    out += "\nExit status: 0 when a solution exists, 1 when none does, 2 on bad input.\n\n"
-           "Puzzles: " +
-           wrap(puzzleList(), 9, width, ", ") + '\n';
+    out +=
+        "\nExit status: 0 when a solution exists, 1 when none does (a board that cannot be tiled\n"
+        "at all says why), 2 for input that is not a board or for bad options.\n\n"
+        "Puzzles: " +
+        wrap(puzzleList(), 9, width, ", ") + '\n';
     return out;
 }
 

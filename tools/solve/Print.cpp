@@ -1,6 +1,7 @@
 #include "tools/solve/Print.h"
 
 #include "model/Pieces.h"
+#include "solver/Text.h"
 
 #include <cstdio>
 #include <string_view>
@@ -13,19 +14,27 @@ std::string cellText(Cell c) {
     return std::to_string(c.row) + "," + std::to_string(c.column);
 }
 
+// A JSON string that is valid UTF-8 whatever the bytes: each byte that is not UTF-8 (a file name
+// in another encoding) becomes U+FFFD, the replacement character; controls, and the separators
+// that JavaScript refuses in a string, are escaped as \uXXXX.
 std::string quoted(std::string_view text) {
     std::string out = "\"";
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\') {
+    for (std::size_t at = 0; at < text.size();) {
+        const solver::Utf8Char c = solver::utf8At(text, at);
+        if (c.valid && (c.code == '"' || c.code == '\\')) {
             out += '\\';
-            out += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
+            out += char(c.code);
+        } else if (!c.valid) {
+            out += "\\ufffd";
+        } else if (c.code < 0x20 || (c.code >= 0x7f && c.code <= 0x9f) || c.code == 0x2028 ||
+                   c.code == 0x2029) {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(ch));
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c.code));
             out += escaped;
         } else {
-            out += ch;
+            out.append(text.substr(at, c.size));
         }
+        at += c.size;
     }
     return out + '"';
 }
@@ -97,7 +106,9 @@ void printJson(const Board& board, const Answer& a, std::ostream& out) {
     m.add("columns", std::to_string(p.columns()));
     m.add("grid", rows(p.grid()));
     m.add("pieces", quoted(solver::letters(p.available())));
-    m.add("symmetries", std::to_string(solver::symmetries(p)));
+    // A board without a tiling never reaches the solver, which knows the symmetries.
+    m.add("symmetries",
+          board.noTiling.empty() ? std::to_string(solver::symmetries(p)) : std::string("null"));
     m.add("mode", quoted(modeName(a.mode)));
     if (a.mode == Mode::Count)
         m.add("threads", std::to_string(a.threads));
@@ -106,6 +117,8 @@ void printJson(const Board& board, const Answer& a, std::ostream& out) {
     if (a.distinct)
         m.add("distinct", std::to_string(*a.distinct));
     m.add("solvable", a.solvable() ? "true" : "false");
+    if (!board.noTiling.empty())
+        m.add("reason", quoted(board.noTiling));
     if (a.mode == Mode::First || a.mode == Mode::All) {
         std::string list = "[";
         for (std::size_t k = 0; k < a.solutions.size(); ++k)

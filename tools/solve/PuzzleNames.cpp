@@ -3,6 +3,7 @@
 #include "app/LanguageTexts.h"
 #include "model/Puzzles.h"
 #include "solver/Problem.h"
+#include "solver/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,12 +13,37 @@ namespace tesk::cli {
 
 namespace {
 
-// What is left of a name to compare: no blanks, lower case.
+// The letters of Latin-1 from U+00C0 on without their accents, lower case; '*' for those that
+// stay as they are (the multiplication and division signs, thorn) and '+' for the two-letter
+// ones.
+constexpr std::string_view latin1Base = "aaaaaa+ceeeeiiiidnooooo*ouuuuy*+"
+                                        "aaaaaa+ceeeeiiiidnooooo*ouuuuy*y";
+
+// What is left of a name to compare: no blanks, lower case, no accents ("Carré" is "carre",
+// "CROIX" is "croix"), a combining accent dropped as well; other characters as they are.
 std::string key(std::string_view name) {
     std::string out;
-    for (unsigned char ch : name)
-        if (!std::isspace(ch))
-            out += char(std::tolower(ch));
+    for (std::size_t at = 0; at < name.size();) {
+        const solver::Utf8Char c = solver::utf8At(name, at);
+        const std::string_view bytes = name.substr(at, c.size);
+        at += c.size;
+        const char32_t u = c.valid ? c.code : 0;
+        if (c.valid && u < 0x80) {
+            if (!std::isspace(int(u)))
+                out += char(std::tolower(int(u)));
+        } else if (u == 0xa0 || (u >= 0x300 && u <= 0x36f)) {
+            // A no-break space is a blank; a combining accent goes with the accent.
+        } else if (u >= 0xc0 && u <= 0xff && latin1Base[u - 0xc0] != '*') {
+            const char base = latin1Base[u - 0xc0];
+            out += base != '+' ? std::string(1, base) : u == 0xdf ? "ss" : "ae";
+        } else if (u == 0x152 || u == 0x153) {
+            out += "oe";
+        } else if (u == 0x178) {
+            out += 'y';
+        } else {
+            out += bytes;
+        }
+    }
     return out;
 }
 

@@ -209,12 +209,8 @@ QString PlayInput::letterOf(int piece) const {
 
 QString PlayInput::orientation() const {
     const Position& p = main_.rules().position();
-    const Squares own = Squares::of(p.trayPiece());
-    std::array<Cell, 5> cells{};
-    for (int s = own.first; s <= own.last; ++s)
-        cells[std::size_t(s - own.first)] = p.squares[std::size_t(s)];
-    const Orientation o =
-        orientationOf(p.BoutonsPris[std::size_t(p.trayPiece())], normalized(cells));
+    const Orientation o = orientationOf(p.BoutonsPris[std::size_t(p.trayPiece())],
+                                        normalized(p.cellsOf(p.trayPiece())));
     return QString::fromUtf8(orientationTexts[4 * o.mirrored + o.quarterTurns][main_.isFrench()]);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Cell.h"
+#include "model/Geometry.h"
 #include "model/Puzzles.h"
 
 #include <array>
@@ -72,6 +73,13 @@ struct Position {
         for (int r = 1; r <= Lignes(); ++r)
             for (int c = 1; c <= Colonnes(); ++c)
                 f(Cell{r, c});
+    }
+    // Where the squares of a piece stand, in square order: on the board, or in the tray.
+    PieceCells cellsOf(int piece) const {
+        PieceCells cells{};
+        for (int k = 1; k <= 5; ++k)
+            cells[std::size_t(k - 1)] = squares[std::size_t(squareOf(piece, k))];
+        return cells;
     }
     // The piece waiting in the tray, or 0.
     int trayPiece() const { return PiecePosee ? 0 : NbPieces; }

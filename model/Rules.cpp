@@ -7,10 +7,7 @@ namespace tesk {
 namespace {
 
 PieceCells trayCells(const Position& p) {
-    PieceCells cells{};
-    for (int k = 1; k <= 5; ++k)
-        cells[std::size_t(k - 1)] = p.squares[std::size_t(squareOf(p.NbPieces, k))];
-    return cells;
+    return p.cellsOf(p.NbPieces);
 }
 
 // Where the squares of the piece in the tray go when it is turned, in reading order.

@@ -128,6 +128,7 @@ TMain::TMain(const Services& services) : services_(services) {
     Timer1->start();
 
     buildMenus();
+    showOptions();
     input_ = std::make_unique<PlayInput>(*this);
     jobs_ = std::make_unique<SolverJobs>();
     assistant_ = std::make_unique<Assistant>(
@@ -213,7 +214,8 @@ void TMain::buildMenus() {
             if (row.onClick) {
                 const Handler handler = row.onClick;
                 connect(action, &QAction::triggered, this, [this, action, handler] {
-                    // Ticks change only through the handlers, never by the click itself.
+                    // A tick shows an option: it changes only through the option's handler,
+                    // never by the click itself.
                     if (action->isCheckable())
                         action->setChecked(!action->isChecked());
                     run(handler, action);
@@ -425,10 +427,6 @@ void TMain::announce(const QString& text) {
     showStatusPanel();
 }
 
-bool TMain::isFrench() const {
-    return item(QStringLiteral("Franais1"))->isChecked();
-}
-
 void TMain::setControlEnabled(const QString& name, bool enabled) {
     if (QToolButton* b = buttons_.value(name))
         b->setEnabled(enabled);
@@ -446,7 +444,7 @@ bool TMain::isControlEnabled(const char* name) const {
 }
 
 void TMain::playCue(Cue cue) {
-    if (item(QStringLiteral("Soundseffects1"))->isChecked() && services_.sound)
+    if (options_.sound && services_.sound)
         services_.sound->play(QLatin1String(cuePath(cue)));
 }
 

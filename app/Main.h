@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Assistant.h"
+#include "app/Options.h"
 #include "app/Services.h"
 #include "app/WindowDescription.h"
 #include "model/History.h"
@@ -71,7 +72,9 @@ public:
     // Says what a move from the keyboard did, in the status bar's last panel, where a screen
     // reader hears it; empty to say nothing.
     void announce(const QString& text);
-    bool isFrench() const;
+    // The player's settings, which the menu ticks show.
+    const Options& options() const { return options_; }
+    bool isFrench() const { return options_.french; }
     // The solver at the player's side: hint, solve, the live mark.
     Assistant& assistant() { return *assistant_; }
     // The placed piece whose squares blink because it blocks the board, or 0; its squares are
@@ -124,6 +127,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Sets every option's tick from the options.
+    void showOptions();
     void applyLanguage(bool french);
     void applyText(const LanguageText& row, bool french);
     void buildMenus();
@@ -154,6 +159,7 @@ private:
     void showStatusPanel();
 
     Services services_;
+    Options options_;
     Rules rules_;
     History history_{rules_.position()};
     std::unique_ptr<Table> table_;

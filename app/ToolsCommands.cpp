@@ -9,7 +9,6 @@
 #include "play/Table.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QLabel>
 #include <QTimer>
 
@@ -43,9 +42,9 @@ void TMain::Countsolutions1Click(QObject*) {
 }
 
 void TMain::Showsolvability1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Showsolvability1"));
-    tick->setChecked(!tick->isChecked());
-    assistant_->showSolvability(tick->isChecked());
+    options_.solvability = !options_.solvability;
+    showOptions();
+    assistant_->showSolvability(options_.solvability);
 }
 
 bool TMain::play(const solver::Move& m) {
@@ -158,9 +157,9 @@ void TMain::Redo1Click(QObject*) {
 }
 
 void TMain::Lettersonpieces1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Lettersonpieces1"));
-    tick->setChecked(!tick->isChecked());
-    table_->showLetters(tick->isChecked());
+    options_.letters = !options_.letters;
+    showOptions();
+    table_->showLetters(options_.letters);
 }
 
 } // namespace tesk

@@ -17,6 +17,33 @@
 
 namespace tesk {
 
+namespace {
+
+// The menu item whose tick shows each option; the two language items show one option.
+struct OptionTick {
+    const char* item;
+    bool (*ticked)(const Options&);
+};
+
+// clang-format off
+constexpr OptionTick optionTicks[] = {
+    {"Iconbar1",         [](const Options& o) { return o.iconBar; }},
+    {"Statusbar1",       [](const Options& o) { return o.statusBar; }},
+    {"Anglais1",         [](const Options& o) { return !o.french; }},
+    {"Franais1",         [](const Options& o) { return o.french; }},
+    {"Soundseffects1",   [](const Options& o) { return o.sound; }},
+    {"Showsolvability1", [](const Options& o) { return o.solvability; }},
+    {"Lettersonpieces1", [](const Options& o) { return o.letters; }},
+};
+// clang-format on
+
+} // namespace
+
+void TMain::showOptions() {
+    for (const OptionTick& tick : optionTicks)
+        item(QLatin1String(tick.item))->setChecked(tick.ticked(options_));
+}
+
 void TMain::Quitter1Click(QObject*) {
     if (services_.exit)
         services_.exit(0);
@@ -63,10 +90,9 @@ TAboutBox* TMain::aboutBox() {
 
 void TMain::setAboutBox(TAboutBox* box) {
     aboutBox_ = box;
-    const bool french = item(QStringLiteral("Franais1"))->isChecked();
     for (const LanguageText& row : languageTexts)
         if (row.target == TextTarget::AboutCredit || row.target == TextTarget::AboutCaption)
-            applyText(row, french);
+            applyText(row, options_.french);
 }
 
 void TMain::Apropos1Click(QObject*) {
@@ -80,22 +106,22 @@ void TMain::Apropos1Click(QObject*) {
 }
 
 void TMain::Iconbar1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Iconbar1"));
-    tick->setChecked(!tick->isChecked());
+    options_.iconBar = !options_.iconBar;
+    showOptions();
     // Only the palette moves with the icon bar; the board, the tray and the squares stay.
-    Panel2->setVisible(tick->isChecked());
-    Panel1->move(Panel1->x(), tick->isChecked() ? 42 : 1);
+    Panel2->setVisible(options_.iconBar);
+    Panel1->move(Panel1->x(), options_.iconBar ? 42 : 1);
 }
 
 void TMain::Statusbar1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Statusbar1"));
-    tick->setChecked(!tick->isChecked());
-    StatusBar2->setVisible(tick->isChecked());
+    options_.statusBar = !options_.statusBar;
+    showOptions();
+    StatusBar2->setVisible(options_.statusBar);
 }
 
 void TMain::Soundseffects1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Soundseffects1"));
-    tick->setChecked(!tick->isChecked());
+    options_.sound = !options_.sound;
+    showOptions();
 }
 
 void TMain::Anglais1Click(QObject*) {
@@ -108,8 +134,8 @@ void TMain::Franais1Click(QObject*) {
 
 void TMain::applyLanguage(bool french) {
     HelpFile = QLatin1String(french ? helpFileFrench : helpFileEnglish);
-    item(QStringLiteral("Anglais1"))->setChecked(!french);
-    item(QStringLiteral("Franais1"))->setChecked(french);
+    options_.french = french;
+    showOptions();
     for (const LanguageText& row : languageTexts)
         applyText(row, french);
     input_->languageChanged();

@@ -6,6 +6,7 @@
 #include "app/Cues.h"
 #include "app/Pictures.h"
 #include "app/PlayInput.h"
+#include "app/Texts.h"
 #include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "platform/AutoDrag.h"
@@ -60,7 +61,7 @@ QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
 
 TMain::TMain(const Services& services) : services_(services) {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Tesk"));
+    setWindowTitle(inLanguage(Text::WindowTitle));
     setFont(windowFont());
     // Restored from maximized, the window comes back at (192, 111), 452 x 345.
     move(192, 111);
@@ -158,7 +159,7 @@ void TMain::buildPalette() {
         b->setGeometry(32 + 48 * (n - 1), 8, 41, 41);
         b->setIconSize(QSize(33, 33));
         b->setIcon(QIcon(QPixmap::fromImage(paletteGlyph(piece))));
-        b->setAccessibleName(QStringLiteral("%1 pentomino").arg(QLatin1Char(piece.letter)));
+        b->setAccessibleName(inLanguage(Text::PaletteButton).arg(QLatin1Char(piece.letter)));
         b->setAccessibleDescription(QLatin1String(piece.colourName));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, n] { run([this, n] { BoutonClick(n); }); });
@@ -410,16 +411,14 @@ void TMain::sync(Change::Kind kind) {
 }
 
 void TMain::showStartProgress() {
-    StatusBar2->setPanelText(0, QStringLiteral("Pieces placées : 0 / 12"));
-    StatusBar2->setPanelText(1, QStringLiteral("Pieces réstantes : 12 / 12"));
+    StatusBar2->setPanelText(0, inLanguage(Text::PlacedAtStart));
+    StatusBar2->setPanelText(1, inLanguage(Text::RemainingAtStart));
 }
 
 void TMain::AfficheProgression(int placed, int remaining) {
     const QString total = QString::number(rules_.position().NbPiecesTotal);
-    StatusBar2->setPanelText(0, QStringLiteral("Pièces placées : ") + QString::number(placed) +
-                                    QStringLiteral(" / ") + total);
-    StatusBar2->setPanelText(1, QStringLiteral("Pièces réstantes : ") + QString::number(remaining) +
-                                    QStringLiteral(" / ") + total);
+    StatusBar2->setPanelText(0, inLanguage(Text::Placed).arg(QString::number(placed), total));
+    StatusBar2->setPanelText(1, inLanguage(Text::Remaining).arg(QString::number(remaining), total));
 }
 
 void TMain::announce(const QString& text) {
@@ -451,7 +450,7 @@ void TMain::playCue(Cue cue) {
 void TMain::FormCreate() {
     // The rules start as the window does: the 6 x 10 board, no piece taken (PiecePosee true,
     // 12 pieces in all).
-    HelpFile = QStringLiteral("TeskAng.hlp");
+    HelpFile = inLanguage(Text::HelpFile);
 }
 
 void TMain::Nouveau1Click(QObject*) {

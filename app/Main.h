@@ -27,7 +27,8 @@ class SolverJobs;
 class RectangleShape;
 class StatusBar;
 class TAboutBox;
-struct LanguageText;
+enum class Text;
+struct TextRow;
 class Table;
 class TTeskGrille;
 class TTeskShape;
@@ -75,6 +76,8 @@ public:
     // The player's settings, which the menu ticks show.
     const Options& options() const { return options_; }
     bool isFrench() const { return options_.french; }
+    // A text of the window in its language.
+    QString inLanguage(Text id) const;
     // The solver at the player's side: hint, solve, the live mark.
     Assistant& assistant() { return *assistant_; }
     // The placed piece whose squares blink because it blocks the board, or 0; its squares are
@@ -130,7 +133,7 @@ private:
     // Sets every option's tick from the options.
     void showOptions();
     void applyLanguage(bool french);
-    void applyText(const LanguageText& row, bool french);
+    void applyText(const TextRow& row, bool french);
     void buildMenus();
     // Fills a puzzle menu from the catalogue; the menu tree's rows after its title give the
     // separators. Returns the last of those rows.

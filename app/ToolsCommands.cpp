@@ -1,8 +1,8 @@
 // The commands of the Tools menu.
-#include "app/AssistantTexts.h"
 #include "app/CountDialog.h"
 #include "app/Main.h"
 #include "app/SolverJobs.h"
+#include "app/Texts.h"
 #include "controls/TeskShape.h"
 #include "platform/AutoDrag.h"
 #include "platform/StatusBar.h"
@@ -13,17 +13,6 @@
 #include <QTimer>
 
 namespace tesk {
-
-namespace {
-
-const AssistantText& told(Told what) {
-    for (const AssistantText& row : assistantTexts)
-        if (row.what == what)
-            return row;
-    return assistantTexts[0];
-}
-
-} // namespace
 
 void TMain::Hint1Click(QObject*) {
     assistant_->hint();
@@ -77,8 +66,7 @@ bool TMain::lay(const std::vector<solver::Move>& moves) {
 }
 
 void TMain::noSolution() {
-    announce(QString::fromUtf8(isFrench() ? told(Told::NoSolution).french
-                                          : told(Told::NoSolution).english));
+    announce(inLanguage(Text::NoSolution));
 }
 
 // The squares of the piece that blocks the board go off and on twice, and stay.
@@ -119,24 +107,24 @@ void TMain::stopBlinking() {
 // The last panel: the live mark when it is shown, then what was last said.
 void TMain::showStatusPanel() {
     QString text = announced_, words;
-    Told what = Told::Working;
+    Text what = Text::Working, mark = Text::WorkingMark;
     switch (mark_) {
     case Assistant::Mark::None:
         break;
     case Assistant::Mark::Solvable:
-        what = Told::Solvable;
+        what = Text::Solvable;
+        mark = Text::SolvableMark;
         break;
     case Assistant::Mark::Unsolvable:
-        what = Told::NoSolution;
+        what = Text::NoSolution;
+        mark = Text::NoSolutionMark;
         break;
     case Assistant::Mark::Working:
-        what = Told::Working;
         break;
     }
     if (mark_ != Assistant::Mark::None) {
-        const AssistantText& row = told(what);
-        words = QString::fromUtf8(isFrench() ? row.french : row.english);
-        text = QString::fromUtf8(row.mark) + (text.isEmpty() ? QString() : "  " + text);
+        words = inLanguage(what);
+        text = inLanguage(mark) + (text.isEmpty() ? QString() : "  " + text);
     }
     StatusBar2->setPanelText(2, text);
     // The mark is a sign: its tooltip and what a screen reader reads say it in words.

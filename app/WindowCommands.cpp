@@ -1,9 +1,9 @@
 // The commands of the main window that do not touch the game: quit, print, help, About, the
 // view options and the language.
 #include "app/AboutBox.h"
-#include "app/LanguageTexts.h"
 #include "app/Main.h"
 #include "app/PlayInput.h"
+#include "app/Texts.h"
 #include "platform/HelpEngine.h"
 #include "platform/StatusBar.h"
 #include "platform/WindowPrinting.h"
@@ -90,7 +90,7 @@ TAboutBox* TMain::aboutBox() {
 
 void TMain::setAboutBox(TAboutBox* box) {
     aboutBox_ = box;
-    for (const LanguageText& row : languageTexts)
+    for (const TextRow& row : texts)
         if (row.target == TextTarget::AboutCredit || row.target == TextTarget::AboutCaption)
             applyText(row, options_.french);
 }
@@ -133,18 +133,21 @@ void TMain::Franais1Click(QObject*) {
 }
 
 void TMain::applyLanguage(bool french) {
-    HelpFile = QLatin1String(french ? helpFileFrench : helpFileEnglish);
+    HelpFile = QString::fromUtf8(textOf(Text::HelpFile, french));
     options_.french = french;
     showOptions();
-    for (const LanguageText& row : languageTexts)
-        applyText(row, french);
+    for (const TextRow& row : texts)
+        if (row.target != TextTarget::Asked)
+            applyText(row, french);
     input_->languageChanged();
 }
 
-void TMain::applyText(const LanguageText& row, bool french) {
-    const QString text = QString::fromUtf8(french ? row.french : row.english);
-    const QString name = QLatin1String(row.name);
+void TMain::applyText(const TextRow& row, bool french) {
+    const QString text = QString::fromUtf8(textOf(row.id, french));
+    const QString name = QLatin1String(row.component);
     switch (row.target) {
+    case TextTarget::Asked:
+        break;
     case TextTarget::Caption:
         item(name)->setText(text);
         break;
@@ -161,6 +164,10 @@ void TMain::applyText(const LanguageText& row, bool french) {
             aboutBox_->setWindowTitle(text);
         break;
     }
+}
+
+QString TMain::inLanguage(Text id) const {
+    return QString::fromUtf8(textOf(id, options_.french));
 }
 
 } // namespace tesk

@@ -392,6 +392,8 @@ void TMain::sync(Change::Kind kind) {
         for (int k = 1; k <= PieceCount; ++k)
             setControlEnabled(paletteButtonName(k), true);
         turning();
+        for (int k : p.current().disabled) // in the board's own order
+            setControlEnabled(paletteButtonName(k), rules_.isAvailable(k));
         palette();
         break;
     case Change::Kind::Restored:

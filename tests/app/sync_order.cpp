@@ -89,15 +89,19 @@ void SyncOrder::takingTurnsOnTheCommandsThenLocksThePuzzles() {
 
 void SyncOrder::aNewGameUnlocksThenRestoresTheBoardsRestriction() {
     MainWindow w;
-    w.triggerItem(QStringLiteral("N5x6")); // T, I, L, Y, W, Z off
-    take(w, QStringLiteral("U"));
     EnabledLog changes(*w);
+    // The board's restriction holds back T, I, L, Y, W and Z, in this order.
+    const QStringList restricted = {"Bouton3", "Bouton7",  "Bouton4",
+                                    "Bouton5", "Bouton10", "Bouton12"};
+    w.triggerItem(QStringLiteral("N5x6"));
+    QCOMPARE(changes.log, each(restricted, "off"));
+
+    take(w, QStringLiteral("U"));
+    changes.log.clear();
     w.triggerItem(QStringLiteral("Nouveau1"));
-    // Every button comes back, the turning commands go, then the board's restriction holds
-    // its buttons back.
-    const QStringList restricted = {"Bouton3", "Bouton4",  "Bouton5",
-                                    "Bouton7", "Bouton10", "Bouton12"};
-    QCOMPARE(changes.log, each(puzzleItems, "on") + each(restricted, "on") +
+    // Every button comes back in button order, the turning commands go, then the restriction.
+    const QStringList back = {"Bouton3", "Bouton4", "Bouton5", "Bouton7", "Bouton10", "Bouton12"};
+    QCOMPARE(changes.log, each(puzzleItems, "on") + each(back, "on") +
                               each(turningCommands, "off") + each(restricted, "off") +
                               QStringList{"Undo1 off"});
 }

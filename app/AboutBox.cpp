@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "app/Pictures.h"
+#include "app/Texts.h"
 #include "platform/BevelPanel.h"
 #include "platform/Colour.h"
 
@@ -49,7 +50,7 @@ QIcon checkMark() {
 
 TAboutBox::TAboutBox() {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QString::fromUtf8(textOf(Text::AboutBox, false)));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(360, 377);
@@ -70,15 +71,17 @@ TAboutBox::TAboutBox() {
     ProgramIcon->setPixmap(QPixmap::fromImage(solvedBoardPicture()));
 
     const QString snap = QStringLiteral("Snap ITC");
-    ProductName = makeLabel(Panel1, "ProductName", {69, 144, 190, 31}, QStringLiteral("TESK"),
-                            colours::navy, makeFont({snap}, 24, true));
-    Version = makeLabel(Panel1, "Version", {104, 184, 110, 18}, QStringLiteral("Version 1.0"),
-                        colours::silver, makeFont({QStringLiteral("Braggadocio")}, 15, false));
+    ProductName = makeLabel(Panel1, "ProductName", {69, 144, 190, 31},
+                            QString::fromUtf8(textOf(Text::ProductName, false)), colours::navy,
+                            makeFont({snap}, 24, true));
+    Version = makeLabel(Panel1, "Version", {104, 184, 110, 18},
+                        QString::fromUtf8(textOf(Text::Version, false)), colours::silver,
+                        makeFont({QStringLiteral("Braggadocio")}, 15, false));
     Label1 = makeLabel(Panel1, "Label1", {56, 208, 209, 22},
-                       QStringLiteral("by ") + QLatin1String(Author), colours::maroon,
-                       makeFont({snap}, 16, true));
+                       QString::fromUtf8(textOf(Text::Label1, false)) + QLatin1String(Author),
+                       colours::maroon, makeFont({snap}, 16, true));
 
-    BitBtn1 = new QPushButton(checkMark(), QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(checkMark(), QString::fromUtf8(textOf(Text::Ok, false)), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(136, 344, 75, 25);
     BitBtn1->setDefault(true);

@@ -1,6 +1,7 @@
 #include "app/CountDialog.h"
 
 #include "app/SolverJobs.h"
+#include "app/Texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,13 +16,6 @@
 
 namespace tesk {
 
-const CountDialog::Texts CountDialog::english = {
-    "Count solutions",  "Counting...", "Solutions: %1", "Up to the board's symmetries: %1",
-    "Counted in %1 ms", "Cancel"};
-const CountDialog::Texts CountDialog::french = {
-    "Compter les solutions", "Comptage...", "Solutions : %1", "Aux symétries du plateau près : %1",
-    "Compté en %1 ms",       "Annuler"};
-
 namespace {
 
 struct Counted {
@@ -31,14 +25,14 @@ struct Counted {
 
 } // namespace
 
-CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, bool isFrench,
+CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, bool french,
                          SolverJobs& jobs, Options options)
-    : QDialog(parent), texts_(isFrench ? french : english), jobs_(&jobs) {
+    : QDialog(parent), french_(french), jobs_(&jobs) {
     setObjectName("CountDialog");
-    setWindowTitle(QString::fromUtf8(texts_.title));
+    setWindowTitle(text(Text::CountTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    result_ = new QLabel(QString::fromUtf8(texts_.counting), this);
+    result_ = new QLabel(text(Text::Counting), this);
     result_->setObjectName("CountResult");
     result_->setMinimumWidth(260);
     layout->addWidget(result_);
@@ -51,10 +45,10 @@ CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, bool i
     // out, and only one of these is shown at a time.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cancel_ = new QPushButton(QString::fromUtf8(texts_.cancel), this);
+    cancel_ = new QPushButton(text(Text::CountCancel), this);
     cancel_->setObjectName("CountCancel");
     cancel_->hide();
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(text(Text::Ok), this);
     ok_->setObjectName("CountOk");
     ok_->hide();
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -82,10 +76,9 @@ CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, bool i
         [this](const Counted& c) {
             counting_ = false;
             const QLocale c_locale = QLocale::c();
-            result_->setText(
-                QString::fromUtf8(texts_.all).arg(c.counts.all) + '\n' +
-                QString::fromUtf8(texts_.distinct).arg(c.counts.distinct) + '\n' +
-                QString::fromUtf8(texts_.elapsed).arg(c_locale.toString(c.ms, 'f', 1)));
+            result_->setText(text(Text::CountAll).arg(c.counts.all) + '\n' +
+                             text(Text::CountDistinct).arg(c.counts.distinct) + '\n' +
+                             text(Text::CountElapsed).arg(c_locale.toString(c.ms, 'f', 1)));
             busy_->hide();
             cancel_->hide();
             ok_->show();
@@ -97,6 +90,10 @@ CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, bool i
 CountDialog::~CountDialog() {
     if (counting_ && jobs_)
         jobs_->cancel(SolverJobs::Count);
+}
+
+QString CountDialog::text(Text id) const {
+    return QString::fromUtf8(textOf(id, french_));
 }
 
 void CountDialog::showBusy() {

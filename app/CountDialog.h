@@ -12,6 +12,7 @@ class QPushButton;
 namespace tesk {
 
 class SolverJobs;
+enum class Text;
 
 // How many ways the board can still be finished: counted on a worker thread while the dialog
 // stays responsive; after half a second it shows a busy bar and a Cancel button.
@@ -27,25 +28,14 @@ public:
         : CountDialog(parent, problem, french, jobs, Options{}) {}
     ~CountDialog() override;
 
-    // The texts the dialog shows, in each language.
-    struct Texts {
-        const char* title;
-        const char* counting;
-        const char* all;      // %1: the count
-        const char* distinct; // %1: the count up to the board's symmetries
-        const char* elapsed;  // %1: milliseconds
-        const char* cancel;
-    };
-    static const Texts english;
-    static const Texts french;
-
 protected:
     void reject() override;
 
 private:
     void showBusy();
+    QString text(Text id) const;
 
-    const Texts& texts_;
+    const bool french_;
     // The window's: it may go first when the window closes with the dialog open.
     QPointer<SolverJobs> jobs_;
     QLabel* result_;

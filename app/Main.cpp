@@ -7,6 +7,7 @@
 #include "app/Cues.h"
 #include "app/Pictures.h"
 #include "app/PlayInput.h"
+#include "app/Texts.h"
 #include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "platform/AutoDrag.h"
@@ -61,7 +62,7 @@ QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
 
 TMain::TMain(const Services& services) : services_(services) {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Tesk"));
+    setWindowTitle(inLanguage(Text::WindowTitle));
     setFont(windowFont());
     // Restored from maximized, the window comes back at (192, 111), 452 x 345.
     move(192, 111);
@@ -124,6 +125,7 @@ TMain::TMain(const Services& services) : services_(services) {
     Timer1->start();
 
     buildMenus();
+    showOptions();
     input_ = std::make_unique<PlayInput>(*this);
     jobs_ = std::make_unique<SolverJobs>();
     assistant_ = std::make_unique<Assistant>(
@@ -154,7 +156,7 @@ void TMain::buildPalette() {
         b->setGeometry(32 + 48 * (n - 1), 8, 41, 41);
         b->setIconSize(QSize(33, 33));
         b->setIcon(QIcon(QPixmap::fromImage(paletteGlyph(piece))));
-        b->setAccessibleName(QStringLiteral("%1 pentomino").arg(QLatin1Char(piece.letter)));
+        b->setAccessibleName(inLanguage(Text::PaletteButton).arg(QLatin1Char(piece.letter)));
         b->setAccessibleDescription(QLatin1String(piece.colourName));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, n] { run([this, n] { BoutonClick(n); }); });
@@ -210,7 +212,8 @@ void TMain::buildMenus() {
             if (row.onClick) {
                 const Handler handler = row.onClick;
                 connect(action, &QAction::triggered, this, [this, action, handler] {
-                    // Ticks change only through the handlers, never by the click itself.
+                    // A tick shows an option: it changes only through the option's handler,
+                    // never by the click itself.
                     if (action->isCheckable())
                         action->setChecked(!action->isChecked());
                     run(handler, action);
@@ -384,6 +387,8 @@ void TMain::sync(Change::Kind kind) {
         for (int k = 1; k <= PieceCount; ++k)
             setControlEnabled(paletteButtonName(k), true);
         turning();
+        for (int k : p.current().disabled) // in the board's own order
+            setControlEnabled(paletteButtonName(k), rules.isAvailable(k));
         palette();
         break;
     case Change::Kind::Restored:
@@ -403,25 +408,19 @@ void TMain::sync(Change::Kind kind) {
 }
 
 void TMain::showStartProgress() {
-    StatusBar2->setPanelText(0, QStringLiteral("Pieces placées : 0 / 12"));
-    StatusBar2->setPanelText(1, QStringLiteral("Pieces réstantes : 12 / 12"));
+    StatusBar2->setPanelText(0, inLanguage(Text::PlacedAtStart));
+    StatusBar2->setPanelText(1, inLanguage(Text::RemainingAtStart));
 }
 
 void TMain::AfficheProgression(int placed, int remaining) {
     const QString total = QString::number(game_.position().NbPiecesTotal);
-    StatusBar2->setPanelText(0, QStringLiteral("Pièces placées : ") + QString::number(placed) +
-                                    QStringLiteral(" / ") + total);
-    StatusBar2->setPanelText(1, QStringLiteral("Pièces réstantes : ") + QString::number(remaining) +
-                                    QStringLiteral(" / ") + total);
+    StatusBar2->setPanelText(0, inLanguage(Text::Placed).arg(QString::number(placed), total));
+    StatusBar2->setPanelText(1, inLanguage(Text::Remaining).arg(QString::number(remaining), total));
 }
 
 void TMain::announce(const QString& text) {
     announced_ = text;
     showStatusPanel();
-}
-
-bool TMain::isFrench() const {
-    return item(QStringLiteral("Franais1"))->isChecked();
 }
 
 void TMain::setControlEnabled(const QString& name, bool enabled) {
@@ -441,14 +440,14 @@ bool TMain::isControlEnabled(const char* name) const {
 }
 
 void TMain::playCue(Cue cue) {
-    if (item(QStringLiteral("Soundseffects1"))->isChecked() && services_.sound)
+    if (options_.sound && services_.sound)
         services_.sound->play(QLatin1String(cuePath(cue)));
 }
 
 void TMain::FormCreate() {
     // The rules start as the window does: the 6 x 10 board, no piece taken (PiecePosee true,
     // 12 pieces in all).
-    HelpFile = QStringLiteral("TeskAng.hlp");
+    HelpFile = inLanguage(Text::HelpFile);
 }
 
 void TMain::Nouveau1Click(QObject*) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Assistant.h"
+#include "app/Options.h"
 #include "app/Services.h"
 #include "app/SolvabilityMark.h"
 #include "app/WindowDescription.h"
@@ -26,7 +27,8 @@ class SolverJobs;
 class RectangleShape;
 class StatusBar;
 class TAboutBox;
-struct LanguageText;
+enum class Text;
+struct TextRow;
 class Table;
 class TTeskGrille;
 class TTeskShape;
@@ -78,7 +80,11 @@ public:
     // Says what a move from the keyboard did, in the status bar's last panel, where a screen
     // reader hears it; empty to say nothing.
     void announce(const QString& text);
-    bool isFrench() const;
+    // The player's settings, which the menu ticks show.
+    const Options& options() const { return options_; }
+    bool isFrench() const { return options_.french; }
+    // A text of the window in its language.
+    QString inLanguage(Text id) const;
     // The solver at the player's side: hint and solve.
     Assistant& assistant() { return *assistant_; }
     // The placed piece whose squares blink because it blocks the board, or 0; its squares are
@@ -131,8 +137,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Sets every option's tick from the options.
+    void showOptions();
     void applyLanguage(bool french);
-    void applyText(const LanguageText& row, bool french);
+    void applyText(const TextRow& row, bool french);
     void buildMenus();
     // Fills a puzzle menu from the catalogue; the menu tree's rows after its title give the
     // separators. Returns the last of those rows.
@@ -156,6 +164,7 @@ private:
     void showStatusPanel();
 
     Services services_;
+    Options options_;
     Game game_;
     std::unique_ptr<Table> table_;
     std::unique_ptr<PlayInput> input_;

@@ -1,8 +1,8 @@
 #include "app/PlayInput.h"
 
-#include "app/Announcements.h"
 #include "app/Main.h"
 #include "app/PlayKeys.h"
+#include "app/Texts.h"
 #include "controls/TeskGrille.h"
 #include "platform/AutoDrag.h"
 #include "play/PlacementCursor.h"
@@ -88,7 +88,7 @@ void PlayInput::take(int button) {
         return;
     act([this, button] { main_.BoutonClick(button); });
     cursor_->placeTrayPiece();
-    say(Said::Taken, letterOf(cursor_->piece()), orientation());
+    say(Text::Taken, letterOf(cursor_->piece()), orientation());
 }
 
 void PlayInput::run(const PlayKey& key) {
@@ -119,7 +119,7 @@ void PlayInput::run(const PlayKey& key) {
             const int square = cursor_->square();
             cursor_->end();
             act([this, square] { main_.play(Move::takeBack(square)); });
-            say(Said::TakenBack, letter);
+            say(Text::TakenBack, letter);
         }
         return;
     case KeyCommand::End:
@@ -127,7 +127,7 @@ void PlayInput::run(const PlayKey& key) {
             const bool placed = cursor_->holdsPlacedPiece();
             const QString letter = letterOf(cursor_->piece());
             cursor_->end();
-            say(placed ? Said::PutBack : Said::LeftInTheTray, letter);
+            say(placed ? Text::PutBack : Text::LeftInTheTray, letter);
         }
         return;
     }
@@ -148,19 +148,19 @@ void PlayInput::drop() {
     const Cell at = cursor_->cell();
     if (!cursor_->fits()) {
         // Nothing moves; the outline shows the cells in the way.
-        say(Said::Refused, letter, cellText(at.row), cellText(at.column));
+        say(Text::Refused, letter, cellText(at.row), cellText(at.column));
         return;
     }
     const int square = cursor_->square();
     cursor_->end();
     act([this, square, at] { main_.play(Move::drop(square, at)); });
-    say(Said::Dropped, letter, cellText(at.row), cellText(at.column));
+    say(Text::Dropped, letter, cellText(at.row), cellText(at.column));
 }
 
 void PlayInput::turned() {
     if (!cursor_->holdsPlacedPiece())
         cursor_->follow();
-    say(Said::Turned, letterOf(main_.rules().position().trayPiece()), orientation());
+    say(Text::Turned, letterOf(main_.rules().position().trayPiece()), orientation());
 }
 
 void PlayInput::pick(int direction) {
@@ -182,7 +182,7 @@ void PlayInput::pick(int direction) {
     const auto [at, piece] = placed[std::size_t(next)];
     cursor_->pickUp(piece);
     main_.table().grab();
-    say(Said::PickedUp, letterOf(piece), cellText(at.row), cellText(at.column));
+    say(Text::PickedUp, letterOf(piece), cellText(at.row), cellText(at.column));
 }
 
 void PlayInput::follow(const Change& change) {
@@ -211,30 +211,27 @@ QString PlayInput::orientation() const {
     const Position& p = main_.rules().position();
     const Orientation o = orientationOf(p.BoutonsPris[std::size_t(p.trayPiece())],
                                         normalized(p.cellsOf(p.trayPiece())));
-    return QString::fromUtf8(orientationTexts[4 * o.mirrored + o.quarterTurns][main_.isFrench()]);
+    return main_.inLanguage(Text(int(Text::AsInThePalette) + 4 * o.mirrored + o.quarterTurns));
 }
 
 QString PlayInput::cursorPlace() const {
     const Cell at = cursor_->cell();
-    return phrase(cursor_->fits() ? Said::Fits : Said::DoesNotFit, {}, cellText(at.row),
+    return phrase(cursor_->fits() ? Text::Fits : Text::DoesNotFit, {}, cellText(at.row),
                   cellText(at.column));
 }
 
-QString PlayInput::phrase(Said what, const QString& piece, const QString& a,
+QString PlayInput::phrase(Text what, const QString& piece, const QString& a,
                           const QString& b) const {
-    QString text;
-    for (const Announcement& row : announcements)
-        if (row.what == what)
-            text = QString::fromUtf8(main_.isFrench() ? row.french : row.english);
-    return text.replace(QLatin1String("%1"), piece)
+    return main_.inLanguage(what)
+        .replace(QLatin1String("%1"), piece)
         .replace(QLatin1String("%2"), a)
         .replace(QLatin1String("%3"), b);
 }
 
-void PlayInput::say(Said what, const QString& piece, const QString& a, const QString& b) {
+void PlayInput::say(Text what, const QString& piece, const QString& a, const QString& b) {
     QString text = phrase(what, piece, a, b);
     // After a take or a turn, where the piece would go.
-    if ((what == Said::Taken || what == Said::Turned) && cursor_->active() &&
+    if ((what == Text::Taken || what == Text::Turned) && cursor_->active() &&
         !cursor_->holdsPlacedPiece())
         text += QLatin1Char(' ') + cursorPlace();
     main_.announce(text);

@@ -12,8 +12,8 @@ namespace tesk {
 
 class PlacementCursor;
 struct PlayKey;
-enum class Said;
 class TMain;
+enum class Text;
 
 // The keyboard and the wheel on the table. The keys take, turn, place, move and take back the
 // pieces through the very commands of the palette, the turning commands and the mouse, with a
@@ -52,8 +52,8 @@ private:
     // Runs a command of the window as the keys' own: its change leaves the cursor alone.
     template <typename Command>
     void act(Command&& command);
-    QString phrase(Said what, const QString& piece, const QString& a, const QString& b) const;
-    void say(Said what, const QString& piece, const QString& a = {}, const QString& b = {});
+    QString phrase(Text what, const QString& piece, const QString& a, const QString& b) const;
+    void say(Text what, const QString& piece, const QString& a = {}, const QString& b = {});
     QString letterOf(int piece) const;
     QString orientation() const;
     // Where the cursor stands and whether the piece fits there, as said after a take or a turn.

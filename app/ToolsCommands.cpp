@@ -1,29 +1,17 @@
 // The commands of the Tools menu.
-#include "app/AssistantTexts.h"
 #include "app/Blinker.h"
 #include "app/CountDialog.h"
 #include "app/Main.h"
 #include "app/SolverJobs.h"
+#include "app/Texts.h"
 #include "platform/AutoDrag.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QLabel>
 
 namespace tesk {
-
-namespace {
-
-const AssistantText& told(Told what) {
-    for (const AssistantText& row : assistantTexts)
-        if (row.what == what)
-            return row;
-    return assistantTexts[0];
-}
-
-} // namespace
 
 void TMain::Hint1Click(QObject*) {
     assistant_->hint();
@@ -42,9 +30,9 @@ void TMain::Countsolutions1Click(QObject*) {
 }
 
 void TMain::Showsolvability1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Showsolvability1"));
-    tick->setChecked(!tick->isChecked());
-    solvability_->setShown(tick->isChecked());
+    options_.solvability = !options_.solvability;
+    showOptions();
+    solvability_->setShown(options_.solvability);
 }
 
 // The moves that lay one piece are one step of the history: one undo takes the piece back to
@@ -56,8 +44,7 @@ bool TMain::lay(const Move& place) {
 }
 
 void TMain::noSolution() {
-    announce(QString::fromUtf8(isFrench() ? told(Told::NoSolution).french
-                                          : told(Told::NoSolution).english));
+    announce(inLanguage(Text::NoSolution));
 }
 
 // The squares of the piece that blocks the board go off and on twice, and stay.
@@ -74,24 +61,24 @@ int TMain::blinkingPiece() const {
 // The last panel: the live mark when it is shown, then what was last said.
 void TMain::showStatusPanel() {
     QString text = announced_, words;
-    Told what = Told::Working;
+    Text what = Text::Working, mark = Text::WorkingMark;
     switch (mark_) {
     case SolvabilityMark::State::None:
         break;
     case SolvabilityMark::State::Solvable:
-        what = Told::Solvable;
+        what = Text::Solvable;
+        mark = Text::SolvableMark;
         break;
     case SolvabilityMark::State::Unsolvable:
-        what = Told::NoSolution;
+        what = Text::NoSolution;
+        mark = Text::NoSolutionMark;
         break;
     case SolvabilityMark::State::Working:
-        what = Told::Working;
         break;
     }
     if (mark_ != SolvabilityMark::State::None) {
-        const AssistantText& row = told(what);
-        words = QString::fromUtf8(isFrench() ? row.french : row.english);
-        text = QString::fromUtf8(row.mark) + (text.isEmpty() ? QString() : "  " + text);
+        words = inLanguage(what);
+        text = inLanguage(mark) + (text.isEmpty() ? QString() : "  " + text);
     }
     StatusBar2->setPanelText(2, text);
     // The mark is a sign: its tooltip and what a screen reader reads say it in words.
@@ -110,9 +97,9 @@ void TMain::Redo1Click(QObject*) {
 }
 
 void TMain::Lettersonpieces1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Lettersonpieces1"));
-    tick->setChecked(!tick->isChecked());
-    table_->showLetters(tick->isChecked());
+    options_.letters = !options_.letters;
+    showOptions();
+    table_->showLetters(options_.letters);
 }
 
 } // namespace tesk

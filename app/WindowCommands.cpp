@@ -1,9 +1,9 @@
 // The commands of the main window that do not touch the game: quit, print, help, About, the
 // view options and the language.
 #include "app/AboutBox.h"
-#include "app/LanguageTexts.h"
 #include "app/Main.h"
 #include "app/PlayInput.h"
+#include "app/Texts.h"
 #include "platform/HelpEngine.h"
 #include "platform/StatusBar.h"
 #include "platform/WindowPrinting.h"
@@ -16,6 +16,33 @@
 #include <QToolButton>
 
 namespace tesk {
+
+namespace {
+
+// The menu item whose tick shows each option; the two language items show one option.
+struct OptionTick {
+    const char* item;
+    bool (*ticked)(const Options&);
+};
+
+// clang-format off
+constexpr OptionTick optionTicks[] = {
+    {"Iconbar1",         [](const Options& o) { return o.iconBar; }},
+    {"Statusbar1",       [](const Options& o) { return o.statusBar; }},
+    {"Anglais1",         [](const Options& o) { return !o.french; }},
+    {"Franais1",         [](const Options& o) { return o.french; }},
+    {"Soundseffects1",   [](const Options& o) { return o.sound; }},
+    {"Showsolvability1", [](const Options& o) { return o.solvability; }},
+    {"Lettersonpieces1", [](const Options& o) { return o.letters; }},
+};
+// clang-format on
+
+} // namespace
+
+void TMain::showOptions() {
+    for (const OptionTick& tick : optionTicks)
+        item(QLatin1String(tick.item))->setChecked(tick.ticked(options_));
+}
 
 void TMain::Quitter1Click(QObject*) {
     if (services_.exit)
@@ -63,10 +90,9 @@ TAboutBox* TMain::aboutBox() {
 
 void TMain::setAboutBox(TAboutBox* box) {
     aboutBox_ = box;
-    const bool french = item(QStringLiteral("Franais1"))->isChecked();
-    for (const LanguageText& row : languageTexts)
+    for (const TextRow& row : texts)
         if (row.target == TextTarget::AboutCredit || row.target == TextTarget::AboutCaption)
-            applyText(row, french);
+            applyText(row, options_.french);
 }
 
 void TMain::Apropos1Click(QObject*) {
@@ -80,22 +106,22 @@ void TMain::Apropos1Click(QObject*) {
 }
 
 void TMain::Iconbar1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Iconbar1"));
-    tick->setChecked(!tick->isChecked());
+    options_.iconBar = !options_.iconBar;
+    showOptions();
     // Only the palette moves with the icon bar; the board, the tray and the squares stay.
-    Panel2->setVisible(tick->isChecked());
-    Panel1->move(Panel1->x(), tick->isChecked() ? 42 : 1);
+    Panel2->setVisible(options_.iconBar);
+    Panel1->move(Panel1->x(), options_.iconBar ? 42 : 1);
 }
 
 void TMain::Statusbar1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Statusbar1"));
-    tick->setChecked(!tick->isChecked());
-    StatusBar2->setVisible(tick->isChecked());
+    options_.statusBar = !options_.statusBar;
+    showOptions();
+    StatusBar2->setVisible(options_.statusBar);
 }
 
 void TMain::Soundseffects1Click(QObject*) {
-    QAction* tick = item(QStringLiteral("Soundseffects1"));
-    tick->setChecked(!tick->isChecked());
+    options_.sound = !options_.sound;
+    showOptions();
 }
 
 void TMain::Anglais1Click(QObject*) {
@@ -107,18 +133,21 @@ void TMain::Franais1Click(QObject*) {
 }
 
 void TMain::applyLanguage(bool french) {
-    HelpFile = QLatin1String(french ? helpFileFrench : helpFileEnglish);
-    item(QStringLiteral("Anglais1"))->setChecked(!french);
-    item(QStringLiteral("Franais1"))->setChecked(french);
-    for (const LanguageText& row : languageTexts)
-        applyText(row, french);
+    HelpFile = QString::fromUtf8(textOf(Text::HelpFile, french));
+    options_.french = french;
+    showOptions();
+    for (const TextRow& row : texts)
+        if (row.target != TextTarget::Asked)
+            applyText(row, french);
     input_->languageChanged();
 }
 
-void TMain::applyText(const LanguageText& row, bool french) {
-    const QString text = QString::fromUtf8(french ? row.french : row.english);
-    const QString name = QLatin1String(row.name);
+void TMain::applyText(const TextRow& row, bool french) {
+    const QString text = QString::fromUtf8(textOf(row.id, french));
+    const QString name = QLatin1String(row.component);
     switch (row.target) {
+    case TextTarget::Asked:
+        break;
     case TextTarget::Caption:
         item(name)->setText(text);
         break;
@@ -135,6 +164,10 @@ void TMain::applyText(const LanguageText& row, bool french) {
             aboutBox_->setWindowTitle(text);
         break;
     }
+}
+
+QString TMain::inLanguage(Text id) const {
+    return QString::fromUtf8(textOf(id, options_.french));
 }
 
 } // namespace tesk

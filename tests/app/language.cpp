@@ -1,5 +1,5 @@
 #include "app/AboutBox.h"
-#include "app/LanguageTexts.h"
+#include "app/Texts.h"
 #include "platform/HelpEngine.h"
 #include "platform/StatusBar.h"
 #include "tests/support/MainWindow.h"
@@ -247,13 +247,11 @@ void Language::eachHelpTellsOfTheToolsAndTheKeysInItsLanguage() {
     for (const QString& key : keys)
         QVERIFY2(text.contains(key), qPrintable(key));
     // The Tools menu and each of its items, by the captions the menu shows in that language.
-    for (const LanguageText& row : languageTexts)
-        for (const char* item : {"Tools1", "Hint1", "Solve1", "Countsolutions1", "Showsolvability1",
-                                 "Undo1", "Redo1", "Lettersonpieces1"})
-            if (QLatin1String(row.name) == QLatin1String(item)) {
-                const QString caption = QString::fromUtf8(french ? row.french : row.english);
-                QVERIFY2(text.contains(caption), qPrintable(caption));
-            }
+    for (Text item : {Text::Tools1, Text::Hint1, Text::Solve1, Text::Countsolutions1,
+                      Text::Showsolvability1, Text::Undo1, Text::Redo1, Text::Lettersonpieces1}) {
+        const QString caption = QString::fromUtf8(textOf(item, french));
+        QVERIFY2(text.contains(caption), qPrintable(caption));
+    }
 }
 
 void Language::aboutBoxShowsTheLanguageWhenFirstOpened() {

@@ -160,7 +160,8 @@ void Sound::soundEffectsTickGatesEveryCue() {
     MainWindow w;
     QAction* tick = w->item(QStringLiteral("Soundseffects1"));
     QVERIFY(tick->isChecked());
-    tick->setChecked(false);
+    w.triggerItem(QStringLiteral("Soundseffects1"));
+    QVERIFY(!tick->isChecked());
 
     // Take, turn, drop and take back: the moves that sound a cue.
     w.clickButton(QStringLiteral("Bouton1"));
@@ -174,7 +175,7 @@ void Sound::soundEffectsTickGatesEveryCue() {
     QCOMPARE(w->state().NbPieces, 0);
     QCOMPARE(w.sound.played, QStringList{});
 
-    tick->setChecked(true);
+    w.triggerItem(QStringLiteral("Soundseffects1"));
     w.clickButton(QStringLiteral("Bouton2"));
     QCOMPARE(w.sound.played, QStringList{QStringLiteral("C:\\Tesks\\Pose.wav")});
 }

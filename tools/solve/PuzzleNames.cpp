@@ -1,6 +1,6 @@
 #include "tools/solve/PuzzleNames.h"
 
-#include "app/LanguageTexts.h"
+#include "app/Texts.h"
 #include "model/Puzzles.h"
 #include "solver/Problem.h"
 #include "solver/Text.h"
@@ -59,8 +59,8 @@ std::string collapseBlanks(std::string_view text) {
 std::vector<std::string> captionsOf(int puzzle) {
     const PuzzleEntry& p = puzzleCatalogue[std::size_t(puzzle)];
     std::vector<std::string> captions{collapseBlanks(p.caption)};
-    for (const LanguageText& t : languageTexts)
-        if (t.target == TextTarget::Caption && std::string_view(t.name) == p.item)
+    for (const TextRow& t : texts)
+        if (t.target == TextTarget::Caption && std::string_view(t.component) == p.item)
             for (const char* caption : {t.english, t.french})
                 if (std::none_of(captions.begin(), captions.end(),
                                  [&](const std::string& c) { return key(c) == key(caption); }))

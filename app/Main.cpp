@@ -8,6 +8,7 @@
 #include "app/Pictures.h"
 #include "app/PlayInput.h"
 #include "app/Texts.h"
+#include "app/WindowBuilder.h"
 #include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "platform/AutoDrag.h"
@@ -103,11 +104,12 @@ TMain::TMain(const Services& services) : services_(services) {
 
     Panel1 = panel(ClientArea, "Panel1", {1, 42, 639, 65});
     setBackground(Panel1, toQColor(colours::silver));
-    buildPalette();
+    WindowBuilder build(*this, controls_);
+    build.palette(Panel1);
 
     Panel2 = panel(ClientArea, "Panel2", {1, 1, 639, 41});
     setBackground(Panel2, palette().color(QPalette::Button));
-    buildIconBar();
+    build.iconBar(Panel2);
 
     StatusBar2 = new StatusBar(ClientArea, 19, {150, 150, 50});
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
@@ -124,7 +126,7 @@ TMain::TMain(const Services& services) : services_(services) {
     Timer1->setInterval(500);
     Timer1->start();
 
-    buildMenus();
+    build.menus(menuBar());
     showOptions();
     input_ = std::make_unique<PlayInput>(*this);
     jobs_ = std::make_unique<SolverJobs>();
@@ -146,117 +148,6 @@ TMain::TMain(const Services& services) : services_(services) {
 
 TMain::~TMain() {
     AutoDrag::instance().cancel();
-}
-
-void TMain::buildPalette() {
-    for (int n = 1; n <= PieceCount; ++n) {
-        const Piece& piece = pieceOfButton(n);
-        auto* b = new QToolButton(Panel1);
-        b->setObjectName(paletteButtonName(n));
-        b->setGeometry(32 + 48 * (n - 1), 8, 41, 41);
-        b->setIconSize(QSize(33, 33));
-        b->setIcon(QIcon(QPixmap::fromImage(paletteGlyph(piece))));
-        b->setAccessibleName(inLanguage(Text::PaletteButton).arg(QLatin1Char(piece.letter)));
-        b->setAccessibleDescription(QLatin1String(piece.colourName));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, [this, n] { run([this, n] { BoutonClick(n); }); });
-        buttons_.insert(b->objectName(), b);
-    }
-}
-
-void TMain::buildIconBar() {
-    for (int i = 0; i < iconBarSize; ++i) {
-        const IconBarRow& row = iconBar[i];
-        auto* b = new QToolButton(Panel2);
-        b->setObjectName(QLatin1String(row.name));
-        b->setGeometry(row.left, 8, 25, 25);
-        b->setIcon(iconBarPicture(row.picture));
-        b->setToolTip(QString::fromUtf8(row.hint));
-        b->setAccessibleName(b->toolTip()); // a picture alone says nothing to a screen reader
-        b->setEnabled(row.enabledAtStart);
-        b->setFocusPolicy(Qt::NoFocus);
-        const Handler handler = row.onClick;
-        connect(b, &QToolButton::clicked, this, [this, b, handler] { run(handler, b); });
-        buttons_.insert(b->objectName(), b);
-    }
-}
-
-void TMain::buildMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* parents[3] = {nullptr, nullptr, nullptr};
-    for (int i = 0; i < menuTreeSize; ++i) {
-        const MenuRow& row = menuTree[i];
-        const QString name = QLatin1String(row.name);
-        const bool opensSubmenu = i + 1 < menuTreeSize && menuTree[i + 1].depth > row.depth;
-        QAction* action = nullptr;
-        if (row.depth == 0 || opensSubmenu) {
-            QWidget* owner = row.depth == 0 ? static_cast<QWidget*>(bar) : parents[row.depth - 1];
-            auto* m = new QMenu(QString::fromUtf8(row.caption), owner);
-            m->setObjectName(name + QStringLiteral("Menu"));
-            if (row.depth == 0)
-                bar->addMenu(m);
-            else
-                parents[row.depth - 1]->addMenu(m);
-            parents[row.depth] = m;
-            menus_.insert(name, m);
-            action = m->menuAction();
-            if (menuLength(row.name) > 0)
-                i = addPuzzleItems(m, row.name, i);
-        } else if (row.caption && QLatin1String(row.caption) == QLatin1String("-")) {
-            action = parents[row.depth - 1]->addSeparator();
-        } else {
-            action = parents[row.depth - 1]->addAction(QString::fromUtf8(row.caption));
-            if (row.shortcut)
-                action->setShortcuts(QKeySequence::listFromString(QLatin1String(row.shortcut)));
-            if (row.onClick) {
-                const Handler handler = row.onClick;
-                connect(action, &QAction::triggered, this, [this, action, handler] {
-                    // A tick shows an option: it changes only through the option's handler,
-                    // never by the click itself.
-                    if (action->isCheckable())
-                        action->setChecked(!action->isChecked());
-                    run(handler, action);
-                });
-            }
-        }
-        action->setObjectName(name);
-        action->setCheckable(row.flags & Tickable);
-        action->setChecked((row.flags & Checked) == Checked);
-        action->setEnabled(!(row.flags & Disabled));
-        action->setVisible(!(row.flags & Invisible));
-        items_.insert(name, action);
-    }
-}
-
-int TMain::addPuzzleItems(QMenu* m, const char* menu, int title) {
-    int separator = title + 1;
-    for (int position = 0; position < menuLength(menu); ++position) {
-        int puzzle = -1;
-        for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
-            if (QLatin1String(puzzleCatalogue[i].menu) == QLatin1String(menu) &&
-                puzzleCatalogue[i].position == position)
-                puzzle = int(i);
-        QAction* action = nullptr;
-        QString name;
-        if (puzzle < 0) {
-            action = m->addSeparator();
-            name = QLatin1String(menuTree[separator++].name);
-        } else {
-            const PuzzleEntry& entry = puzzleCatalogue[std::size_t(puzzle)];
-            name = QLatin1String(entry.item);
-            action = m->addAction(QString::fromUtf8(entry.caption));
-            action->setCheckable(true);
-            action->setChecked(puzzle == startPuzzle);
-            connect(action, &QAction::triggered, this, [this, action, puzzle] {
-                action->setChecked(!action->isChecked()); // the tick follows the game
-                run([this, puzzle] { PuzzleClick(puzzle); });
-            });
-        }
-        action->setObjectName(name);
-        items_.insert(name, action);
-    }
-    return separator - 1;
 }
 
 bool TMain::event(QEvent* event) {
@@ -361,7 +252,7 @@ void TMain::sync(Change::Kind kind) {
     for (bool tick : {false, true})
         for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
             if ((int(i) == p.puzzle) == tick)
-                items_.value(QLatin1String(puzzleCatalogue[i].item))->setChecked(tick);
+                item(QLatin1String(puzzleCatalogue[i].item))->setChecked(tick);
     if (p.progressShown)
         AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed());
     else
@@ -424,19 +315,11 @@ void TMain::announce(const QString& text) {
 }
 
 void TMain::setControlEnabled(const QString& name, bool enabled) {
-    if (QToolButton* b = buttons_.value(name))
-        b->setEnabled(enabled);
-    else if (QAction* a = items_.value(name))
-        a->setEnabled(enabled);
+    controls_.setEnabled(name, enabled);
 }
 
 bool TMain::isControlEnabled(const char* name) const {
-    const QString key = QLatin1String(name);
-    if (QToolButton* b = buttons_.value(key))
-        return b->isEnabled();
-    if (QAction* a = items_.value(key))
-        return a->isEnabled();
-    return false;
+    return controls_.isEnabled(QLatin1String(name));
 }
 
 void TMain::playCue(Cue cue) {

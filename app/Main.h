@@ -4,11 +4,11 @@
 #include "app/Options.h"
 #include "app/Services.h"
 #include "app/SolvabilityMark.h"
+#include "app/WindowBuilder.h"
 #include "app/WindowDescription.h"
 #include "model/Game.h"
 #include "play/Cue.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -69,9 +69,9 @@ public:
     bool play(const std::vector<Move>& moves);
     // A new game from a whole position: nothing to undo from there.
     void start(const Position& position);
-    QAction* item(const QString& name) const { return items_.value(name); }
-    QMenu* menu(const QString& name) const { return menus_.value(name); }
-    QToolButton* speedButton(const QString& name) const { return buttons_.value(name); }
+    QAction* item(const QString& name) const { return controls_.items.value(name); }
+    QMenu* menu(const QString& name) const { return controls_.menus.value(name); }
+    QToolButton* speedButton(const QString& name) const { return controls_.buttons.value(name); }
     // Whether the button or menu item of that name is enabled.
     bool isControlEnabled(const char* name) const;
 
@@ -141,12 +141,6 @@ private:
     void showOptions();
     void applyLanguage(bool french);
     void applyText(const TextRow& row, bool french);
-    void buildMenus();
-    // Fills a puzzle menu from the catalogue; the menu tree's rows after its title give the
-    // separators. Returns the last of those rows.
-    int addPuzzleItems(QMenu* m, const char* menu, int title);
-    void buildIconBar();
-    void buildPalette();
     // The window follows a change of the game: the table first, then every enabled state, tick
     // and text from the rules, then the cue.
     void follow(const Change& change);
@@ -175,9 +169,7 @@ private:
     QString announced_;
     SolvabilityMark::State mark_ = SolvabilityMark::State::None;
     Blinker* blinker_ = nullptr;
-    QHash<QString, QAction*> items_;
-    QHash<QString, QMenu*> menus_;
-    QHash<QString, QToolButton*> buttons_;
+    Controls controls_;
     TAboutBox* aboutBox_ = nullptr;
     std::unique_ptr<TAboutBox> ownAboutBox_;
     bool firstFrameShown_ = false;

@@ -150,7 +150,7 @@ done <<'CASES'
 |--puzzle 6x10 stray|unexpected argument "stray"
 |--puzzle|--puzzle needs NAME
 |--puzzle 6x10 --distinct|--distinct goes with --all
-|--puzzle 6x10 --threads 2|--threads goes with --count
+|--puzzle 6x10 --threads 2|--threads goes with --count or --all
 |--puzzle 6x10 --count --threads many|--threads takes a whole number
 |--puzzle 6x10 --count --first|--count and --first ask for two answers
 |--puzzle 6x10 --board -|not both

@@ -3,7 +3,10 @@
 #include "solver/Symmetries.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
+#include <random>
+#include <tuple>
 
 namespace tesk::solver::detail {
 
@@ -64,8 +67,58 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
     return sum;
 }
 
+namespace {
+
+// Knuth's estimate of the size of a search tree: random paths from the root, each node on a path
+// standing for the product of the branchings above it. Seeded, so a board always gets the same.
+double treeSize(const Placements& p, int probes) {
+    std::mt19937_64 rng(0x7e5c);
+    double total = 0;
+    for (int probe = 0; probe < probes; ++probe) {
+        Mask free = p.full();
+        unsigned left = p.pieces();
+        double weight = 1;
+        while (free) {
+            total += weight;
+            std::array<std::pair<Mask, unsigned>, 12 * 8> children;
+            std::size_t n = 0;
+            p.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
+                children[n++] = {rest, left ^ (1u << piece)};
+                return n < children.size();
+            });
+            if (n == 0)
+                break;
+            weight *= double(n);
+            std::tie(free, left) = children[rng() % n];
+        }
+    }
+    return total / probes;
+}
+
+} // namespace
+
 FillOrder fillOrderFor(const Problem& problem) {
-    return Placements::shortSide(problem);
+    const FillOrder shortSide = Placements::shortSide(problem);
+    // A board that every turn and mirror of its box maps onto itself is searched alike from
+    // every corner, and best along its short side.
+    const Placements first(problem, shortSide);
+    const int square = problem.rows() == problem.columns() ? 2 : 1;
+    if (Symmetries(first).size() == 4 * square || first.cells() < 30)
+        return shortSide;
+    // Else from the corner and along the side that give the smallest search.
+    FillOrder best = shortSide;
+    double least = treeSize(first, 200);
+    for (int k = 0; k < 8; ++k) {
+        const FillOrder order{bool(k & 1), bool(k & 2), bool(k & 4)};
+        if (order == shortSide)
+            continue;
+        const double size = treeSize(Placements(problem, order), 200);
+        if (size < least) {
+            least = size;
+            best = order;
+        }
+    }
+    return best;
 }
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel) {

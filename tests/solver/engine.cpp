@@ -81,6 +81,7 @@ private slots:
     void enumerateStops();
     void enumerateOnThreads_data();
     void enumerateOnThreads();
+    void everyOrientation();
 };
 
 void SolverEngine::knownCounts_data() {
@@ -429,6 +430,44 @@ void SolverEngine::enumerateOnThreads() {
         QCOMPARE(different.size(), seen[0].size());
         QCOMPARE(quint64(seen[0].size()), which == Which::All ? c.all : c.distinct);
         QCOMPARE(total[0], c.all);
+    }
+}
+
+// A lopsided board, which the search fills from whichever corner suits it, counts the same
+// turned and mirrored every way.
+void SolverEngine::everyOrientation() {
+    const std::vector<std::string> rows = {"#......", ".......", ".......",
+                                           ".......", ".....#.", "......."};
+    auto turned = [](const std::vector<std::string>& g) {
+        std::vector<std::string> out(g[0].size(), std::string(g.size(), ' '));
+        for (std::size_t r = 0; r < g.size(); ++r)
+            for (std::size_t c = 0; c < g[0].size(); ++c)
+                out[c][g.size() - 1 - r] = g[r][c];
+        return out;
+    };
+    auto text = [](const std::vector<std::string>& g) {
+        std::string out;
+        for (const std::string& row : g)
+            out += row + '\n';
+        return out;
+    };
+    // Eight pieces of twelve on forty cells.
+    const std::string pieces = "UVTLYNIXPWFZ";
+    const test::ReferenceCounts reference = test::referenceCount(rows, pieces);
+    QVERIFY(reference.all > 0);
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+        std::vector<std::string> g = rows;
+        if (mirrored)
+            for (std::string& row : g)
+                std::reverse(row.begin(), row.end());
+        for (int turn = 0; turn < 4; ++turn, g = turned(g)) {
+            const Problem problem = Problem::fromGrid(text(g), pieces);
+            for (int threads : {1, 8}) {
+                const Counts c = count(problem, threads);
+                QCOMPARE(c.all, reference.all);
+                QCOMPARE(c.distinct, reference.distinct);
+            }
+        }
     }
 }
 

@@ -105,14 +105,18 @@ FillOrder fillOrderFor(const Problem& problem) {
     const int square = problem.rows() == problem.columns() ? 2 : 1;
     if (Symmetries(first).size() == 4 * square || first.cells() < 30)
         return shortSide;
-    // Else from the corner and along the side that give the smallest search.
+    // Else from the corner and along the side that give the smallest search, when the
+    // estimate, rough as it is, says it is at least half the size.
     FillOrder best = shortSide;
-    double least = treeSize(first, 200);
+    double least = treeSize(first, 64) / 2;
+    // A search this small is over before the other orders are weighed.
+    if (least < 10000)
+        return shortSide;
     for (int k = 0; k < 8; ++k) {
         const FillOrder order{bool(k & 1), bool(k & 2), bool(k & 4)};
         if (order == shortSide)
             continue;
-        const double size = treeSize(Placements(problem, order), 200);
+        const double size = treeSize(Placements(problem, order), 64);
         if (size < least) {
             least = size;
             best = order;

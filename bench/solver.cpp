@@ -40,6 +40,21 @@ void countAll(benchmark::State& state) {
             benchmark::DoNotOptimize(solver::count(p, threads));
 }
 
+// Lopsided 60-cell boards that were slow for the way they lie (8 x 8 less four cells, 7 x 9 less
+// three), each in two orientations: the search should take about as long for both.
+constexpr const char* hardBoards[] = {
+    "........\n........\n........\n........\n........\n........\n........\n##....##\n",
+    "##....##\n........\n........\n........\n........\n........\n........\n........\n",
+    "##.......\n.........\n.........\n.........\n.........\n.........\n........#\n",
+    "#........\n.........\n.........\n.........\n.........\n.........\n.......##\n",
+};
+
+void countHardBoard(benchmark::State& state) {
+    const solver::Problem problem = solver::Problem::fromGrid(hardBoards[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solver::count(problem, 1));
+}
+
 // A thousand positions of all thirty puzzles, as play reaches them, with a seed of their own so
 // every run times the same ones; with their tray piece, which a hint prefers.
 struct Played {
@@ -99,6 +114,7 @@ void hintInPlay(benchmark::State& state) {
 BENCHMARK(countPuzzle)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 29, 1), {1, 8}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(countHardBoard)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(countAll)
     ->Arg(1)
     ->Arg(2)

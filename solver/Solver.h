@@ -60,6 +60,12 @@ enum class Which { All, Distinct };
 // way or cancelled, true when every completion was seen.
 bool enumerate(const Problem& problem, const std::function<bool(const Solution&)>& each,
                const Cancel* cancel = nullptr, Which which = Which::All);
+// The same on `threads` threads, each completion handed out with the number of completions its
+// class holds (Which::Distinct; their sum is every completion) or 1 (Which::All). `each` is
+// called on the calling thread, in the same order on any number of threads.
+bool enumerate(const Problem& problem,
+               const std::function<bool(const Solution&, std::uint64_t)>& each, int threads,
+               const Cancel* cancel = nullptr, Which which = Which::All);
 // One placement of one piece that belongs to a completion, the same one every time for the
 // same problem: that of the `preferred` piece in first(problem, cancel, preferred) when it
 // uses the piece, else that of the piece covering the first free cell in reading order; none

@@ -80,6 +80,9 @@ private slots:
     void gridAsWritten();
     void cancelStopsAtOnce();
     void enumerateStops();
+    void enumerateOnThreads_data();
+    void enumerateOnThreads();
+    void everyOrientation();
 };
 
 void SolverEngine::knownCounts_data() {
@@ -425,6 +428,92 @@ void SolverEngine::enumerateStops() {
         return true;
     }));
     QCOMPARE(grids.size(), std::size_t(8));
+}
+
+// Every completion, or one of each class with its size, the same in the same order on one and on
+// eight threads; the images of the representatives are the completions the count finds.
+void SolverEngine::enumerateOnThreads_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("pieces");
+    const QString row6 = "......\n", row12 = "............\n";
+    QTest::newRow("6 x 10") << QString(row6).repeated(10) << "UVTLYNIXPWFZ";
+    // The X on the middle row is its own mirror image.
+    QTest::newRow("5 x 12") << QString(row12).repeated(5) << "UVTLYNIXPWFZ";
+    QTest::newRow("8 x 8, centre hole")
+        << "........\n........\n........\n...##...\n...##...\n........\n........\n........"
+        << "UVTLYNIXPWFZ";
+    // Six of twelve pieces: no plan by orbits, the whole board one root.
+    QTest::newRow("5 x 6 of any six") << QString(row6).repeated(5) << "UVTLYNIXPWFZ";
+    QTest::newRow("no symmetry") << "LLLL..\nL.....\n......\n......\n......"
+                                 << "UVTLYNIXPWFZ";
+}
+
+void SolverEngine::enumerateOnThreads() {
+    QFETCH(QString, grid);
+    QFETCH(QString, pieces);
+    const Problem problem = Problem::fromGrid(grid.toStdString(), pieces.toStdString());
+    const Counts c = count(problem);
+    QVERIFY(c.all > 0);
+    for (Which which : {Which::All, Which::Distinct}) {
+        std::vector<std::string> seen[2];
+        std::uint64_t total[2] = {0, 0};
+        for (int run = 0; run < 2; ++run)
+            QVERIFY(enumerate(
+                problem,
+                [&](const Solution& s, std::uint64_t size) {
+                    const QString fault = completionFault(problem, s);
+                    if (!fault.isEmpty())
+                        qFatal("%s", qPrintable(fault));
+                    seen[run].push_back(problem.grid(s));
+                    total[run] += size;
+                    return true;
+                },
+                run == 0 ? 1 : 8, nullptr, which));
+        QCOMPARE(seen[1], seen[0]);
+        QCOMPARE(total[1], total[0]);
+        const std::set<std::string> different(seen[0].begin(), seen[0].end());
+        QCOMPARE(different.size(), seen[0].size());
+        QCOMPARE(quint64(seen[0].size()), which == Which::All ? c.all : c.distinct);
+        QCOMPARE(total[0], c.all);
+    }
+}
+
+// A lopsided board, which the search fills from whichever corner suits it, counts the same
+// turned and mirrored every way.
+void SolverEngine::everyOrientation() {
+    const std::vector<std::string> rows = {"#......", ".......", ".......",
+                                           ".......", ".....#.", "......."};
+    auto turned = [](const std::vector<std::string>& g) {
+        std::vector<std::string> out(g[0].size(), std::string(g.size(), ' '));
+        for (std::size_t r = 0; r < g.size(); ++r)
+            for (std::size_t c = 0; c < g[0].size(); ++c)
+                out[c][g.size() - 1 - r] = g[r][c];
+        return out;
+    };
+    auto text = [](const std::vector<std::string>& g) {
+        std::string out;
+        for (const std::string& row : g)
+            out += row + '\n';
+        return out;
+    };
+    // Eight pieces of twelve on forty cells.
+    const std::string pieces = "UVTLYNIXPWFZ";
+    const test::ReferenceCounts reference = test::referenceCount(rows, pieces);
+    QVERIFY(reference.all > 0);
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+        std::vector<std::string> g = rows;
+        if (mirrored)
+            for (std::string& row : g)
+                std::reverse(row.begin(), row.end());
+        for (int turn = 0; turn < 4; ++turn, g = turned(g)) {
+            const Problem problem = Problem::fromGrid(text(g), pieces);
+            for (int threads : {1, 8}) {
+                const Counts c = count(problem, threads);
+                QCOMPARE(c.all, reference.all);
+                QCOMPARE(c.distinct, reference.distinct);
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(SolverEngine)

@@ -200,7 +200,7 @@ done <<'CASES'
 2||--puzzle 6x10 stray|unexpected argument "stray" (see --help)
 2||--puzzle|--puzzle needs NAME
 2||--puzzle 6x10 --distinct|--distinct goes with --all
-2||--puzzle 6x10 --threads 2|--threads goes with --count
+2||--puzzle 6x10 --threads 2|--threads goes with --count or --all
 2||--puzzle 6x10 --count --threads many|--threads takes a whole number from 1 to 256, not "many"
 2||--puzzle 6x10 --count --first|--count and --first ask for two answers; give one
 2||--puzzle 6x10 --board -|give --puzzle or --board, not both

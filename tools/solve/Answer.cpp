@@ -37,18 +37,17 @@ Answer solve(const Board& board, const Options& o) {
             a.solutions.push_back(problem.grid(*f.solution));
         break;
     case Mode::All:
+        // With --distinct, every solution is counted from the classes of those printed.
         solver::enumerate(
             problem,
-            [&](const solver::Solution& s) {
+            [&](const solver::Solution& s, std::uint64_t classSize) {
                 a.solutions.push_back(problem.grid(s));
+                a.all += classSize;
                 return true;
             },
-            nullptr, o.distinct ? solver::Which::Distinct : solver::Which::All);
-        a.all = a.solutions.size();
-        if (o.distinct) {
+            o.threads, nullptr, o.distinct ? solver::Which::Distinct : solver::Which::All);
+        if (o.distinct)
             a.distinct = a.solutions.size();
-            a.all = solver::count(problem).all;
-        }
         break;
     case Mode::Count: {
         const solver::Counts c = solver::count(problem, o.threads);

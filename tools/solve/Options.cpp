@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <thread>
 
 namespace tesk::cli {
 
@@ -74,7 +75,7 @@ constexpr Flag flags[] = {
                               setSwitch<&Options::distinct>},
     {"--count",    nullptr,   "print how many solutions there are, in all and up to the board's rotations and mirrors",
                               setMode<Mode::Count>},
-    {"--threads",  "N",       "with --count: count on N threads (default 1)", setThreads},
+    {"--threads",  "N",       "with --count or --all: search on N threads (default: every core)", setThreads},
     {"--exists",   nullptr,   "print yes or no", setMode<Mode::Exists>},
     {"--hint",     nullptr,   "print one piece of a solution (its letter and cells as row,column) and the board with it",
                               setMode<Mode::Hint>},
@@ -147,18 +148,21 @@ Options parseOptions(std::span<const char* const> arguments) {
                                 : "give a board: --puzzle NAME or --board FILE (see --help)");
     if (o.distinct && o.mode != Mode::All)
         throw BadInput("--distinct goes with --all");
-    if (r.threadsGiven && o.mode != Mode::Count)
-        throw BadInput("--threads goes with --count");
+    if (r.threadsGiven && o.mode != Mode::Count && o.mode != Mode::All)
+        throw BadInput("--threads goes with --count or --all");
+    if (!r.threadsGiven)
+        r.options.threads = std::clamp(int(std::thread::hardware_concurrency()), 1, maxThreads);
     return o;
 }
 
 std::string usage() {
     constexpr std::size_t indent = 22, width = 100;
-    std::string out = "Usage: tesk-solve (--puzzle NAME | --board FILE) [--pieces LETTERS]\n"
-                      "                  [--first | --all [--distinct] | --count [--threads N] |"
-                      " --exists | --hint] [--json]\n"
-                      "Solves a pentomino board of Tesk: one of the game's puzzles or a board of "
-                      "your own.\n\n";
+    std::string out =
+        "Usage: tesk-solve (--puzzle NAME | --board FILE) [--pieces LETTERS]\n"
+        "                  [--first | --all [--distinct] | --count | --exists | --hint]"
+        " [--threads N] [--json]\n"
+        "Solves a pentomino board of Tesk: one of the game's puzzles or a board of "
+        "your own.\n\n";
     for (const Flag& f : flags) {
         std::string head = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
         head.resize(indent, ' ');

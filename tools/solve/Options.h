@@ -17,7 +17,7 @@ struct Options {
     std::optional<std::string> pieces;
     Mode mode = Mode::First;
     bool distinct = false;
-    int threads = 1;
+    int threads = 1; // every core unless --threads says
     bool json = false;
 };
 

@@ -1,0 +1,171 @@
+#include "solver/Count.h"
+
+#include "solver/Symmetries.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <random>
+#include <tuple>
+
+namespace tesk::solver::detail {
+
+namespace {
+// Fills with fewer free cells than this are quicker searched again than looked up.
+constexpr int rememberFrom = 10;
+} // namespace
+
+Memo::Memo(int cells) {
+    // About as many entries as a full board has partial fills worth remembering.
+    const int bits = cells >= 40 ? 17 : cells >= 25 ? 14 : 0;
+    if (bits > 0) {
+        slots_ = std::vector<Slot>(std::size_t(1) << bits);
+        shift_ = 64 - bits;
+    }
+}
+
+Memo::Slot* Memo::slot(Mask free, unsigned left, int cells) {
+    if (slots_.empty() || cells < rememberFrom)
+        return nullptr;
+    const Mask key = (free ^ (Mask(left) << 52)) * 0x9e3779b97f4a7c15ull;
+    return &slots_[std::size_t(key >> shift_)];
+}
+
+// A slot holds the fill's count and pieces in one word and that word xor its free cells in the
+// other: a slot torn by two threads writing at once then simply fails to match.
+bool Memo::find(Slot* s, Mask free, unsigned left, std::uint64_t& count) {
+    const std::uint64_t data = s->data.load(std::memory_order_relaxed);
+    if ((s->check.load(std::memory_order_relaxed) ^ data) != free || (data & 0xffff) != left)
+        return false;
+    count = data >> 16;
+    return true;
+}
+
+void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
+    if (count >> 48)
+        return;
+    const std::uint64_t data = count << 16 | left;
+    s->data.store(data, std::memory_order_relaxed);
+    s->check.store(data ^ free, std::memory_order_relaxed);
+}
+
+std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
+    if (free == 0)
+        return 1;
+    if (poll_.stop())
+        return 0;
+    Memo::Slot* slot = memo_.slot(free, left, cells);
+    std::uint64_t sum = 0;
+    if (slot && Memo::find(slot, free, left, sum))
+        return sum;
+    p_.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
+        sum += run(rest, left ^ (1u << piece), cells - 5);
+        return true;
+    });
+    if (slot && !poll_.cancelled())
+        Memo::store(slot, free, left, sum);
+    return sum;
+}
+
+namespace {
+
+// Knuth's estimate of the size of a search tree: random paths from the root, each node on a path
+// standing for the product of the branchings above it. Seeded, so a board always gets the same.
+double treeSize(const Placements& p, int probes) {
+    std::mt19937_64 rng(0x7e5c);
+    double total = 0;
+    for (int probe = 0; probe < probes; ++probe) {
+        Mask free = p.full();
+        unsigned left = p.pieces();
+        double weight = 1;
+        while (free) {
+            total += weight;
+            std::array<std::pair<Mask, unsigned>, 12 * 8> children;
+            std::size_t n = 0;
+            p.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
+                children[n++] = {rest, left ^ (1u << piece)};
+                return n < children.size();
+            });
+            if (n == 0)
+                break;
+            weight *= double(n);
+            std::tie(free, left) = children[rng() % n];
+        }
+    }
+    return total / probes;
+}
+
+} // namespace
+
+FillOrder fillOrderFor(const Problem& problem) {
+    const FillOrder shortSide = Placements::shortSide(problem);
+    // A board that every turn and mirror of its box maps onto itself is searched alike from
+    // every corner, and best along its short side.
+    const Placements first(problem, shortSide);
+    const int square = problem.rows() == problem.columns() ? 2 : 1;
+    if (Symmetries(first).size() == 4 * square || first.cells() < 30)
+        return shortSide;
+    // Else from the corner and along the side that give the smallest search, when the
+    // estimate, rough as it is, says it is at least half the size.
+    FillOrder best = shortSide;
+    double least = treeSize(first, 64) / 2;
+    // A search this small is over before the other orders are weighed.
+    if (least < 10000)
+        return shortSide;
+    for (int k = 0; k < 8; ++k) {
+        const FillOrder order{bool(k & 1), bool(k & 2), bool(k & 4)};
+        if (order == shortSide)
+            continue;
+        const double size = treeSize(Placements(problem, order), 64);
+        if (size < least) {
+            least = size;
+            best = order;
+        }
+    }
+    return best;
+}
+
+Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel) {
+    const Placements p(problem, fillOrderFor(problem));
+    const Symmetries s(p);
+    Plan pl = plan(p, s);
+    threads = std::max(1, threads);
+    if (threads > 1)
+        split(p, pl, std::size_t(threads) * 256);
+    // Per root, the completions of its tasks and those each of its stabilizer fixes.
+    std::vector<std::uint64_t> fixed(pl.stabilizers.size(), 0);
+    std::uint64_t all = 0;
+    std::mutex sum;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> cancelled{false};
+    Memo memo(p.cells());
+    onThreads(threads, [&] {
+        std::vector<std::uint64_t> mine(fixed.size(), 0);
+        std::uint64_t mineAll = 0;
+        Counter counter(p, memo, cancel);
+        for (std::size_t i; !cancelled && (i = next.fetch_add(1)) < pl.tasks.size();) {
+            const Task& t = pl.tasks[i];
+            const std::uint64_t found = counter.run(t.free, t.left, t.cells);
+            mineAll += found * t.weight;
+            std::uint64_t& f = mine[std::size_t(t.root)];
+            f += found;
+            for (int g : pl.stabilizers[std::size_t(t.root)])
+                f += fixedBy(p, s, g, t, cancel);
+            if (counter.cancelled() || (cancel && cancel->requested()))
+                cancelled = true;
+        }
+        const std::lock_guard<std::mutex> lock(sum);
+        all += mineAll;
+        for (std::size_t r = 0; r < fixed.size(); ++r)
+            fixed[r] += mine[r];
+    });
+    if (cancelled)
+        return Counts{0, 0, true};
+    Counts c;
+    c.all = all;
+    for (std::size_t root = 0; root < fixed.size(); ++root)
+        c.distinct += fixed[root] / (pl.stabilizers[root].size() + 1);
+    return c;
+}
+
+} // namespace tesk::solver::detail

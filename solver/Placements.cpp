@@ -1,0 +1,119 @@
+#include "solver/Placements.h"
+
+#include "model/Pieces.h"
+
+#include <algorithm>
+
+namespace tesk::solver::detail {
+
+FillOrder Placements::shortSide(const Problem& p) {
+    return {p.columns() > p.rows(), false, false};
+}
+
+Placements::Placements(const Problem& p, FillOrder order)
+    : problem_(p), bitAt_(std::size_t(p.rows() * p.columns()), -1) {
+    pieces_ = p.available();
+    auto slot = [&](Cell c) { return std::size_t((c.row - 1) * p.columns() + c.column - 1); };
+    const int outer = order.byColumn ? p.columns() : p.rows();
+    const int inner = order.byColumn ? p.rows() : p.columns();
+    for (int i = 1; i <= outer; ++i)
+        for (int j = 1; j <= inner; ++j) {
+            Cell c = order.byColumn ? Cell{j, i} : Cell{i, j};
+            if (order.fromBottom)
+                c.row = p.rows() + 1 - c.row;
+            if (order.fromRight)
+                c.column = p.columns() + 1 - c.column;
+            if (p.isFree(c)) {
+                bitAt_[slot(c)] = cells_;
+                cellOf_[std::size_t(cells_++)] = c;
+            }
+        }
+    full_ = cells_ == 64 ? ~Mask(0) : (Mask(1) << cells_) - 1;
+
+    for (int b = 0; b < cells_; ++b) {
+        const Cell c = cellOf_[std::size_t(b)];
+        for (Cell d : {Cell{-1, 0}, Cell{1, 0}, Cell{0, -1}, Cell{0, 1}})
+            if (const int n = bitOf(c + d); n >= 0)
+                neighbours_[std::size_t(b)] |= Mask(1) << n;
+    }
+
+    // Every placement of every available piece, sorted by lowest bit then piece.
+    struct Item {
+        int low;
+        int piece;
+        Mask mask;
+    };
+    std::vector<Item> items;
+    for (int button = 1; button <= PieceCount; ++button) {
+        if (!(pieces_ & (1u << (button - 1))))
+            continue;
+        const Orientations& o = orientationsOf(button);
+        for (int i = 0; i < o.distinct; ++i) {
+            const Shape& shape = o.all[std::size_t(i)];
+            for (int r = 1; r <= p.rows(); ++r)
+                for (int c = 1; c <= p.columns(); ++c) {
+                    Mask m = 0;
+                    bool fits = true;
+                    for (const Cell& s : shape) {
+                        const int b = bitOf(Cell{r, c} + s);
+                        if (b < 0) {
+                            fits = false;
+                            break;
+                        }
+                        m |= Mask(1) << b;
+                    }
+                    if (fits)
+                        items.push_back({std::countr_zero(m), button - 1, m});
+                }
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.low != b.low ? a.low < b.low : a.piece < b.piece;
+    });
+    for (const Item& it : items) {
+        Range& r = ranges_[std::size_t(it.low)][std::size_t(it.piece)];
+        if (r.begin == r.end)
+            r.begin = r.end = std::uint16_t(masks_.size());
+        ++r.end;
+        masks_.push_back(it.mask);
+        pieceOf_.push_back(std::uint8_t(it.piece));
+        Mask around = 0;
+        for (Mask m = it.mask; m; m &= m - 1)
+            around |= neighbours_[std::size_t(std::countr_zero(m))];
+        halo_.push_back(around & ~it.mask);
+    }
+}
+
+int Placements::bitOf(Cell c) const {
+    const Problem& p = problem_;
+    if (c.row < 1 || c.column < 1 || c.row > p.rows() || c.column > p.columns())
+        return -1;
+    return bitAt_[std::size_t((c.row - 1) * p.columns() + c.column - 1)];
+}
+
+Placement Placements::placement(Mask mask, int piece) const {
+    Placement p{piece + 1, {}};
+    int i = 0;
+    for (Mask m = mask; m; m &= m - 1)
+        p.cells[std::size_t(i++)] = cellOf_[std::size_t(std::countr_zero(m))];
+    std::sort(p.cells.begin(), p.cells.end());
+    return p;
+}
+
+Placement Placements::placement(std::uint16_t k) const {
+    return placement(masks_[k], pieceOf_[k]);
+}
+
+Solution Placements::solution(const Stack& stack) const {
+    Solution s;
+    solution(stack, s);
+    return s;
+}
+
+void Placements::solution(const Stack& stack, Solution& into) const {
+    into.clear();
+    for (int i = 0; i < stack.depth; ++i)
+        into.push_back(placement(stack.at[std::size_t(i)]));
+}
+
+} // namespace tesk::solver::detail

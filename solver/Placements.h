@@ -1,0 +1,149 @@
+#pragma once
+
+// The board as the search sees it: the free cells as bits of one word, numbered in the order
+// they are filled, and every placement of every available piece as a mask, grouped by its
+// lowest bit. Built once per problem; the search over it allocates nothing.
+
+#include "solver/Problem.h"
+#include "solver/Solver.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace tesk::solver::detail {
+
+using Mask = std::uint64_t;
+inline constexpr int MaxDepth = 12;
+
+// The placements of a search so far, by index into Placements.
+struct Stack {
+    std::array<std::uint16_t, MaxDepth> at{};
+    int depth = 0;
+};
+
+// Which way the free cells are numbered: along rows or along columns, from which corner.
+struct FillOrder {
+    bool byColumn = false;
+    bool fromBottom = false;
+    bool fromRight = false;
+    friend bool operator==(const FillOrder&, const FillOrder&) = default;
+};
+
+class Placements {
+public:
+    // Along the short side of the board from the top left, so the edge of the filled part
+    // stays short.
+    static FillOrder shortSide(const Problem& problem);
+
+    Placements(const Problem& problem, FillOrder order);
+    explicit Placements(const Problem& problem) : Placements(problem, shortSide(problem)) {}
+
+    const Problem& problem() const { return problem_; }
+    int cells() const { return cells_; } // free cells, bits 0..cells-1
+    Mask full() const { return full_; }
+    unsigned pieces() const { return pieces_; } // bit b for palette button b + 1
+    std::size_t size() const { return masks_.size(); }
+    Mask mask(std::uint16_t k) const { return masks_[k]; }
+    int pieceOf(std::uint16_t k) const { return pieceOf_[k]; } // palette button - 1
+    // The bit of a board cell; -1 off the board or not free.
+    int bitOf(Cell cell) const;
+    Cell cellOf(int bit) const { return cellOf_[std::size_t(bit)]; }
+
+    Placement placement(std::uint16_t k) const;
+    // The piece `piece` (button - 1) on the cells of `mask`.
+    Placement placement(Mask mask, int piece) const;
+    Solution solution(const Stack& stack) const;
+    // The same into a solution kept between calls, which then allocates nothing.
+    void solution(const Stack& stack, Solution& into) const;
+
+    // Calls visit(placement, rest, piece) for each placement that covers the lowest free cell
+    // and leaves no region too small to fill, until visit returns false; false then.
+    template <typename Visit>
+    bool eachFit(Mask free, unsigned left, Visit&& visit) const {
+        const auto& at = ranges_[std::size_t(std::countr_zero(free))];
+        for (unsigned l = left; l; l &= l - 1) {
+            const int piece = std::countr_zero(l);
+            const Range r = at[std::size_t(piece)];
+            for (std::uint16_t k = r.begin; k < r.end; ++k) {
+                const Mask m = masks_[k];
+                if ((m & free) != m)
+                    continue;
+                const Mask rest = free ^ m;
+                if (!isolates(k, rest) && !visit(k, rest, piece))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Range {
+        std::uint16_t begin = 0;
+        std::uint16_t end = 0;
+    };
+
+    // A region of fewer than five free cells beside the new piece can never be covered.
+    bool isolates(std::uint16_t k, Mask rest) const {
+        for (Mask h = halo_[k] & rest; h; h &= h - 1) {
+            Mask region = h & -h, frontier = region;
+            for (int step = 0; step < 4; ++step) {
+                Mask grow = 0;
+                for (Mask f = frontier; f; f &= f - 1)
+                    grow |= neighbours_[std::size_t(std::countr_zero(f))];
+                grow &= rest & ~region;
+                if (grow == 0)
+                    return true;
+                region |= grow;
+                if (atLeastFive(region))
+                    break;
+                frontier = grow;
+            }
+            h &= ~region | (h & -h);
+        }
+        return false;
+    }
+
+    // Without a popcount instruction in the baseline instruction set.
+    static bool atLeastFive(Mask m) {
+        m &= m - 1;
+        m &= m - 1;
+        m &= m - 1;
+        m &= m - 1;
+        return m != 0;
+    }
+
+    const Problem& problem_;
+    int cells_ = 0;
+    std::array<Cell, 64> cellOf_{};
+    std::vector<int> bitAt_; // per board cell in reading order
+    Mask full_ = 0;
+    unsigned pieces_ = 0;
+    // Placements grouped by their lowest bit, then by piece.
+    std::vector<Mask> masks_;
+    std::vector<std::uint8_t> pieceOf_;
+    std::array<std::array<Range, 12>, 64> ranges_{};
+    // For each placement, the free cells beside it; for each cell, its neighbours.
+    std::vector<Mask> halo_;
+    std::array<Mask, 64> neighbours_{};
+};
+
+// Polls a cancel request every few thousand nodes, so a search stops well within a millisecond.
+class Poll {
+public:
+    explicit Poll(const Cancel* cancel) : cancel_(cancel) {}
+    bool stop() {
+        if (cancel_ && (++nodes_ & 0xfff) == 0 && cancel_->requested())
+            cancelled_ = true;
+        return cancelled_;
+    }
+    bool cancelled() const { return cancelled_; }
+
+private:
+    const Cancel* cancel_;
+    std::uint32_t nodes_ = 0;
+    bool cancelled_ = false;
+};
+
+} // namespace tesk::solver::detail

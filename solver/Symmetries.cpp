@@ -1,0 +1,228 @@
+#include "solver/Symmetries.h"
+
+#include <algorithm>
+#include <map>
+
+namespace tesk::solver::detail {
+
+namespace {
+
+// The eight maps of the plane that keep a box of h x w cells in place (0-based cells); the
+// quarter turns and diagonal mirrors only when the box is square.
+Cell mapped(int map, Cell c, int h, int w) {
+    switch (map) {
+    case 0:
+        return c;
+    case 1:
+        return {w - 1 - c.column, c.row};
+    case 2:
+        return {h - 1 - c.row, w - 1 - c.column};
+    case 3:
+        return {c.column, h - 1 - c.row};
+    case 4:
+        return {c.row, w - 1 - c.column};
+    case 5:
+        return {h - 1 - c.row, c.column};
+    case 6:
+        return {c.column, c.row};
+    default:
+        return {w - 1 - c.column, h - 1 - c.row};
+    }
+}
+
+} // namespace
+
+Symmetries::Symmetries(const Placements& placements) : p_(placements) {
+    // Maps of the box around the cells in play (free or placed) that keep every cell's content.
+    const Problem& p = p_.problem();
+    int top = p.rows(), left = p.columns(), bottom = 0, right = 0;
+    for (int r = 1; r <= p.rows(); ++r)
+        for (int c = 1; c <= p.columns(); ++c)
+            if (p.at({r, c}) != Problem::Blocked) {
+                top = std::min(top, r);
+                bottom = std::max(bottom, r);
+                left = std::min(left, c);
+                right = std::max(right, c);
+            }
+    const int h = bottom - top + 1, w = right - left + 1;
+    for (int map = 0; map < 8; ++map) {
+        if (map == 1 || map == 3 || map >= 6)
+            if (h != w)
+                continue;
+        bool keeps = true;
+        std::array<std::uint8_t, 64> bits{};
+        for (int r = top; r <= bottom && keeps; ++r)
+            for (int c = left; c <= right && keeps; ++c) {
+                const Cell to = mapped(map, {r - top, c - left}, h, w) + Cell{top, left};
+                keeps = p.at({r, c}) == p.at(to);
+                if (keeps && p.isFree({r, c}))
+                    bits[std::size_t(p_.bitOf({r, c}))] = std::uint8_t(p_.bitOf(to));
+            }
+        if (keeps)
+            maps_.push_back(bits);
+    }
+    if (maps_.empty()) {
+        std::array<std::uint8_t, 64> identity{};
+        for (int b = 0; b < 64; ++b)
+            identity[std::size_t(b)] = std::uint8_t(b);
+        maps_.push_back(identity);
+    }
+    for (int g = 0; g < size(); ++g) {
+        fixed_.emplace_back(p_.size());
+        for (std::uint16_t k = 0; k < p_.size(); ++k)
+            fixed_.back()[k] = image(p_.mask(k), g) == p_.mask(k);
+    }
+}
+
+Mask Symmetries::image(Mask mask, int map) const {
+    Mask out = 0;
+    for (; mask; mask &= mask - 1)
+        out |= Mask(1) << maps_[std::size_t(map)][std::size_t(std::countr_zero(mask))];
+    return out;
+}
+
+Symmetries::Labels Symmetries::labels(const Stack& stack) const {
+    Labels label{};
+    for (int i = 0; i < stack.depth; ++i) {
+        const std::uint16_t k = stack.at[std::size_t(i)];
+        for (Mask m = p_.mask(k); m; m &= m - 1)
+            label[std::size_t(std::countr_zero(m))] = std::uint8_t(p_.pieceOf(k));
+    }
+    return label;
+}
+
+bool Symmetries::leads(const Labels& label, const std::vector<int>& among) const {
+    // Over a group, comparing with each preimage is comparing with each image.
+    for (int g : among)
+        for (int b = 0; b < p_.cells(); ++b) {
+            const std::uint8_t mine = label[std::size_t(b)];
+            const std::uint8_t image = label[maps_[std::size_t(g)][std::size_t(b)]];
+            if (mine != image) {
+                if (image < mine)
+                    return false;
+                break;
+            }
+        }
+    return true;
+}
+
+std::vector<int> Symmetries::distinctImages(const Labels& label) const {
+    std::vector<int> out{0};
+    std::vector<Labels> seen{label};
+    for (int g = 1; g < size(); ++g) {
+        Labels image{};
+        for (int b = 0; b < p_.cells(); ++b)
+            image[maps_[std::size_t(g)][std::size_t(b)]] = label[std::size_t(b)];
+        if (std::find(seen.begin(), seen.end(), image) == seen.end()) {
+            seen.push_back(image);
+            out.push_back(g);
+        }
+    }
+    return out;
+}
+
+Plan plan(const Placements& p, const Symmetries& s) {
+    Plan plan;
+    const Task whole{p.full(), p.pieces(), {}, 1, 0, p.cells()};
+    std::vector<int> all;
+    for (int g = 1; g < s.size(); ++g)
+        all.push_back(g);
+    if (s.size() == 1 || std::popcount(p.pieces()) != p.problem().piecesToPlace()) {
+        plan.stabilizers.push_back(all);
+        plan.tasks.push_back(whole);
+        return plan;
+    }
+    struct Orbit {
+        std::uint16_t index;
+        std::uint64_t size;
+        std::vector<int> stabilizer;
+    };
+    std::vector<Orbit> best;
+    for (unsigned l = p.pieces(); l; l &= l - 1) {
+        const int piece = std::countr_zero(l);
+        std::map<Mask, std::uint16_t> index;
+        for (std::uint16_t k = 0; k < p.size(); ++k)
+            if (p.pieceOf(k) == piece)
+                index.emplace(p.mask(k), k);
+        std::vector<Orbit> orbits;
+        std::map<Mask, bool> seen;
+        for (const auto& [mask, k] : index) {
+            if (seen.count(mask))
+                continue;
+            Orbit o{k, 0, {}};
+            for (int g = 0; g < s.size(); ++g) {
+                const Mask image = s.image(mask, g);
+                if (!seen.count(image)) {
+                    seen[image] = true;
+                    ++o.size;
+                }
+                if (g > 0 && image == mask)
+                    o.stabilizer.push_back(g);
+            }
+            orbits.push_back(std::move(o));
+        }
+        if (best.empty() || orbits.size() < best.size())
+            best = std::move(orbits);
+    }
+    for (Orbit& o : best) {
+        Task t = whole;
+        t.free ^= p.mask(o.index);
+        t.left ^= 1u << p.pieceOf(o.index);
+        t.stack.at[0] = o.index;
+        t.stack.depth = 1;
+        t.weight = o.size;
+        t.root = int(plan.stabilizers.size());
+        t.cells -= 5;
+        plan.stabilizers.push_back(std::move(o.stabilizer));
+        plan.tasks.push_back(t);
+    }
+    return plan;
+}
+
+void split(const Placements& p, Plan& plan, std::size_t enough) {
+    for (int round = 0; round < 3 && plan.tasks.size() < enough; ++round) {
+        std::vector<Task> next;
+        for (const Task& t : plan.tasks) {
+            if (t.free == 0) {
+                next.push_back(t);
+                continue;
+            }
+            p.eachFit(t.free, t.left, [&](std::uint16_t k, Mask rest, int piece) {
+                Task child = t;
+                child.free = rest;
+                child.left ^= 1u << piece;
+                child.cells -= 5;
+                child.stack.at[std::size_t(child.stack.depth++)] = k;
+                next.push_back(child);
+                return true;
+            });
+        }
+        plan.tasks = std::move(next);
+    }
+}
+
+std::uint64_t fixedBy(const Placements& p, const Symmetries& s, int g, const Task& t,
+                      const Cancel* cancel) {
+    for (int i = 0; i < t.stack.depth; ++i)
+        if (!s.fixes(g, t.stack.at[std::size_t(i)]))
+            return 0;
+    std::uint64_t found = 0;
+    Poll poll(cancel);
+    auto run = [&](auto&& self, Mask free, unsigned left) -> void {
+        if (free == 0) {
+            ++found;
+            return;
+        }
+        if (poll.stop())
+            return;
+        p.eachFit(free, left, [&](std::uint16_t k, Mask rest, int piece) {
+            if (s.fixes(g, k))
+                self(self, rest, left ^ (1u << piece));
+            return true;
+        });
+    };
+    run(run, t.free, t.left);
+    return found;
+}
+
+} // namespace tesk::solver::detail

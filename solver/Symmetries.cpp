@@ -1,36 +1,11 @@
 #include "solver/Symmetries.h"
 
+#include "model/Geometry.h"
+
 #include <algorithm>
 #include <map>
 
 namespace tesk::solver::detail {
-
-namespace {
-
-// The eight maps of the plane that keep a box of h x w cells in place (0-based cells); the
-// quarter turns and diagonal mirrors only when the box is square.
-Cell mapped(int map, Cell c, int h, int w) {
-    switch (map) {
-    case 0:
-        return c;
-    case 1:
-        return {w - 1 - c.column, c.row};
-    case 2:
-        return {h - 1 - c.row, w - 1 - c.column};
-    case 3:
-        return {c.column, h - 1 - c.row};
-    case 4:
-        return {c.row, w - 1 - c.column};
-    case 5:
-        return {h - 1 - c.row, c.column};
-    case 6:
-        return {c.column, c.row};
-    default:
-        return {w - 1 - c.column, h - 1 - c.row};
-    }
-}
-
-} // namespace
 
 Symmetries::Symmetries(const Placements& placements) : p_(placements) {
     // Maps of the box around the cells in play (free or placed) that keep every cell's content.
@@ -45,15 +20,16 @@ Symmetries::Symmetries(const Placements& placements) : p_(placements) {
                 right = std::max(right, c);
             }
     const int h = bottom - top + 1, w = right - left + 1;
-    for (int map = 0; map < 8; ++map) {
-        if (map == 1 || map == 3 || map >= 6)
-            if (h != w)
-                continue;
+    for (int map = 0; map < SymmetryCount; ++map) {
+        const Symmetry symmetry = Symmetry(map);
+        if (swapsSides(symmetry) && h != w)
+            continue;
         bool keeps = true;
         std::array<std::uint8_t, 64> bits{};
         for (int r = top; r <= bottom && keeps; ++r)
             for (int c = left; c <= right && keeps; ++c) {
-                const Cell to = mapped(map, {r - top, c - left}, h, w) + Cell{top, left};
+                const Cell to = tesk::image(symmetry, Cell{r - top + 1, c - left + 1}, h, w) +
+                                Cell{top - 1, left - 1};
                 keeps = p.at({r, c}) == p.at(to);
                 if (keeps && p.isFree({r, c}))
                     bits[std::size_t(p_.bitOf({r, c}))] = std::uint8_t(p_.bitOf(to));

@@ -39,7 +39,7 @@ Assistant::Pieces complete(const Position& p, bool whole, const solver::Cancel& 
         if (solver::Found f = solver::first(*problem, &cancel, tray); f.solution) {
             pieces = *f.solution;
             std::stable_partition(pieces.begin(), pieces.end(),
-                                  [&](const solver::Placement& q) { return q.button == tray; });
+                                  [&](const Move& q) { return q.button == tray; });
         }
     } else if (const solver::Hint h = solver::hint(*problem, tray, &cancel); h.placement) {
         pieces.push_back(*h.placement);
@@ -94,8 +94,8 @@ void Assistant::askCompletion(int slot, std::function<void(const Pieces&)> use) 
         });
 }
 
-bool Assistant::lay(const solver::Placement& piece) {
-    return host_.lay(Move::place(piece.button, piece.cells));
+bool Assistant::lay(const Move& piece) {
+    return host_.lay(piece);
 }
 
 void Assistant::noSolution(const Position& p) {
@@ -111,7 +111,7 @@ void Assistant::noSolution(const Position& p) {
 void Assistant::step() {
     if (queue_.empty())
         return;
-    const solver::Placement next = queue_.front();
+    const Move next = queue_.front();
     queue_.erase(queue_.begin());
     if (!lay(next) || queue_.empty())
         interrupt();

@@ -21,7 +21,7 @@ class SolverJobs;
 // sound, count and lock as the player's do.
 class Assistant : public QObject {
 public:
-    using Pieces = std::vector<solver::Placement>;
+    using Pieces = std::vector<Move>;
 
     // What the assistant needs of the window.
     struct Host {
@@ -53,13 +53,13 @@ private:
     void step();
     void askCompletion(int slot, std::function<void(const Pieces&)> use);
     // Lays one piece with the player's moves; false when it could not be laid.
-    bool lay(const solver::Placement& piece);
+    bool lay(const Move& piece);
     // Says the board cannot be completed, then looks for the piece that blocks it.
     void noSolution(const Position& p);
 
     Host host_;
     SolverJobs& jobs_;
-    std::vector<solver::Placement> queue_;
+    std::vector<Move> queue_;
     QTimer steps_;
 };
 

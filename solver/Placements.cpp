@@ -42,6 +42,7 @@ Placements::Placements(const Problem& p, FillOrder order)
         int low;
         int piece;
         Mask mask;
+        Move move;
     };
     std::vector<Item> items;
     for (int button = 1; button <= PieceCount; ++button) {
@@ -50,6 +51,7 @@ Placements::Placements(const Problem& p, FillOrder order)
         const Orientations& o = orientationsOf(button);
         for (int i = 0; i < o.distinct; ++i) {
             const Shape& shape = o.all[std::size_t(i)];
+            const int orientation = orientationIndex(button, shape);
             for (int r = 1; r <= p.rows(); ++r)
                 for (int c = 1; c <= p.columns(); ++c) {
                     Mask m = 0;
@@ -63,7 +65,8 @@ Placements::Placements(const Problem& p, FillOrder order)
                         m |= Mask(1) << b;
                     }
                     if (fits)
-                        items.push_back({std::countr_zero(m), button - 1, m});
+                        items.push_back({std::countr_zero(m), button - 1, m,
+                                         Move::place(button, orientation, Cell{r, c} + shape[0])});
                 }
         }
     }
@@ -77,6 +80,7 @@ Placements::Placements(const Problem& p, FillOrder order)
         ++r.end;
         masks_.push_back(it.mask);
         pieceOf_.push_back(std::uint8_t(it.piece));
+        moves_.push_back(it.move);
         Mask around = 0;
         for (Mask m = it.mask; m; m &= m - 1)
             around |= neighbours_[std::size_t(std::countr_zero(m))];
@@ -91,17 +95,12 @@ int Placements::bitOf(Cell c) const {
     return bitAt_[std::size_t((c.row - 1) * p.columns() + c.column - 1)];
 }
 
-Placement Placements::placement(Mask mask, int piece) const {
-    Placement p{piece + 1, {}};
+Move Placements::placement(Mask mask, int piece) const {
+    PieceCells cells{};
     int i = 0;
     for (Mask m = mask; m; m &= m - 1)
-        p.cells[std::size_t(i++)] = cellOf_[std::size_t(std::countr_zero(m))];
-    std::sort(p.cells.begin(), p.cells.end());
-    return p;
-}
-
-Placement Placements::placement(std::uint16_t k) const {
-    return placement(masks_[k], pieceOf_[k]);
+        cells[std::size_t(i++)] = cellOf_[std::size_t(std::countr_zero(m))];
+    return Move::place(piece + 1, cells);
 }
 
 Solution Placements::solution(const Stack& stack) const {

@@ -51,9 +51,9 @@ public:
     int bitOf(Cell cell) const;
     Cell cellOf(int bit) const { return cellOf_[std::size_t(bit)]; }
 
-    Placement placement(std::uint16_t k) const;
+    Move placement(std::uint16_t k) const { return moves_[k]; }
     // The piece `piece` (button - 1) on the cells of `mask`.
-    Placement placement(Mask mask, int piece) const;
+    Move placement(Mask mask, int piece) const;
     Solution solution(const Stack& stack) const;
     // The same into a solution kept between calls, which then allocates nothing.
     void solution(const Stack& stack, Solution& into) const;
@@ -123,6 +123,8 @@ private:
     // Placements grouped by their lowest bit, then by piece.
     std::vector<Mask> masks_;
     std::vector<std::uint8_t> pieceOf_;
+    // Each placement as the model's move, for the answers.
+    std::vector<Move> moves_;
     std::array<std::array<Range, 12>, 64> ranges_{};
     // For each placement, the free cells beside it; for each cell, its neighbours.
     std::vector<Mask> halo_;

@@ -28,10 +28,6 @@ std::string withArticle(char letter) {
            std::string(1, letter);
 }
 
-bool isPieceShape(int button, std::array<Cell, 5> cells) {
-    return orientationIndex(button, cells) >= 0;
-}
-
 } // namespace
 
 std::string letters(PieceSet pieces) {
@@ -68,17 +64,18 @@ Problem::Builder& Problem::Builder::block(Cell cell) {
     return *this;
 }
 
-Problem::Builder& Problem::Builder::place(const Placement& piece) {
+Problem::Builder& Problem::Builder::place(const Move& piece) {
     if (piece.button < 1 || piece.button > PieceCount)
         throw BadInput("no pentomino has palette button " + std::to_string(piece.button));
     const char letter = pieceOfButton(piece.button).letter;
-    for (const Placement& other : p_.placed_)
+    for (const Move& other : p_.placed_)
         if (other.button == piece.button)
             throw BadInput(std::string("the ") + letter + " is placed twice");
-    if (!isPieceShape(piece.button, piece.cells))
+    if (piece.kind != Move::Kind::Place || piece.orientation < 0)
         throw BadInput(std::string("the squares placed as ") + letter + " do not form " +
                        withArticle(letter));
-    for (const Cell& c : piece.cells) {
+    const PieceCells cells = piece.cells();
+    for (const Cell& c : cells) {
         checkOnBoard(c);
         const char v = p_.grid_[p_.index(c)];
         if (v == Blocked)
@@ -88,11 +85,9 @@ Problem::Builder& Problem::Builder::place(const Placement& piece) {
             throw BadInput(std::string("the ") + letter + " placed at " + cellName(c) +
                            " overlaps the " + v);
     }
-    for (const Cell& c : piece.cells)
+    for (const Cell& c : cells)
         p_.grid_[p_.index(c)] = letter;
-    Placement sorted = piece;
-    std::sort(sorted.cells.begin(), sorted.cells.end());
-    p_.placed_.push_back(sorted);
+    p_.placed_.push_back(piece);
     return *this;
 }
 
@@ -128,7 +123,7 @@ Problem Problem::Builder::finish() const {
     Problem p = p_;
     if (!allowedGiven_)
         p.available_ = allPieces;
-    for (const Placement& placed : p.placed_)
+    for (const Move& placed : p.placed_)
         p.available_ &= PieceSet(~pieceBit(placed.button));
     p.free_ = int(std::count(p.grid_.begin(), p.grid_.end(), Free));
     const int pieces = std::popcount(unsigned(p.available_));
@@ -220,9 +215,7 @@ Problem Problem::fromGrid(std::string_view text, std::string_view allowed) {
         if (cells.size() != 5)
             throw BadInput("the board has " + counted(cells.size(), "square") + " of " + letter +
                            "; a placed piece has 5");
-        Placement piece{k, {}};
-        std::copy(cells.begin(), cells.end(), piece.cells.begin());
-        b.place(piece);
+        b.place(Move::place(k, {cells[0], cells[1], cells[2], cells[3], cells[4]}));
     }
     return b.allow(allowed).finish();
 }
@@ -234,10 +227,7 @@ Problem Problem::of(const Position& position) {
             b.block(c);
     });
     for (int piece = 1; piece <= position.placed(); ++piece) {
-        Placement p{position.BoutonsPris[std::size_t(piece)], {}};
-        for (int k = 1; k <= 5; ++k)
-            p.cells[std::size_t(k - 1)] = position.squares[std::size_t(squareOf(piece, k))];
-        b.place(p);
+        b.place(Move::place(position.BoutonsPris[std::size_t(piece)], position.cellsOf(piece)));
     }
     PieceSet allowed = allPieces;
     const PuzzleEntry& puzzle = position.current();
@@ -247,10 +237,10 @@ Problem Problem::of(const Position& position) {
     return b.allow(allowed).expectPieces(position.NbPiecesTotal).finish();
 }
 
-std::string Problem::grid(const std::vector<Placement>& added) const {
+std::string Problem::grid(const std::vector<Move>& added) const {
     std::vector<char> cells = grid_;
-    for (const Placement& p : added)
-        for (const Cell& c : p.cells)
+    for (const Move& p : added)
+        for (const Cell& c : p.cells())
             cells[index(c)] = pieceOfButton(p.button).letter;
     std::string out;
     for (int r = 0; r < rows_; ++r) {

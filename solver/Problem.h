@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Cell.h"
+#include "model/Move.h"
 #include "model/Position.h"
 
 #include <array>
@@ -21,12 +22,8 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
-// One piece on the board: its palette button (1..12) and its five cells in reading order.
-struct Placement {
-    int button = 0;
-    std::array<Cell, 5> cells{};
-    friend bool operator==(const Placement&, const Placement&) = default;
-};
+// One piece on the board is the model's Move::Place: its palette button, its orientation and
+// its first cell in reading order.
 
 // A set of palette buttons: bit k - 1 for button k.
 using PieceSet = std::uint16_t;
@@ -71,10 +68,10 @@ public:
     PieceSet available() const { return available_; }
     // How many pieces a completion adds.
     int piecesToPlace() const { return free_ / 5; }
-    const std::vector<Placement>& placed() const { return placed_; }
+    const std::vector<Move>& placed() const { return placed_; }
 
     // The board with a completion's pieces written in, as a text grid.
-    std::string grid(const std::vector<Placement>& added = {}) const;
+    std::string grid(const std::vector<Move>& added = {}) const;
 
 private:
     Problem() = default;
@@ -83,7 +80,7 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     std::vector<char> grid_;
-    std::vector<Placement> placed_;
+    std::vector<Move> placed_;
     PieceSet available_ = 0;
     int free_ = 0;
 };
@@ -92,7 +89,7 @@ class Problem::Builder {
 public:
     Builder(int rows, int columns);
     Builder& block(Cell cell);
-    Builder& place(const Placement& piece);
+    Builder& place(const Move& piece);
     // The pieces a completion may use; listing a placed piece is allowed and means nothing.
     Builder& allow(std::string_view letters);
     Builder& allow(PieceSet pieces);

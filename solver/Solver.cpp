@@ -69,14 +69,12 @@ Hint hint(const Problem& problem, int preferred, const Cancel* cancel) {
     // A full board is complete as it stands: there is nothing to add.
     if (s.empty())
         return {std::nullopt, false};
-    for (const Placement& p : s)
+    for (const Move& p : s)
         if (p.button == preferred)
             return {p, false};
     // The piece that covers the first free cell in reading order: the top-left one.
-    const auto top =
-        std::min_element(s.begin(), s.end(), [](const Placement& a, const Placement& b) {
-            return a.cells.front() < b.cells.front();
-        });
+    const auto top = std::min_element(s.begin(), s.end(),
+                                      [](const Move& a, const Move& b) { return a.cell < b.cell; });
     return {*top, false};
 }
 

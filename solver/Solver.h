@@ -21,8 +21,9 @@ private:
     std::atomic<bool> requested_{false};
 };
 
-// A completion: the pieces added to the problem's board, in the order the search laid them.
-using Solution = std::vector<Placement>;
+// A completion: the pieces added to the problem's board, each a Move::Place, in the order the
+// search laid them.
+using Solution = std::vector<Move>;
 
 struct Counts {
     std::uint64_t all = 0;
@@ -43,7 +44,7 @@ struct Answer {
 };
 
 struct Hint {
-    std::optional<Placement> placement;
+    std::optional<Move> placement;
     bool cancelled = false;
 };
 

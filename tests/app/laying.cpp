@@ -20,10 +20,10 @@ bool play(Rules& rules, const std::vector<Move>& moves) {
     return true;
 }
 
-std::vector<Move> movesFor(const Position& p, const Placement& piece) {
+std::vector<Move> movesFor(const Position& p, const Move& piece) {
     Rules rules;
     rules.setPosition(p);
-    return rules.movesToLay(Move::place(piece.button, piece.cells));
+    return rules.movesToLay(piece);
 }
 
 // The cells the newest piece covers on the board, in reading order.
@@ -58,7 +58,7 @@ void Laying::hintsFillEveryBoard() {
             const std::vector<Move> moves = movesFor(rules.position(), *h.placement);
             QVERIFY2(!moves.empty() && moves.back().kind == Move::Kind::Drop, caption);
             QVERIFY2(play(rules, moves), caption);
-            QCOMPARE(newestCells(rules.position()), h.placement->cells);
+            QCOMPARE(newestCells(rules.position()), h.placement->cells());
             QCOMPARE(rules.position().BoutonsPris[std::size_t(rules.position().NbPieces)],
                      h.placement->button);
         }
@@ -89,7 +89,7 @@ void Laying::trayPieceIsUsedWhereItWaits() {
         rules.setPosition(start);
         QVERIFY(play(rules, moves));
         QCOMPARE(rules.position().placed(), start.placed() + 1);
-        QCOMPARE(newestCells(rules.position()), h.placement->cells);
+        QCOMPARE(newestCells(rules.position()), h.placement->cells());
         ++laid;
     }
     QVERIFY(laid > 20);
@@ -105,14 +105,11 @@ void Laying::blockingPieceIsTheOneToTakeBack() {
     for (std::size_t i = 0; i < 3; ++i)
         QVERIFY(play(rules, movesFor(rules.position(), tiling[i])));
     // A piece the tiling uses later, laid where no completion can follow.
-    const Placement& later = tiling[6];
-    Placement wrong{};
+    const Move& later = tiling[6];
+    Move wrong{};
     for (int r = 1; r <= 6 && !wrong.button; ++r)
         for (int c = 1; c <= 10 && !wrong.button; ++c) {
-            Placement p{later.button, later.cells};
-            const Cell shift = Cell{r, c} - later.cells.front();
-            for (Cell& cell : p.cells)
-                cell = cell + shift;
+            const Move p = Move::place(later.button, later.orientation, {r, c});
             Rules tried = rules;
             if (play(tried, movesFor(rules.position(), p)) &&
                 !exists(Problem::of(tried.position())).yes)

@@ -43,8 +43,9 @@ void choose(MainWindow& w, int puzzle) {
 // Lays `count` pieces of a tiling of the current board with real drags.
 bool layFromTiling(MainWindow& w, const solver::Solution& tiling, std::size_t count) {
     for (std::size_t i = 0; i < count && i < tiling.size(); ++i) {
-        const solver::Placement& p = tiling[i];
-        if (!placePiece(w, pieceOfButton(p.button).letter, Cells(p.cells.begin(), p.cells.end())))
+        const PieceCells cells = tiling[i].cells();
+        if (!placePiece(w, pieceOfButton(tiling[i].button).letter,
+                        Cells(cells.begin(), cells.end())))
             return false;
     }
     return true;
@@ -345,8 +346,9 @@ void SolverTools::liveMarkFollowsTheBoard() {
             QTest::mouseRelease(square, Qt::RightButton);
         } else if (choice == 1) {
             // A piece of the tiling, or one dropped wherever it fits first.
-            const solver::Placement& p = tiling[std::size_t(step) % tiling.size()];
-            placePiece(w, pieceOfButton(p.button).letter, Cells(p.cells.begin(), p.cells.end()));
+            const Move& p = tiling[std::size_t(step) % tiling.size()];
+            const PieceCells cells = p.cells();
+            placePiece(w, pieceOfButton(p.button).letter, Cells(cells.begin(), cells.end()));
         } else {
             w.triggerItem(QStringLiteral("Hint1"));
         }

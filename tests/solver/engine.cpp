@@ -37,7 +37,7 @@ Problem emptyBoard(int puzzle) {
 QString completionFault(const Problem& problem, const Solution& solution) {
     std::set<Cell> covered;
     PieceSet used = 0;
-    for (const Placement& p : solution) {
+    for (const Move& p : solution) {
         if (!(problem.available() & pieceBit(p.button)) || (used & pieceBit(p.button)))
             return QStringLiteral("piece %1 not available or used twice").arg(p.button);
         used |= pieceBit(p.button);
@@ -46,7 +46,7 @@ QString completionFault(const Problem& problem, const Solution& solution) {
         } catch (const BadInput& e) {
             return QString::fromStdString(e.what());
         }
-        for (const Cell& c : p.cells) {
+        for (const Cell& c : p.cells()) {
             if (c.row < 1 || c.column < 1 || c.row > problem.rows() ||
                 c.column > problem.columns() || !problem.isFree(c))
                 return QStringLiteral("piece %1 covers a cell that is not free").arg(p.button);
@@ -204,7 +204,7 @@ void SolverEngine::placedFromTilings() {
     });
     QCOMPARE(tilings.size(), std::size_t(8));
     for (const Solution& tiling : tilings)
-        for (const Placement& piece : tiling) {
+        for (const Move& piece : tiling) {
             const Problem placed = Problem::fromGrid(board.grid({piece}));
             std::uint64_t having = 0;
             for (const Solution& other : tilings)
@@ -382,15 +382,16 @@ void SolverEngine::gridAsWritten() {
 void SolverEngine::cancelStopsAtOnce() {
     // Overlapping pieces and pieces on blocked cells come from a builder, not from a grid.
     try {
-        Problem::Builder(3, 5).block({1, 1}).place({7, {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}}});
+        Problem::Builder(3, 5).block({1, 1}).place(
+            Move::place(7, {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}}));
         QFAIL("accepted a piece on a blocked cell");
     } catch (const BadInput& e) {
         QVERIFY2(QString(e.what()).contains("covers a blocked cell"), e.what());
     }
     try {
         Problem::Builder(3, 5)
-            .place({7, {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}}})
-            .place({4, {{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}}});
+            .place(Move::place(7, {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}}))
+            .place(Move::place(4, {{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}}));
         QFAIL("accepted overlapping pieces");
     } catch (const BadInput& e) {
         QVERIFY2(QString(e.what()).contains("overlaps the I"), e.what());

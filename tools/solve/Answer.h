@@ -22,7 +22,7 @@ struct Answer {
     std::vector<std::string> solutions;
     bool exists = false;
     // Hint: the piece and the board with it.
-    std::optional<solver::Placement> hint;
+    std::optional<Move> hint;
     std::string hintGrid;
     // --hint on a full board: nothing to add, the board as it stands.
     bool complete = false;

@@ -86,7 +86,7 @@ void printText(const Answer& a, std::ostream& out) {
             break;
         }
         out << pieceOfButton(a.hint->button).letter;
-        for (const Cell& c : a.hint->cells)
+        for (const Cell& c : a.hint->cells())
             out << ' ' << cellText(c);
         out << '\n' << a.hintGrid;
         break;
@@ -129,7 +129,7 @@ void printJson(const Board& board, const Answer& a, std::ostream& out) {
         std::string hint = "null";
         if (a.hint) {
             std::string cells;
-            for (const Cell& c : a.hint->cells)
+            for (const Cell& c : a.hint->cells())
                 cells += (cells.empty() ? "[" : ", [") + std::to_string(c.row) + ", " +
                          std::to_string(c.column) + "]";
             hint = "{\"piece\": " + quoted(std::string(1, pieceOfButton(a.hint->button).letter)) +

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/SolverJobs.h"
+#include "app/StatusPanel.h"
 
 #include "app/AboutBox.h"
 #include "app/Blinker.h"
@@ -118,7 +119,9 @@ TMain::TMain(const Services& services) : services_(services) {
     statusPalette.setColor(QPalette::WindowText, Qt::black);
     StatusBar2->setPalette(statusPalette);
     StatusBar2->setLastPanelStretches(true);
-    showStartProgress();
+    status_ =
+        std::make_unique<StatusPanel>(*StatusBar2, [this](Text id) { return inLanguage(id); });
+    status_->showStartProgress();
 
     // The window has a timer with no handler bound; it does nothing.
     Timer1 = new QTimer(this);
@@ -137,10 +140,7 @@ TMain::TMain(const Services& services) : services_(services) {
         *jobs_);
     solvability_ = std::make_unique<SolvabilityMark>(
         SolvabilityMark::Host{[this]() -> const Position& { return game_.position(); },
-                              [this](SolvabilityMark::State m) {
-                                  mark_ = m;
-                                  showStatusPanel();
-                              }},
+                              [this](SolvabilityMark::State m) { status_->showMark(m); }},
         *jobs_);
     blinker_ = new Blinker(*table_, this);
     FormCreate();
@@ -256,7 +256,7 @@ void TMain::sync(Change::Kind kind) {
     if (p.progressShown)
         AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed());
     else
-        showStartProgress(); // undone back to the start
+        status_->showStartProgress(); // undone back to the start
     const auto allPuzzleItems = [] {
         std::array<const char*, puzzleCatalogue.size()> items{};
         for (std::size_t i = 0; i < items.size(); ++i)
@@ -298,20 +298,12 @@ void TMain::sync(Change::Kind kind) {
     setControlEnabled(QStringLiteral("Redo1"), game_.canRedo());
 }
 
-void TMain::showStartProgress() {
-    StatusBar2->setPanelText(0, inLanguage(Text::PlacedAtStart));
-    StatusBar2->setPanelText(1, inLanguage(Text::RemainingAtStart));
-}
-
 void TMain::AfficheProgression(int placed, int remaining) {
-    const QString total = QString::number(game_.position().NbPiecesTotal);
-    StatusBar2->setPanelText(0, inLanguage(Text::Placed).arg(QString::number(placed), total));
-    StatusBar2->setPanelText(1, inLanguage(Text::Remaining).arg(QString::number(remaining), total));
+    status_->showProgress(placed, remaining, game_.position().NbPiecesTotal);
 }
 
 void TMain::announce(const QString& text) {
-    announced_ = text;
-    showStatusPanel();
+    status_->announce(text);
 }
 
 void TMain::setControlEnabled(const QString& name, bool enabled) {

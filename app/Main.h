@@ -23,6 +23,7 @@ namespace tesk {
 
 class Blinker;
 class PlayInput;
+class StatusPanel;
 class SolverJobs;
 class RectangleShape;
 class StatusBar;
@@ -145,29 +146,25 @@ private:
     // and text from the rules, then the cue.
     void follow(const Change& change);
     void sync(Change::Kind kind);
-    // The progress texts the window starts with, before any move.
-    void showStartProgress();
     void setControlEnabled(const QString& name, bool enabled);
     void playCue(Cue cue);
     void turn(Transform transform);
     // The solver's side (ToolsCommands.cpp): a piece laid for the player, the answer that the
-    // board cannot be completed, the mark of the status bar's last panel.
+    // board cannot be completed, the blinking of the piece that blocks it.
     bool lay(const Move& place);
     void noSolution();
     void blink(int piece);
-    void showStatusPanel();
 
     Services services_;
     Options options_;
     Game game_;
     std::unique_ptr<Table> table_;
     std::unique_ptr<PlayInput> input_;
+    std::unique_ptr<StatusPanel> status_;
     // Declared after what their answers reach, so they go first, waiting for their threads.
     std::unique_ptr<SolverJobs> jobs_;
     std::unique_ptr<Assistant> assistant_;
     std::unique_ptr<SolvabilityMark> solvability_;
-    QString announced_;
-    SolvabilityMark::State mark_ = SolvabilityMark::State::None;
     Blinker* blinker_ = nullptr;
     Controls controls_;
     TAboutBox* aboutBox_ = nullptr;

@@ -58,36 +58,6 @@ int TMain::blinkingPiece() const {
     return blinker_->piece();
 }
 
-// The last panel: the live mark when it is shown, then what was last said.
-void TMain::showStatusPanel() {
-    QString text = announced_, words;
-    Text what = Text::Working, mark = Text::WorkingMark;
-    switch (mark_) {
-    case SolvabilityMark::State::None:
-        break;
-    case SolvabilityMark::State::Solvable:
-        what = Text::Solvable;
-        mark = Text::SolvableMark;
-        break;
-    case SolvabilityMark::State::Unsolvable:
-        what = Text::NoSolution;
-        mark = Text::NoSolutionMark;
-        break;
-    case SolvabilityMark::State::Working:
-        break;
-    }
-    if (mark_ != SolvabilityMark::State::None) {
-        words = inLanguage(what);
-        text = inLanguage(mark) + (text.isEmpty() ? QString() : "  " + text);
-    }
-    StatusBar2->setPanelText(2, text);
-    // The mark is a sign: its tooltip and what a screen reader reads say it in words.
-    StatusBar2->setPanelDescription(2, words,
-                                    words.isEmpty() || announced_.isEmpty()
-                                        ? words
-                                        : words + QStringLiteral(". ") + announced_);
-}
-
 void TMain::Undo1Click(QObject*) {
     game_.undo();
 }

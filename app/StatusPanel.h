@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/SolvabilityMark.h"
+
+#include <QString>
+#include <functional>
+
+namespace tesk {
+
+class StatusBar;
+enum class Text;
+
+// What the status bar says: the progress in its first two panels, and in the last the live mark
+// when it is shown, then the last words said about a move.
+class StatusPanel {
+public:
+    // `inLanguage` gives a text of the window in its language.
+    StatusPanel(StatusBar& bar, std::function<QString(Text)> inLanguage);
+
+    // The texts the window starts with, before any move.
+    void showStartProgress();
+    void showProgress(int placed, int remaining, int total);
+    // Empty to say nothing.
+    void announce(const QString& text);
+    void showMark(SolvabilityMark::State mark);
+
+private:
+    void showLastPanel();
+
+    StatusBar& bar_;
+    std::function<QString(Text)> inLanguage_;
+    QString announced_;
+    SolvabilityMark::State mark_ = SolvabilityMark::State::None;
+};
+
+} // namespace tesk

@@ -333,7 +333,7 @@ std::string Walk::step() {
         wrong = restart();
     else
         wrong = playMove(moveFor(a));
-    if (wrong.empty())
+    if (wrong.empty() && (a == Undo || a == Redo || a == Start))
         wrong = positionViolations(game_.position());
     if (wrong.empty())
         wrong = historyAgrees();
@@ -348,6 +348,9 @@ std::string Walk::playMove(const Move& m) {
     const Change c = game_.play(m);
     const Position& after = game_.position();
     const std::string what = describe(m);
+    // First, as what follows reads the position's tables.
+    if (const std::string broken = positionViolations(after); !broken.empty())
+        return what + ": " + broken;
     seen[std::string(kindName(m.kind)) +
          (c ? " taken" : std::string(" refused: ") + reasonOf(c.refused))]++;
 

@@ -7,6 +7,7 @@
 #include "model/Pieces.h"
 #include "play/Table.h"
 #include "play/TableGeometry.h"
+#include "tests/support/model/PositionInvariants.h"
 
 #include <QSet>
 #include <QToolButton>
@@ -14,23 +15,30 @@
 namespace tesk::test {
 
 QString invariantViolations(TMain& main) {
-    QStringList v;
     const Position& s = main.state();
+    QStringList v = QString::fromStdString(positionViolations(s)).split('\n', Qt::SkipEmptyParts);
     const TTeskGrille& grid = *main.Grille;
     const int L = grid.LargeurCase();
     const int N = s.NbPieces;
     const auto fail = [&v](const QString& what) { v << what; };
+    if (N < 0 || N > Position::MaxPieces)
+        return v.join(QLatin1Char('\n'));
 
-    if (N < 0 || N > 12)
-        fail(QStringLiteral("NbPieces %1 out of 0..12").arg(N));
-    if (N == 0 && !s.PiecePosee)
-        fail(QStringLiteral("no piece but PiecePosee false"));
-    for (int n = 1; n <= 60; ++n) {
+    if (grid.Lignes() != s.Lignes() || grid.Colonnes() != s.Colonnes())
+        fail(QStringLiteral("the grid shows %1 x %2 cells of a %3 x %4 board")
+                 .arg(grid.Lignes())
+                 .arg(grid.Colonnes())
+                 .arg(s.Lignes())
+                 .arg(s.Colonnes()));
+    bool minosComplete = true;
+    for (int n = 1; n <= Position::MaxMinos; ++n) {
         const bool live = n <= 5 * N;
-        if (live != (main.table().Minos[std::size_t(n)] != nullptr))
+        if (live != (main.table().Minos[std::size_t(n)] != nullptr)) {
             fail(QStringLiteral("Minos[%1] %2").arg(n).arg(live ? "empty" : "not empty"));
+            minosComplete = false;
+        }
     }
-    if (!v.isEmpty())
+    if (!minosComplete)
         return v.join(QLatin1Char('\n'));
 
     // Names: each live square bears its number, and no other live component bears it.
@@ -54,44 +62,22 @@ QString invariantViolations(TMain& main) {
                      .arg(n)
                      .arg(square->width())
                      .arg(square->height()));
-        const int piece = pieceOfSquare(n);
-        const int button = s.BoutonsPris[std::size_t(piece)];
-        if (button < 1 || button > 12)
-            fail(QStringLiteral("BoutonsPris[%1] = %2").arg(piece).arg(button));
-        else if (square->ShapeColor() != pieceOfButton(button).colour)
+        const int button = s.BoutonsPris[std::size_t(pieceOfSquare(n))];
+        if (button >= 1 && button <= PieceCount &&
+            square->ShapeColor() != pieceOfButton(button).colour)
             fail(QStringLiteral("square %1 not in the colour of its piece").arg(n));
     }
     for (const TTeskShape* square : main.findChildren<TTeskShape*>())
         if (!square->isDisposed() && !inTable.contains(square))
             fail(QStringLiteral("live square %1 not in Minos").arg(square->objectName()));
 
-    // Plateau holds only free, blocked and live square numbers, each live number at most once.
-    QHash<int, Cell> cellOf;
-    for (int r = 1; r <= Position::PlateauRows; ++r)
-        for (int c = 1; c <= Position::PlateauColumns; ++c) {
-            const int value = s.Plateau[std::size_t(r)][std::size_t(c)];
-            const bool onBoard = r <= grid.Lignes() && c <= grid.Colonnes();
-            if (value == Position::Free || (value == Position::Blocked && onBoard))
-                continue;
-            if (!onBoard || value < 1 || value > 5 * N || cellOf.contains(value))
-                fail(QStringLiteral("Plateau[%1][%2] = %3").arg(r).arg(c).arg(value));
-            cellOf.insert(value, Cell{r, c});
-        }
-
-    const bool trayPiece = !s.PiecePosee && N >= 1;
+    // Pixels: each placed square on its cell, the tray piece's squares on the cells of Forme.
+    const int tray = s.trayPiece();
     for (int n = 1; n <= 5 * N; ++n) {
+        if (pieceOfSquare(n) == tray)
+            continue;
         const TTeskShape* square = main.table().Minos[std::size_t(n)];
-        const bool inTray = trayPiece && pieceOfSquare(n) == N;
-        if (inTray) {
-            if (cellOf.contains(n))
-                fail(QStringLiteral("tray square %1 on Plateau").arg(n));
-            continue;
-        }
-        if (!cellOf.contains(n)) {
-            fail(QStringLiteral("placed square %1 covers no cell").arg(n));
-            continue;
-        }
-        const Cell cell = cellOf.value(n);
+        const Cell cell = s.squares[std::size_t(n)];
         const QPoint expected = boardPosition(grid, cell);
         if (square->pos() != expected)
             fail(QStringLiteral("square %1 at (%2, %3), its cell (%4, %5) wants (%6, %7)")
@@ -103,37 +89,30 @@ QString invariantViolations(TMain& main) {
                      .arg(expected.x())
                      .arg(expected.y()));
     }
-
-    if (trayPiece) {
+    if (tray) {
         QList<QPoint> fromForme, fromSquares;
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c)
                 if (s.Forme[std::size_t(r)][std::size_t(c)] == 5)
                     fromForme << trayPosition({r, c}, L);
-        for (int n = 5 * N - 4; n <= 5 * N; ++n)
-            fromSquares << main.table().Minos[std::size_t(n)]->pos();
-        std::sort(fromForme.begin(), fromForme.end(), [](QPoint a, QPoint b) {
+        for (const int n : {1, 2, 3, 4, 5})
+            fromSquares << main.table().Minos[std::size_t(squareOf(tray, n))]->pos();
+        const auto readingOrder = [](QPoint a, QPoint b) {
             return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
-        });
-        std::sort(fromSquares.begin(), fromSquares.end(), [](QPoint a, QPoint b) {
-            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
-        });
+        };
+        std::sort(fromForme.begin(), fromForme.end(), readingOrder);
+        std::sort(fromSquares.begin(), fromSquares.end(), readingOrder);
         if (fromForme != fromSquares)
             fail(QStringLiteral("tray squares do not stand at the cells of Forme"));
     }
 
     // Palette buttons: a piece on the board has its button off, the piece in the tray has it on.
-    QSet<int> buttons;
     for (int k = 1; k <= N; ++k) {
         const int button = s.BoutonsPris[std::size_t(k)];
-        if (button < 1 || button > 12)
+        if (button < 1 || button > PieceCount)
             continue;
-        if (buttons.contains(button))
-            fail(QStringLiteral("button %1 holds two pieces").arg(button));
-        buttons.insert(button);
         const bool enabled = main.speedButton(paletteButtonName(button))->isEnabled();
-        const bool placed = !(trayPiece && k == N);
-        if (enabled == placed)
+        if (enabled != (k == tray))
             fail(QStringLiteral("button of piece %1 %2")
                      .arg(k)
                      .arg(enabled ? "enabled" : "disabled"));

@@ -9,10 +9,10 @@ class TMain;
 
 namespace tesk::test {
 
-// Everything that must hold between two moves of a game on a live window: square numbers,
-// the Minos table, component names, the cells of Plateau, BoutonsPris, the palette buttons and
-// the squares' positions in the tray and on the board. Empty when all holds; otherwise one line
-// per violation.
+// Everything that must hold between two moves of a game on a live window: all that must hold of
+// its position (positionViolations), and the window's side of it: the grid, the Minos table,
+// component names, the squares' sizes, colours and pixels in the tray and on the board, the
+// palette buttons. Empty when all holds; otherwise one line per violation.
 QString invariantViolations(TMain& main);
 
 } // namespace tesk::test

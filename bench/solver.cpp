@@ -17,7 +17,7 @@ namespace {
 
 solver::Problem emptyBoard(int puzzle) {
     Rules rules;
-    rules.select(puzzle);
+    rules.play(Move::select(puzzle));
     return solver::Problem::of(rules.position());
 }
 

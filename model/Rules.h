@@ -75,15 +75,14 @@ public:
     // Goes back or forth to a position of the same game, one that the history kept.
     Change restore(const Position& position);
 
-    // The moves one by one, as play() plays them.
+private:
+    // The moves one by one, once play() has checked them.
     Change take(int button);
     Change turn(Transform transform);
     Change drop(int square, Cell target);
     Change takeBack(int square);
     Change newGame();
     Change select(int puzzle);
-
-private:
     void clearCellsOf(int piece);
 
     Position p_;

@@ -26,9 +26,9 @@ Change randomMove(Rules& rules, QRandomGenerator& random) {
     const Position& p = rules.position();
     const int kind = int(random.bounded(100));
     if (kind < 25)
-        return rules.take(int(random.bounded(1, PieceCount + 1)));
+        return rules.play(Move::take(int(random.bounded(1, PieceCount + 1))));
     if (kind < 45)
-        return rules.turn(Transform(random.bounded(4)));
+        return rules.play(Move::turn(Transform(random.bounded(4))));
     if (p.NbPieces == 0)
         return {};
     const int square = int(random.bounded(1, p.NbMinos() + 1));
@@ -36,11 +36,11 @@ Change randomMove(Rules& rules, QRandomGenerator& random) {
         // Half of the drops where the piece fits first, so that the board fills up.
         if (random.bounded(2) == 0)
             if (const std::optional<Cell> cell = rules.firstFit(square))
-                return rules.drop(square, *cell);
-        return rules.drop(square, {int(random.bounded(1, p.Lignes() + 1)),
-                                   int(random.bounded(1, p.Colonnes() + 1))});
+                return rules.play(Move::drop(square, *cell));
+        return rules.play(Move::drop(square, {int(random.bounded(1, p.Lignes() + 1)),
+                                              int(random.bounded(1, p.Colonnes() + 1))}));
     }
-    return rules.takeBack(square);
+    return rules.play(Move::takeBack(square));
 }
 
 // The positions a game passes through: the start, then one after each step, every `every`-th
@@ -107,14 +107,14 @@ void playAndRecord(Rules& rules, History& history, QRandomGenerator& random, Pat
 // Lays the piece of `letter` on the first cell where it fits as the player would: taken, turned
 // a quarter `turns` times and dropped, each move recorded.
 void lay(Rules& rules, History& history, char letter, int turns) {
-    rules.take(buttonOf(letter));
+    rules.play(Move::take(buttonOf(letter)));
     history.record(rules.position());
     for (int i = 0; i < turns; ++i) {
-        rules.turn(Transform::RotationPlus90);
+        rules.play(Move::turn(Transform::RotationPlus90));
         history.record(rules.position());
     }
     const int lead = rules.leadSquare(rules.position().NbPieces);
-    rules.drop(lead, *rules.firstFit(lead));
+    rules.play(Move::drop(lead, *rules.firstFit(lead)));
     history.record(rules.position());
 }
 
@@ -149,7 +149,7 @@ void HistoryTest::randomGameUndoneToItsStartAndRedoneToItsEnd() {
     const quint32 seed = seedFromEnvironment(20260114) + quint32(puzzle);
     QRandomGenerator random(seed);
     Rules rules;
-    rules.select(puzzle);
+    rules.play(Move::select(puzzle));
     History history(rules.position());
 
     Path path(rules.position());
@@ -167,7 +167,7 @@ void HistoryTest::aLongGameIsUndoneToItsStartAndRedoneToItsEnd() {
     const quint32 seed = seedFromEnvironment(20260321);
     QRandomGenerator random(seed);
     Rules rules;
-    rules.select(int(random.bounded(quint32(puzzleCatalogue.size()))));
+    rules.play(Move::select(int(random.bounded(quint32(puzzleCatalogue.size())))));
     History history(rules.position());
 
     Path path(rules.position(), 100);
@@ -198,7 +198,7 @@ void HistoryTest::aNewMoveClearsWhatWasUndone() {
     Rules rules;
     const Position start = rules.position();
     History history(start);
-    rules.take(buttonOf('U'));
+    rules.play(Move::take(buttonOf('U')));
     history.record(rules.position());
     const Position taken = rules.position();
     // Two turns, one step or two, undone; then two others, one step or two.
@@ -206,10 +206,10 @@ void HistoryTest::aNewMoveClearsWhatWasUndone() {
         std::optional<History::Group> group;
         if (inAGroup)
             group.emplace(history);
-        rules.turn(first);
+        rules.play(Move::turn(first));
         history.record(rules.position());
         QVERIFY(!history.canRedo()); // at once, in a group too
-        rules.turn(second);
+        rules.play(Move::turn(second));
         history.record(rules.position());
     };
     turnTwice(undoneInAGroup, Transform::RotationPlus90, Transform::SymetrieH);
@@ -234,11 +234,11 @@ void HistoryTest::aNewMoveClearsWhatWasUndone() {
 
 void HistoryTest::aMoveThatChangesNothingIsNone() {
     Rules rules;
-    rules.take(buttonOf('I'));
-    rules.drop(rules.leadSquare(1), {1, 1});
+    rules.play(Move::take(buttonOf('I')));
+    rules.play(Move::drop(rules.leadSquare(1), {1, 1}));
     History history(rules.position());
     // The piece dropped back where it stands.
-    QVERIFY(rules.drop(rules.leadSquare(1), {1, 1}));
+    QVERIFY(rules.play(Move::drop(rules.leadSquare(1), {1, 1})));
     history.record(rules.position());
     QVERIFY(!history.canUndo());
 }
@@ -291,10 +291,10 @@ void HistoryTest::aGroupThatEndsWhereItBeganRecordsNothing() {
             const int lead = rules.leadSquare(1);
             const Cell from = rules.position().squares[std::size_t(lead)];
             const Cell to{rules.position().Lignes(), 1};
-            QVERIFY(from != to && rules.drop(lead, to));
+            QVERIFY(from != to && rules.play(Move::drop(lead, to)));
             history.record(rules.position());
             QVERIFY(!history.canRedo());
-            QVERIFY(rules.drop(lead, from));
+            QVERIFY(rules.play(Move::drop(lead, from)));
             history.record(rules.position());
         }
         QVERIFY(history.canRedo());
@@ -309,18 +309,18 @@ void HistoryTest::aGroupThatEndsWhereItBeganRecordsNothing() {
 void HistoryTest::undoInAGroupUndoesItsMovesSoFar() {
     Rules rules;
     History history(rules.position());
-    rules.take(buttonOf('U'));
+    rules.play(Move::take(buttonOf('U')));
     history.record(rules.position());
     const Position taken = rules.position();
     Position turned;
     {
         History::Group group(history);
-        rules.turn(Transform::RotationPlus90);
+        rules.play(Move::turn(Transform::RotationPlus90));
         history.record(rules.position());
         turned = rules.position();
         QVERIFY(rules.restore(history.undo()) && rules.position() == taken);
         QVERIFY(rules.restore(history.redo()) && rules.position() == turned);
-        rules.turn(Transform::SymetrieH);
+        rules.play(Move::turn(Transform::SymetrieH));
         history.record(rules.position());
     }
     // What the group did after the undo is a step of its own.

@@ -174,7 +174,7 @@ void RulesTest::fits() {
     QCOMPARE(rules.fits(square, target), fits);
 
     const Position before = p;
-    const Change change = rules.drop(square, target);
+    const Change change = rules.play(Move::drop(square, target));
     QCOMPARE(bool(change), fits);
     if (!fits)
         QVERIFY(rules.position() == before);
@@ -216,7 +216,7 @@ void RulesTest::placementIsMeasuredFromTheLeadSquare() {
                          "......\n"
                          "tray X\n");
     QVERIFY(full.firstFit(full.leadSquare(3)));
-    full.drop(full.leadSquare(3), *full.firstFit(full.leadSquare(3)));
+    full.play(Move::drop(full.leadSquare(3), *full.firstFit(full.leadSquare(3))));
     QCOMPARE(textOf(full.position()), QStringLiteral("puzzle N5x6 locked\n"
                                                      "IIIII.\n"
                                                      "LLLLX.\n"
@@ -228,7 +228,7 @@ void RulesTest::placementIsMeasuredFromTheLeadSquare() {
                          "....................\n"
                          "....................\n"
                          "tray I\n");
-    none.turn(Transform::RotationPlus90);
+    none.play(Move::turn(Transform::RotationPlus90));
     QVERIFY(!none.firstFit(none.leadSquare(1)));
 }
 
@@ -237,11 +237,11 @@ void RulesTest::orientationIsToldFromTheWayThePieceIsTaken() {
         for (bool mirrored : {false, true})
             for (int quarterTurns = 0; quarterTurns < 4; ++quarterTurns) {
                 Rules rules;
-                rules.take(button);
+                rules.play(Move::take(button));
                 if (mirrored)
-                    rules.turn(Transform::SymetrieV);
+                    rules.play(Move::turn(Transform::SymetrieV));
                 for (int i = 0; i < quarterTurns; ++i)
-                    rules.turn(Transform::RotationPlus90);
+                    rules.play(Move::turn(Transform::RotationPlus90));
                 const Position& p = rules.position();
                 const Shape shape = normalized(
                     {p.squares[1], p.squares[2], p.squares[3], p.squares[4], p.squares[5]});
@@ -260,15 +260,15 @@ void RulesTest::orientationIsToldFromTheWayThePieceIsTaken() {
             }
     // Minus a quarter turn is three quarter turns clockwise; the I upright is a quarter turn.
     Rules rules;
-    rules.take(buttonOf('L'));
-    rules.turn(Transform::RotationMoins90);
+    rules.play(Move::take(buttonOf('L')));
+    rules.play(Move::turn(Transform::RotationMoins90));
     const Position& p = rules.position();
     const Orientation o = orientationOf(
         buttonOf('L'),
         normalized({p.squares[1], p.squares[2], p.squares[3], p.squares[4], p.squares[5]}));
     QVERIFY(!o.mirrored && o.quarterTurns == 3);
-    rules.take(buttonOf('I'));
-    rules.turn(Transform::RotationMoins90);
+    rules.play(Move::take(buttonOf('I')));
+    rules.play(Move::turn(Transform::RotationMoins90));
     const Position& q = rules.position();
     QCOMPARE(orientationOf(buttonOf('I'), normalized({q.squares[1], q.squares[2], q.squares[3],
                                                       q.squares[4], q.squares[5]}))
@@ -279,7 +279,7 @@ void RulesTest::orientationIsToldFromTheWayThePieceIsTaken() {
 void RulesTest::dropMovesTheWholePiece() {
     Rules rules = rulesAt("puzzle N5x6\n......\n......\n......\n......\n......\ntray U\n");
     const int N = rules.position().NbPieces;
-    Change c = rules.drop(squareOf(N, 3), {3, 3}); // the bottom middle square of the U
+    Change c = rules.play(Move::drop(squareOf(N, 3), {3, 3})); // the bottom middle square of the U
     QVERIFY(c.kind == Change::Kind::Dropped && c.committed && c.piece == 1);
     QCOMPARE(textOf(rules.position()), QStringLiteral("puzzle N5x6 locked\n"
                                                       "......\n"
@@ -291,7 +291,7 @@ void RulesTest::dropMovesTheWholePiece() {
     QVERIFY(!rules.isAvailable(buttonOf('U')));
 
     // Moving it again keeps each square's number on its new cell.
-    c = rules.drop(squareOf(N, 1), {3, 4});
+    c = rules.play(Move::drop(squareOf(N, 1), {3, 4}));
     QVERIFY(c.kind == Change::Kind::Dropped && c.committed);
     const Position& p = rules.position();
     QCOMPARE(p.at({3, 4}), 1);
@@ -305,12 +305,12 @@ void RulesTest::dropMovesTheWholePiece() {
 void RulesTest::takingAndReplacing() {
     Rules rules;
     QVERIFY(!rules.position().progressShown);
-    Change c = rules.take(buttonOf('L'));
+    Change c = rules.play(Move::take(buttonOf('L')));
     QVERIFY(c.kind == Change::Kind::Took && !c.replaced && c.piece == 1);
     QVERIFY(rules.canTurn());
     QVERIFY(!rules.canChoosePuzzle());
     QCOMPARE(rules.position().placed(), 0);
-    c = rules.take(buttonOf('P'));
+    c = rules.play(Move::take(buttonOf('P')));
     QVERIFY(c.kind == Change::Kind::Took && c.replaced && c.piece == 1);
     QCOMPARE(rules.position().BoutonsPris[1], buttonOf('P'));
     QCOMPARE(rules.position().squares[5], (Cell{2, 2}));
@@ -322,7 +322,7 @@ void RulesTest::takingAndReplacing() {
 void RulesTest::turningWalksTheEightOrientations() {
     for (int button = 1; button <= PieceCount; ++button) {
         Rules rules;
-        rules.take(button);
+        rules.play(Move::take(button));
         std::vector<Shape> seen;
         const Transform steps[] = {Transform::RotationPlus90, Transform::RotationPlus90,
                                    Transform::RotationPlus90, Transform::SymetrieV,
@@ -332,7 +332,7 @@ void RulesTest::turningWalksTheEightOrientations() {
             const Position& p = rules.position();
             seen.push_back(
                 normalized({p.squares[1], p.squares[2], p.squares[3], p.squares[4], p.squares[5]}));
-            QVERIFY(rules.turn(t).kind == Change::Kind::Turned);
+            QVERIFY(rules.play(Move::turn(t)).kind == Change::Kind::Turned);
             for (int k = 1; k < 5; ++k) {
                 const Cell a = rules.position().squares[std::size_t(k)];
                 const Cell b = rules.position().squares[std::size_t(k + 1)];
@@ -359,7 +359,7 @@ void RulesTest::takeBackRenumbersTheLaterPieces() {
                           "..........\n"
                           "tray X\n");
     QCOMPARE(rules.position().BoutonsPris[1], buttonOf('U'));
-    const Change c = rules.takeBack(squareAt(rules, {3, 2}));
+    const Change c = rules.play(Move::takeBack(squareAt(rules, {3, 2})));
     QVERIFY(c.kind == Change::Kind::TookBack && c.piece == 1 && c.piecesBefore == 4);
     const Position& p = rules.position();
     QCOMPARE(textOf(p), QStringLiteral("puzzle N6x10 locked\n"
@@ -387,9 +387,9 @@ void RulesTest::thePieceInTheTrayCannotBeTakenBack() {
     Rules rules = rulesAt("puzzle N5x6\n......\n......\n......\n......\n......\ntray W\n");
     const Position before = rules.position();
     QVERIFY(!rules.canTakeBack(3));
-    QVERIFY(!rules.takeBack(3));
-    QVERIFY(!rules.takeBack(0));
-    QVERIFY(!rules.takeBack(6));
+    QVERIFY(!rules.play(Move::takeBack(3)));
+    QVERIFY(!rules.play(Move::takeBack(0)));
+    QVERIFY(!rules.play(Move::takeBack(6)));
     QVERIFY(rules.position() == before);
 }
 
@@ -414,7 +414,7 @@ void RulesTest::everyPuzzleFromTheTable() {
     QFETCH(int, freeCells);
     QFETCH(QString, usable);
     Rules rules;
-    QVERIFY(rules.select(puzzle).kind == Change::Kind::Selected);
+    QVERIFY(rules.play(Move::select(puzzle)).kind == Change::Kind::Selected);
     const Position fresh = rules.position();
     const PuzzleEntry& e = puzzleCatalogue[std::size_t(puzzle)];
     QCOMPARE(fresh.NbPiecesTotal, e.NbPiecesTotal);
@@ -438,33 +438,33 @@ void RulesTest::everyPuzzleFromTheTable() {
 
     // Play a little, then a new game: the same position as after the choice.
     const int first = buttonOf(usable.at(0).toLatin1());
-    rules.take(first);
-    QVERIFY(!rules.select(puzzle)); // locked
+    rules.play(Move::take(first));
+    QVERIFY(!rules.play(Move::select(puzzle))); // locked
     Cell target{};
     for (int r = 1; r <= e.Lignes && target.row == 0; ++r)
         for (int c = 1; c <= e.Colonnes && target.row == 0; ++c)
             if (rules.fits(1, {r, c}))
                 target = {r, c};
     QVERIFY(target.row != 0);
-    QVERIFY(rules.drop(1, target));
+    QVERIFY(rules.play(Move::drop(1, target)));
     QVERIFY(!rules.isAvailable(first));
-    QVERIFY(rules.newGame().kind == Change::Kind::NewGame);
+    QVERIFY(rules.play(Move::newGame()).kind == Change::Kind::NewGame);
     QVERIFY(rules.position() == fresh);
 }
 
 void RulesTest::refusedCommandsChangeNothing() {
     Rules rules;
     const Position start = rules.position();
-    QVERIFY(!rules.turn(Transform::RotationPlus90)); // nothing in the tray
-    QVERIFY(!rules.take(0));
-    QVERIFY(!rules.take(13));
-    QVERIFY(!rules.drop(1, {1, 1})); // no square 1
-    QVERIFY(!rules.select(30));
+    QVERIFY(!rules.play(Move::turn(Transform::RotationPlus90))); // nothing in the tray
+    QVERIFY(!rules.play(Move::take(0)));
+    QVERIFY(!rules.play(Move::take(13)));
+    QVERIFY(!rules.play(Move::drop(1, {1, 1}))); // no square 1
+    QVERIFY(!rules.play(Move::select(30)));
     QVERIFY(rules.position() == start);
 
-    rules.select(puzzleIndex("N5x6"));
+    rules.play(Move::select(puzzleIndex("N5x6")));
     const Position fiveBySix = rules.position();
-    QVERIFY(!rules.take(buttonOf('T'))); // not a piece of this board
+    QVERIFY(!rules.play(Move::take(buttonOf('T')))); // not a piece of this board
     QVERIFY(rules.position() == fiveBySix);
 
     // A solved board: every piece is on it, none can be taken, and none fits anywhere else.
@@ -478,8 +478,8 @@ void RulesTest::refusedCommandsChangeNothing() {
     const Position full = solved.position();
     QCOMPARE(full.NbPieces, 12);
     for (int button = 1; button <= PieceCount; ++button)
-        QVERIFY(!solved.take(button));
-    QVERIFY(!solved.drop(1, {3, 3}));
+        QVERIFY(!solved.play(Move::take(button)));
+    QVERIFY(!solved.play(Move::drop(1, {3, 3})));
     QVERIFY(solved.position() == full);
 }
 

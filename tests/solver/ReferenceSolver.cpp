@@ -268,7 +268,7 @@ private:
 // The rules as a new game of the puzzle leaves them: its board laid out, nothing taken.
 Rules rulesAtNewGame(int puzzle) {
     Rules rules;
-    if (!rules.select(puzzle))
+    if (!rules.play(Move::select(puzzle)))
         throw std::invalid_argument("no such puzzle");
     return rules;
 }

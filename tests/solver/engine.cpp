@@ -28,7 +28,7 @@ int puzzleNamed(const char* caption) {
 
 Problem emptyBoard(int puzzle) {
     Rules rules;
-    rules.select(puzzle);
+    rules.play(Move::select(puzzle));
     return Problem::of(rules.position());
 }
 

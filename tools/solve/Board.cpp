@@ -75,7 +75,7 @@ Board loadBoard(const Options& o) {
     if (o.puzzle) {
         const int puzzle = findPuzzle(*o.puzzle);
         Rules rules;
-        rules.select(puzzle);
+        rules.play(Move::select(puzzle));
         return made(captionOf(puzzle), puzzleCatalogue[std::size_t(puzzle)].item,
                     [&] { return withPieces(Problem::of(rules.position()), o.pieces); });
     }

@@ -22,9 +22,9 @@ bool takeAny(Rules& rules, std::mt19937& rng) {
             usable.push_back(button);
     if (usable.empty())
         return false;
-    rules.take(usable[std::size_t(pick(rng, int(usable.size())))]);
+    rules.play(Move::take(usable[std::size_t(pick(rng, int(usable.size())))]));
     for (int turns = pick(rng, 8); turns > 0; --turns)
-        rules.turn(Transform(pick(rng, 4)));
+        rules.play(Move::turn(Transform(pick(rng, 4))));
     return true;
 }
 
@@ -32,7 +32,7 @@ bool takeAny(Rules& rules, std::mt19937& rng) {
 
 Position playedPosition(std::mt19937& rng, int puzzle, int pieces) {
     Rules rules;
-    rules.select(puzzle);
+    rules.play(Move::select(puzzle));
     for (int tries = 0; rules.position().placed() < pieces && tries < 40; ++tries) {
         if (!takeAny(rules, rng))
             break;
@@ -44,7 +44,7 @@ Position playedPosition(std::mt19937& rng, int puzzle, int pieces) {
                 if (rules.fits(square, {r, c}))
                     targets.push_back({r, c});
         if (!targets.empty())
-            rules.drop(square, targets[std::size_t(pick(rng, int(targets.size())))]);
+            rules.play(Move::drop(square, targets[std::size_t(pick(rng, int(targets.size())))]));
     }
     if (rules.position().trayPiece() == 0 && pick(rng, 2) == 0)
         takeAny(rules, rng);

@@ -64,4 +64,17 @@ PieceCells cellsAt(int button, int orientation, Cell anchor) {
     return at(orientationsOf(button).made[std::size_t(orientation)], anchor);
 }
 
+LetterSquares letterSquares(const std::vector<std::string_view>& rows) {
+    LetterSquares found;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            if (const int button = buttonOf(rows[r][c])) {
+                std::vector<Cell>& cells = found.of[std::size_t(button)];
+                if (cells.empty())
+                    found.order.push_back(button);
+                cells.push_back({int(r + 1), int(c + 1)});
+            }
+    return found;
+}
+
 } // namespace tesk

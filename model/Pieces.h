@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace tesk {
 
@@ -76,5 +78,13 @@ Orientation orientationOf(int button, const Shape& shape);
 int orientationIndex(int button, const PieceCells& cells);
 // The cells of the piece in orientation 0..7 with its first cell in reading order on `anchor`.
 PieceCells cellsAt(int button, int orientation, Cell anchor);
+
+// The squares each pentomino letter marks on a board written as rows of text, a character a
+// cell (row 1 first), each letter's in reading order; other characters mark none.
+struct LetterSquares {
+    std::array<std::vector<Cell>, PieceCount + 1> of; // by palette button
+    std::vector<int> order;                           // buttons by their first square
+};
+LetterSquares letterSquares(const std::vector<std::string_view>& rows);
 
 } // namespace tesk

@@ -77,8 +77,7 @@ std::optional<Position> Position::fromText(std::string_view text) {
 
     Position blocked = p;
     forEachBlockedCell(p.current(), [&](Cell c) { blocked.at(c) = Blocked; });
-    std::vector<char> order; // the letters on the board, in reading order of first squares
-    std::array<std::vector<Cell>, PieceCount + 1> cellsOf;
+    std::vector<std::string_view> board;
     for (int r = 1; r <= p.Lignes(); ++r) {
         const std::string& line = lines[std::size_t(r)];
         if (int(line.size()) != p.Colonnes())
@@ -90,19 +89,17 @@ std::optional<Position> Position::fromText(std::string_view text) {
                 return std::nullopt;
             if (ch == '#' || ch == '.')
                 continue;
-            const int button = buttonOf(ch);
-            if (button == 0)
+            if (buttonOf(ch) == 0)
                 return std::nullopt;
-            if (cellsOf[std::size_t(button)].empty())
-                order.push_back(ch);
-            cellsOf[std::size_t(button)].push_back({r, c});
         }
+        board.push_back(line);
     }
     p.Plateau = blocked.Plateau;
-    for (char letter : order) {
-        const int button = buttonOf(letter);
-        const std::vector<Cell>& cells = cellsOf[std::size_t(button)];
-        if (cells.size() != 5 || letter == tray)
+    // Pieces numbered in reading order of their first squares.
+    const LetterSquares squares = letterSquares(board);
+    for (int button : squares.order) {
+        const std::vector<Cell>& cells = squares.of[std::size_t(button)];
+        if (cells.size() != 5 || pieceOfButton(button).letter == tray)
             return std::nullopt;
         if (orientationIndex(button, {cells[0], cells[1], cells[2], cells[3], cells[4]}) < 0)
             return std::nullopt;

@@ -196,19 +196,14 @@ Problem Problem::fromGrid(std::string_view text, std::string_view allowed) {
                            counted(lines[r].size(), "cell") + ", row 1 has " +
                            std::to_string(columns));
     Builder b(int(lines.size()), int(columns));
-    // Each letter's squares, gathered first: a piece is checked as a whole.
-    std::array<std::vector<Cell>, PieceCount + 1> squares;
     for (std::size_t r = 0; r < lines.size(); ++r)
-        for (std::size_t c = 0; c < columns; ++c) {
-            const Cell cell{int(r + 1), int(c + 1)};
-            const char ch = lines[r][c];
-            if (ch == Blocked)
-                b.block(cell);
-            else if (ch != Free)
-                squares[std::size_t(buttonOf(ch))].push_back(cell);
-        }
+        for (std::size_t c = 0; c < columns; ++c)
+            if (lines[r][c] == Blocked)
+                b.block({int(r + 1), int(c + 1)});
+    // Each letter's squares, gathered first: a piece is checked as a whole.
+    const LetterSquares squares = letterSquares(lines);
     for (int k = 1; k <= PieceCount; ++k) {
-        const std::vector<Cell>& cells = squares[std::size_t(k)];
+        const std::vector<Cell>& cells = squares.of[std::size_t(k)];
         if (cells.empty())
             continue;
         const char letter = pieceOfButton(k).letter;

@@ -57,17 +57,15 @@ Change Game::apply(const Move& move, bool endsStep) {
 }
 
 Change Game::undo() {
-    if (!history_.canUndo())
-        return {};
-    const Change change = rules_.restore(history_.undo());
-    report(change);
-    return change;
+    return history_.canUndo() ? back(history_.undo()) : Change{};
 }
 
 Change Game::redo() {
-    if (!history_.canRedo())
-        return {};
-    const Change change = rules_.restore(history_.redo());
+    return history_.canRedo() ? back(history_.redo()) : Change{};
+}
+
+Change Game::back(const Position& kept) {
+    const Change change = rules_.restore(kept);
     report(change);
     return change;
 }

@@ -47,6 +47,8 @@ private:
     // Each move expanded into the player's moves, or the first refusal.
     Refusal expand(const std::vector<Move>& moves, std::vector<Move>& steps) const;
     Change apply(const Move& move, bool endsStep);
+    // Goes back or forth to a position the history kept.
+    Change back(const Position& kept);
     void report(const Change& change);
 
     Rules rules_;

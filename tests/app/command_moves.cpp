@@ -10,7 +10,6 @@
 #include "tests/support/WindowMouse.h"
 
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <functional>
 
 using namespace tesk;
@@ -37,16 +36,9 @@ void press(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
     QTest::qWait(0);
 }
 
-// A wheel event as the desktop delivers one, over the tray.
+// A wheel turn over the tray.
 void wheel(MainWindow& w, int angle) {
-    QWidget* client = w->ClientArea;
-    const QPoint at = trayBounds(w->Grille->LargeurCase()).center();
-    QWidget* under = client->childAt(at);
-    QWidget* target = under ? under : client;
-    QWheelEvent event(target->mapFrom(client, at), client->mapToGlobal(at), QPoint(),
-                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(target, &event);
+    w.wheel(trayBounds(w->Grille->LargeurCase()).center(), angle);
 }
 
 using Command = std::function<void(MainWindow&)>;

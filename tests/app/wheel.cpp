@@ -9,7 +9,6 @@
 
 #include <QFrame>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 
 using namespace tesk;
 using namespace tesk::test;
@@ -17,19 +16,6 @@ using namespace tesk::test;
 namespace {
 
 const QString rot = QStringLiteral("C:\\Tesks\\Rot.wav");
-
-// A wheel event as the desktop delivers one: to the control under the pointer, on to its
-// parents until one takes it.
-void wheel(MainWindow& w, QPoint at, int angle) {
-    QWidget* client = w->ClientArea;
-    QWidget* under = client->childAt(at);
-    QWidget* target = under ? under : client;
-    QWheelEvent event(target->mapFrom(client, at), client->mapToGlobal(at), QPoint(),
-                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(target, &event);
-    QTest::qWait(0);
-}
 
 QPoint overTray(MainWindow& w) {
     return trayBounds(w->Grille->LargeurCase()).center();
@@ -70,7 +56,7 @@ void Wheel::aNotchTurnsThePieceAsTheTurningCommandsDo() {
         QVERIFY(placePiece(*w, 'I', cellsFrom(QStringLiteral("2,7 3,7 4,7 5,7 6,7"))));
         take(*w, QStringLiteral("L"));
     }
-    wheel(turned, onBoard ? overBoard(turned) : overTray(turned), angle);
+    turned.wheel(onBoard ? overBoard(turned) : overTray(turned), angle);
     const QStringList words = command.split(QLatin1Char(' '));
     for (int i = 0; i < (words.size() > 1 ? 2 : 1); ++i)
         clicked.clickButton(words.front());
@@ -83,25 +69,25 @@ void Wheel::aFineWheelTurnsOncePerWholeNotch() {
     MainWindow w;
     take(w, QStringLiteral("N"));
     const Cells start = trayCells(*w);
-    wheel(w, overBoard(w), 40);
-    wheel(w, overTray(w), 40);
+    w.wheel(overBoard(w), 40);
+    w.wheel(overTray(w), 40);
     QCOMPARE(trayCells(*w), start);
-    wheel(w, overBoard(w), 40);
+    w.wheel(overBoard(w), 40);
     const Cells once = trayCells(*w);
     QVERIFY(once != start);
     // Half a notch up, then half a notch down: the way back starts a notch of its own.
-    wheel(w, overBoard(w), 60);
-    wheel(w, overBoard(w), -60);
-    wheel(w, overBoard(w), -59);
+    w.wheel(overBoard(w), 60);
+    w.wheel(overBoard(w), -60);
+    w.wheel(overBoard(w), -59);
     QCOMPARE(trayCells(*w), once);
-    wheel(w, overBoard(w), -1);
+    w.wheel(overBoard(w), -1);
     QCOMPARE(trayCells(*w), start);
     QCOMPARE(w.sound.played.count(rot), 2);
 }
 
 void Wheel::elsewhereOrWithNoPieceInTheTrayTheWheelDoesNothing() {
     MainWindow w;
-    wheel(w, overBoard(w), 120);
+    w.wheel(overBoard(w), 120);
     QCOMPARE(w.sound.played, QStringList());
     take(w, QStringLiteral("W"));
     const QStringList taken = gameSnapshot(*w);
@@ -113,15 +99,15 @@ void Wheel::elsewhereOrWithNoPieceInTheTrayTheWheelDoesNothing() {
         QPoint(w->ClientArea->width() / 2, w->ClientArea->height() - 5) // the status bar
     };
     for (const QPoint at : elsewhere) {
-        wheel(w, at, 120);
+        w.wheel(at, 120);
         QCOMPARE(gameSnapshot(*w), taken);
     }
     QCOMPARE(w.sound.played, cues);
     // Once on the board, the piece turns no more.
     w.drag(w.square(1), w.cellCentre(1, 1));
     const QStringList dropped = gameSnapshot(*w);
-    wheel(w, overBoard(w), 120);
-    wheel(w, overTray(w), -120);
+    w.wheel(overBoard(w), 120);
+    w.wheel(overTray(w), -120);
     QCOMPARE(gameSnapshot(*w), dropped);
 }
 

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace tesk::test {
 
@@ -56,6 +58,17 @@ void MainWindow::drag(TTeskShape* square, QPoint to, int steps) {
         QTest::mouseMove(square, square->mapFrom(client, p));
     }
     QTest::mouseRelease(square, Qt::LeftButton, {}, square->mapFrom(client, to));
+}
+
+void MainWindow::wheel(QPoint at, int angle) {
+    QWidget* client = main->ClientArea;
+    QWidget* under = client->childAt(at);
+    QWidget* target = under ? under : client;
+    QWheelEvent event(target->mapFrom(client, at), client->mapToGlobal(at), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
+    QTest::qWait(0);
 }
 
 } // namespace tesk::test

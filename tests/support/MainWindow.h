@@ -39,6 +39,9 @@ struct MainWindow {
     // The client-area point at the centre of grid cell (row, column).
     QPoint cellCentre(int row, int column) const;
     TTeskShape* square(int n) const;
+    // A wheel event as the desktop delivers one: to the control under the client-area point,
+    // on to its parents until one takes it.
+    void wheel(QPoint at, int angle);
 };
 
 } // namespace tesk::test

@@ -12,6 +12,8 @@
 #   wait_while_alive SECONDS PID COMMAND...
 #                                   runs COMMAND every 0.1 s until it succeeds; fails if PID
 #                                   ends first or the time runs out
+#   why_not_ready PID WHAT          after one of these waits failed: "ended before it was
+#                                   ready", or "WHAT within 10 s" while PID still runs
 x_session_pids=()
 
 read_announced() {
@@ -36,6 +38,14 @@ wait_while_alive() {
     done
 }
 
+why_not_ready() {
+    if kill -0 "$1" 2>/dev/null; then
+        echo "$2 within 10 s"
+    else
+        echo "ended before it was ready"
+    fi
+}
+
 # The server answers once its socket is there and a client gets a reply through it.
 x_server_answers() {
     [ -S "/tmp/.X11-unix/X${DISPLAY#:}" ] && timeout 5 xdpyinfo >/dev/null 2>&1
@@ -48,7 +58,7 @@ x_wm_announced() {
 
 # One try: the processes it starts join x_session_pids; on failure x_session_failure says why.
 x_session_try() {
-    local work=$1 wm=$2 fd display server
+    local work=$1 wm=$2 fd display server manager
     # Xvfb picks a free display itself (it takes the first number whose sockets it can bind,
     # which no other server can then take) and writes that number to the descriptor it is
     # given once it accepts clients. -noreset: by default the server resets when its last
@@ -62,29 +72,22 @@ x_session_try() {
     display=$(read_announced "$fd" "$server" 10) || display=""
     exec {fd}>&-
     if [ -z "$display" ]; then
-        x_session_failure="Xvfb $(x_session_ended "$server" "gave no display number")"
+        x_session_failure="Xvfb $(why_not_ready "$server" "gave no display number")"
         return 1
     fi
     export DISPLAY=:$display
     if ! wait_while_alive 10 "$server" x_server_answers; then
-        x_session_failure="Xvfb on $DISPLAY $(x_session_ended "$server" "did not answer")"
+        x_session_failure="Xvfb on $DISPLAY $(why_not_ready "$server" "did not answer")"
         return 1
     fi
     [ "$wm" = wm ] || return 0
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    x_session_pids+=($!)
-    if ! wait_while_alive 10 $! x_wm_announced; then
-        x_session_failure="openbox on $DISPLAY $(x_session_ended $! "did not take the screen")"
+    manager=$!
+    x_session_pids+=("$manager")
+    if ! wait_while_alive 10 "$manager" x_wm_announced; then
+        x_session_failure="openbox on $DISPLAY"
+        x_session_failure+=" $(why_not_ready "$manager" "did not take the screen")"
         return 1
-    fi
-}
-
-# Why a wait for process PID failed: it ended, or it did not do WHAT in time.
-x_session_ended() {
-    if kill -0 "$1" 2>/dev/null; then
-        echo "$2 within 10 s"
-    else
-        echo "ended before it was ready"
     fi
 }
 

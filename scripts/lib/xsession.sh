@@ -7,8 +7,9 @@
 #   x_session_pids                  the processes to stop, last started last
 #   stop_x_session                  stops them, in the reverse order of their start
 #   stop_pids PID...                asks the processes to end, then kills what is left
-#   read_announced FD PID SECONDS   prints the line that process PID writes to descriptor FD;
-#                                   fails if it ends first or the time runs out
+#   read_announced FD SECONDS       prints the line read from descriptor FD, a pipe from a
+#                                   process; fails if the process ends first (so the pipe does)
+#                                   or the time runs out
 #   wait_while_alive SECONDS PID COMMAND...
 #                                   runs COMMAND every 0.1 s until it succeeds; fails if PID
 #                                   ends first or the time runs out
@@ -17,15 +18,9 @@
 x_session_pids=()
 
 read_announced() {
-    local fd=$1 pid=$2 line="" part
-    local deadline=$((SECONDS + $3))
-    # A read that times out keeps what it got of the line: the rest comes with the next one.
-    until read -r -t 0.1 part <&"$fd"; do
-        line+=$part
-        kill -0 "$pid" 2>/dev/null || return 1
-        [ $SECONDS -lt "$deadline" ] || return 1
-    done
-    echo "$line$part"
+    local line
+    # One read for the whole time: a read that times out may lose what it had of the line.
+    read -r -t "$2" line <&"$1" && [ -n "$line" ] && echo "$line"
 }
 
 wait_while_alive() {
@@ -64,15 +59,19 @@ x_session_try() {
     # given once it accepts clients. -noreset: by default the server resets when its last
     # client leaves, and a reset drops the connections still being set up, so a probe that
     # leaves while the window manager connects would make the window manager fail.
-    exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -noreset -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp \
-        >"$work/xvfb.log" 2>&1 &
+    # The server holds the only write end of the pipe, so the read ends if it ends.
+    exec {fd}< <(exec Xvfb -displayfd 3 -noreset -screen 0 "${X_SCREEN:-1024x768x24}" \
+        -nolisten tcp 3>&1 >"$work/xvfb.log" 2>&1)
     server=$!
     x_session_pids+=("$server")
-    display=$(read_announced "$fd" "$server" 10) || display=""
-    exec {fd}>&-
+    display=$(read_announced "$fd" 10) || display=""
+    exec {fd}<&-
     if [ -z "$display" ]; then
         x_session_failure="Xvfb $(why_not_ready "$server" "gave no display number")"
+        # What a server that hangs at its start is waiting for (xkbcomp is one of its children).
+        if kill -0 "$server" 2>/dev/null; then
+            ps -o pid,stat,etime,wchan:24,args -p "$server" --ppid "$server" >>"$work/xvfb.log"
+        fi
         return 1
     fi
     export DISPLAY=:$display

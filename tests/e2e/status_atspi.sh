@@ -90,13 +90,13 @@ a11y_bus_owned() {
 start_buses() {
     local fd pid address
     # A private session bus: the daemon writes its address to the descriptor it is given once
-    # it listens.
-    exec {fd}<> <(:)
-    dbus-daemon --session --nofork --nopidfile --print-address="$fd" >"$work/dbus.log" 2>&1 &
+    # it listens, and holds the only write end of that pipe.
+    exec {fd}< <(exec dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>&1 >"$work/dbus.log" 2>&1)
     pid=$!
     bus_pids+=("$pid")
-    address=$(read_announced "$fd" "$pid" 10) || address=""
-    exec {fd}>&-
+    address=$(read_announced "$fd" 10) || address=""
+    exec {fd}<&-
     if [ -z "$address" ]; then
         bus_failure="the session bus $(why_not_ready "$pid" "gave no address")"
         return 1

@@ -96,6 +96,14 @@ start_x_session() {
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     export QT_QPA_PLATFORM=xcb
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER
+    # The probes: without them every try would fail as if the server did not answer.
+    local tool
+    for tool in xdpyinfo ${wm:+xprop}; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "$tool is missing (x11-utils; scripts/setup installs it)" >&2
+            return 1
+        fi
+    done
     for try in 1 2 3; do
         first=${#x_session_pids[@]}
         x_session_failure=""

@@ -229,7 +229,8 @@ for _ in $(seq 50); do
     restored_ok && break
     sleep 0.1
 done
-restored_ok || fail "restored, the window is $((ww + fl + fr))x$((wh + ft + fb)) at ($((wx - fl)), $((wy - ft))), not 452x345 at (192, 111)"
+# The state tells a request the window manager left undone from a restore the game did not size.
+restored_ok || fail "restored, the window is $((ww + fl + fr))x$((wh + ft + fb)) at ($((wx - fl)), $((wy - ft))), not 452x345 at (192, 111) ($(xprop -id "$window" _NET_WM_STATE 2>&1))"
 cx=$wx
 cy=$((wy + menu))
 expect "the board and the piece where they were, in the restored window" \

@@ -181,21 +181,32 @@ bool TMain::event(QEvent* event) {
     case QEvent::WindowStateChange:
         if (windowState() & Qt::WindowMaximized)
             leftMaximized_ = true;
+        else if (leftMaximized_)
+            // A window manager may restore the window to the very bounds it had maximized, and
+            // then no move or resize follows: look again until the frame is known.
+            for (int ms : {0, 50, 200, 500, 1000})
+                QTimer::singleShot(ms, this, [this] { fitRestored(); });
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        if (leftMaximized_ && !restoreFramed_ && windowState() == Qt::WindowNoState) {
-            const QSize frame = frameGeometry().size() - size();
-            if (frame.width() > 0 && frame.height() > 0) {
-                restoreFramed_ = true;
-                resize(QSize(452, 345) - frame);
-            }
-        }
+        fitRestored();
         break;
     default:
         break;
     }
     return QMainWindow::event(event);
+}
+
+void TMain::fitRestored() {
+    if (!leftMaximized_ || restoreFramed_ || windowState() != Qt::WindowNoState)
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return;
+    restoreFramed_ = true;
+    resize(QSize(452, 345) - frame);
+    if (pos() != QPoint(192, 111))
+        move(192, 111);
 }
 
 void TMain::run(Handler handler, QObject* sender) {

@@ -145,6 +145,8 @@ private:
     // The window follows a change of the game: the table first, then every enabled state, tick
     // and text from the rules, then the cue.
     void follow(const Change& change);
+    // Restored from maximized, the window comes back to its own bounds, frame included.
+    void fitRestored();
     void sync(Change::Kind kind);
     void setControlEnabled(const QString& name, bool enabled);
     void playCue(Cue cue);

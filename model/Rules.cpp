@@ -6,49 +6,13 @@ namespace tesk {
 
 namespace {
 
-PieceCells trayCells(const Position& p) {
-    return p.cellsOf(p.NbPieces);
-}
-
 // Where the squares of the piece in the tray go when it is turned, in reading order.
 PieceCells turnedTray(const Position& p, Transform t) {
-    PieceCells cells = trayCells(p);
+    PieceCells cells = p.cellsOf(p.NbPieces);
     for (Cell& c : cells)
         c = image(symmetryOf(t), c, TrayBox, TrayBox);
     std::sort(cells.begin(), cells.end());
     return cells;
-}
-
-// The fewest turns that give the tray piece the shape wanted, tried in the order of the menu.
-std::vector<Transform> turnsTo(const PieceCells& start, const Shape& wanted) {
-    constexpr Transform order[] = {Transform::RotationPlus90, Transform::RotationMoins90,
-                                   Transform::SymetrieV, Transform::SymetrieH};
-    struct Node {
-        PieceCells cells;
-        std::vector<Transform> turns;
-    };
-    std::vector<Node> level{{start, {}}};
-    std::vector<Shape> seen;
-    for (int depth = 0; depth <= 4; ++depth) {
-        std::vector<Node> next;
-        for (const Node& node : level) {
-            const Shape shape = normalized(node.cells);
-            if (shape == wanted)
-                return node.turns;
-            if (std::find(seen.begin(), seen.end(), shape) != seen.end())
-                continue;
-            seen.push_back(shape);
-            for (Transform t : order) {
-                Node turned{node.cells, node.turns};
-                for (Cell& c : turned.cells)
-                    c = image(symmetryOf(t), c, TrayBox, TrayBox);
-                turned.turns.push_back(t);
-                next.push_back(std::move(turned));
-            }
-        }
-        level = std::move(next);
-    }
-    return {};
 }
 
 Change refused(Refusal why) {
@@ -317,29 +281,6 @@ Change Rules::play(const Move& m) {
     }
     }
     return {};
-}
-
-std::vector<Move> Rules::movesToLay(const Move& place) const {
-    if (place.kind != Move::Kind::Place || canPlay(place) != Refusal::None)
-        return {};
-    std::vector<Move> moves;
-    Rules r = *this;
-    const int tray = p_.trayPiece();
-    if (!tray || p_.BoutonsPris[std::size_t(tray)] != place.button) {
-        moves.push_back(Move::take(place.button));
-        r.take(place.button);
-    }
-    const PieceCells board = place.cells();
-    for (Transform t : turnsTo(trayCells(r.p_), normalized(board))) {
-        moves.push_back(Move::turn(t));
-        r.turn(t);
-    }
-    // The tray and the placement are the same shape: their first cells in reading order match.
-    const int square = squareOf(r.p_.NbPieces, 1);
-    PieceCells inTray = trayCells(r.p_);
-    std::sort(inTray.begin(), inTray.end());
-    moves.push_back(Move::drop(square, r.p_.squares[std::size_t(square)] + (board[0] - inTray[0])));
-    return moves;
 }
 
 Change Rules::restore(const Position& position) {

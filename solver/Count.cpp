@@ -50,20 +50,42 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
 }
 
 std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
-    if (free == 0)
-        return 1;
+    if (cells <= 10)
+        return last(free, left, cells);
     if (poll_.stop())
         return 0;
     Memo::Slot* slot = memo_.slot(free, left, cells);
     std::uint64_t sum = 0;
     if (slot && Memo::find(slot, free, left, sum))
         return sum;
-    p_.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
+    auto child = [&](std::uint16_t, Mask rest, int piece) {
         sum += run(rest, left ^ (1u << piece), cells - 5);
         return true;
-    });
+    };
+    // The last pieces are quicker tried than weighed.
+    if (cells <= 15)
+        p_.eachCover(free, left, child);
+    else
+        p_.eachFit(free, left, child);
     if (slot && !poll_.cancelled())
         Memo::store(slot, free, left, sum);
+    return sum;
+}
+
+std::uint64_t Counter::last(Mask free, unsigned left, int cells) const {
+    if (cells == 0)
+        return 1;
+    auto fits = [&](Mask rest, unsigned pieces) {
+        const int piece = p_.pieceOn(rest);
+        return piece >= 0 && (pieces >> piece & 1);
+    };
+    if (cells == 5)
+        return fits(free, left);
+    std::uint64_t sum = 0;
+    p_.eachCover(free, left, [&](std::uint16_t, Mask rest, int piece) {
+        sum += fits(rest, left ^ (1u << piece));
+        return true;
+    });
     return sum;
 }
 

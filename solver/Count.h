@@ -42,6 +42,9 @@ public:
     bool cancelled() const { return poll_.cancelled(); }
 
 private:
+    // The last one or two pieces: each placement at the lowest free cell, the rest one piece.
+    std::uint64_t last(Mask free, unsigned left, int cells) const;
+
     const Placements& p_;
     Memo& memo_;
     Poll poll_;

@@ -62,23 +62,46 @@ public:
     // and leaves no region too small to fill, until visit returns false; false then.
     template <typename Visit>
     bool eachFit(Mask free, unsigned left, Visit&& visit) const {
+        return each<true>(free, left, visit);
+    }
+    // The same without the look at the regions left: for the last pieces, which are quicker
+    // tried than weighed.
+    template <typename Visit>
+    bool eachCover(Mask free, unsigned left, Visit&& visit) const {
+        return each<false>(free, left, visit);
+    }
+
+    // The piece (button - 1) whose placement covers exactly `mask`, -1 for none.
+    int pieceOn(Mask mask) const {
+        for (std::size_t i = std::size_t((mask * 0x9e3779b97f4a7c15ull) >> shapeShift_);;
+             i = (i + 1) & (shapes_.size() - 1)) {
+            const Shape5& s = shapes_[i];
+            if (s.mask == mask || s.mask == 0)
+                return s.mask ? s.piece : -1;
+        }
+    }
+
+private:
+    template <bool Halo, typename Visit>
+    bool each(Mask free, unsigned left, Visit&& visit) const {
         const auto& at = ranges_[std::size_t(std::countr_zero(free))];
+        const Mask taken = ~free;
+        const Mask* const masks = masks_.data();
         for (unsigned l = left; l; l &= l - 1) {
             const int piece = std::countr_zero(l);
             const Range r = at[std::size_t(piece)];
-            for (std::uint16_t k = r.begin; k < r.end; ++k) {
-                const Mask m = masks_[k];
-                if ((m & free) != m)
+            for (const Mask *m = masks + r.begin, *end = masks + r.end; m != end; ++m) {
+                if ((*m & taken) != 0)
                     continue;
-                const Mask rest = free ^ m;
-                if (!isolates(k, rest) && !visit(k, rest, piece))
+                const auto k = std::uint16_t(m - masks);
+                const Mask rest = free ^ *m;
+                if ((!Halo || !isolates(k, rest)) && !visit(k, rest, piece))
                     return false;
             }
         }
         return true;
     }
 
-private:
     struct Range {
         std::uint16_t begin = 0;
         std::uint16_t end = 0;
@@ -127,6 +150,13 @@ private:
     // For each placement, the free cells beside it; for each cell, its neighbours.
     std::vector<Mask> halo_;
     std::array<Mask, 64> neighbours_{};
+    // Every placement's mask by hash, open addressed: at most half full.
+    struct Shape5 {
+        Mask mask = 0;
+        int piece = -1;
+    };
+    std::vector<Shape5> shapes_;
+    int shapeShift_ = 64;
 };
 
 // Polls a cancel request every few thousand nodes, so a search stops well within a millisecond.

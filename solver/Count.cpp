@@ -13,6 +13,8 @@ namespace tesk::solver::detail {
 namespace {
 // Fills with fewer free cells than this are quicker searched again than looked up.
 constexpr int rememberFrom = 10;
+// Fills of at most this many free cells are counted from the tilings of their region.
+constexpr int regionsFrom = 25;
 } // namespace
 
 Memo::Memo(int cells) {
@@ -49,43 +51,129 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
     s->check.store(data ^ free, std::memory_order_relaxed);
 }
 
+Regions::Regions(const Placements& p, Poll& poll)
+    : p_(p), poll_(poll), exact_(std::popcount(p.pieces()) * 5 == p.cells()), sums_(13),
+      touched_(13) {
+    keys_.assign(std::size_t(1) << 13, 0);
+    spans_.assign(keys_.size(), {});
+    shift_ = 64 - 13;
+}
+
+Regions::Span* Regions::find(Mask free) {
+    std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> shift_);
+    while (keys_[i] != 0 && keys_[i] != free)
+        i = (i + 1) & (keys_.size() - 1);
+    keys_[i] = free;
+    return &spans_[i];
+}
+
+void Regions::grow() {
+    std::vector<Mask> keys = std::move(keys_);
+    std::vector<Span> spans = std::move(spans_);
+    keys_.assign(keys.size() * 2, 0);
+    spans_.assign(keys.size() * 2, {});
+    --shift_;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0)
+            *find(keys[i]) = spans[i];
+}
+
+Regions::Span Regions::tilings(Mask free, int cells) {
+    if (2 * (used_ + 1) > keys_.size())
+        grow();
+    Span* known = find(free);
+    if (known->size != 0 || known->begin != 0)
+        return *known;
+    // Once cancelled the count is thrown away, and with it what this table holds.
+    if (poll_.stop())
+        return {};
+    ++used_;
+    const int depth = cells / 5;
+    std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
+    std::vector<std::uint16_t>& touched = touched_[std::size_t(depth)];
+    if (sums.empty())
+        sums.assign(4096, 0);
+    auto add = [&](unsigned pieces, std::uint64_t n) {
+        if (sums[pieces] == 0)
+            touched.push_back(std::uint16_t(pieces));
+        sums[pieces] += n;
+    };
+    if (cells == 5) {
+        if (const int piece = p_.pieceOn(free); piece >= 0)
+            add(1u << piece, 1);
+    } else if (cells == 10) {
+        // Two pieces: the rest is one placement or none.
+        p_.eachOfAll<false>(free, [&](std::uint16_t, Mask rest, int piece) {
+            const int other = p_.pieceOn(rest);
+            if (other >= 0 && other != piece)
+                add(1u << piece | 1u << other, 1);
+        });
+    } else {
+        auto child = [&](std::uint16_t, Mask rest, int piece) {
+            const unsigned bit = 1u << piece;
+            const Span s = tilings(rest, cells - 5);
+            for (std::uint32_t i = s.begin; i < s.begin + s.size; ++i) {
+                const std::uint64_t e = entries_[i];
+                if (!(e & bit))
+                    add(unsigned(e & 0xfff) | bit, e >> 12);
+            }
+        };
+        if (cells <= 15)
+            p_.eachOfAll<false>(free, child);
+        else
+            p_.eachOfAll<true>(free, child);
+    }
+    const Span s{std::uint32_t(entries_.size()), std::uint32_t(touched.size())};
+    std::sort(touched.begin(), touched.end());
+    for (std::uint16_t pieces : touched) {
+        entries_.push_back(sums[pieces] << 12 | pieces);
+        sums[pieces] = 0;
+    }
+    touched.clear();
+    // Found again by its place, as the table may have grown meanwhile; an empty span is told
+    // from an unknown one by a begin past the end.
+    Span* slot = find(free);
+    *slot = s.size ? s : Span{std::uint32_t(entries_.size()) + 1, 0};
+    return *slot;
+}
+
+std::uint64_t Regions::count(Mask free, unsigned left, int cells) {
+    const Span s = tilings(free, cells);
+    if (exact_) {
+        // Every piece left is used: the one entry of exactly those, found by halves.
+        const std::uint64_t* e = entries_.data() + s.begin;
+        std::uint32_t lo = 0, hi = s.size;
+        while (lo < hi) {
+            const std::uint32_t mid = (lo + hi) / 2;
+            if ((e[mid] & 0xfff) < left)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo < s.size && (e[lo] & 0xfff) == left ? e[lo] >> 12 : 0;
+    }
+    std::uint64_t sum = 0;
+    for (std::uint32_t i = s.begin; i < s.begin + s.size; ++i)
+        if ((entries_[i] & 0xfff & ~left) == 0)
+            sum += entries_[i] >> 12;
+    return sum;
+}
+
 std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
-    if (cells <= 10)
-        return last(free, left, cells);
+    if (cells <= regionsFrom)
+        return cells == 0 ? 1 : regions_.count(free, left, cells);
     if (poll_.stop())
         return 0;
     Memo::Slot* slot = memo_.slot(free, left, cells);
     std::uint64_t sum = 0;
     if (slot && Memo::find(slot, free, left, sum))
         return sum;
-    auto child = [&](std::uint16_t, Mask rest, int piece) {
+    p_.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
         sum += run(rest, left ^ (1u << piece), cells - 5);
         return true;
-    };
-    // The last pieces are quicker tried than weighed.
-    if (cells <= 15)
-        p_.eachCover(free, left, child);
-    else
-        p_.eachFit(free, left, child);
+    });
     if (slot && !poll_.cancelled())
         Memo::store(slot, free, left, sum);
-    return sum;
-}
-
-std::uint64_t Counter::last(Mask free, unsigned left, int cells) const {
-    if (cells == 0)
-        return 1;
-    auto fits = [&](Mask rest, unsigned pieces) {
-        const int piece = p_.pieceOn(rest);
-        return piece >= 0 && (pieces >> piece & 1);
-    };
-    if (cells == 5)
-        return fits(free, left);
-    std::uint64_t sum = 0;
-    p_.eachCover(free, left, [&](std::uint16_t, Mask rest, int piece) {
-        sum += fits(rest, left ^ (1u << piece));
-        return true;
-    });
     return sum;
 }
 
@@ -148,7 +236,12 @@ FillOrder fillOrderFor(const Problem& problem) {
 }
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel) {
-    const Placements p(problem, fillOrderFor(problem));
+    return countCompletions(problem, fillOrderFor(problem), threads, cancel);
+}
+
+Counts countCompletions(const Problem& problem, FillOrder order, int threads,
+                        const Cancel* cancel) {
+    const Placements p(problem, order);
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);

@@ -33,21 +33,51 @@ private:
     int shift_ = 64;
 };
 
+// The tilings of the small regions a count ends in, by any of the pieces: for each region, the
+// sets of pieces that tile it with how many ways each. A count reaches the same region with
+// many different pieces left, and most regions have no tiling at all whatever the pieces.
+class Regions {
+public:
+    Regions(const Placements& placements, Poll& poll);
+    // The tilings of `free` (`cells` free cells) that use pieces of `left` only.
+    std::uint64_t count(Mask free, unsigned left, int cells);
+
+private:
+    struct Span {
+        std::uint32_t begin = 0, size = 0;
+    };
+    // A region's tilings as words of count << 12 | pieces used, in entries_.
+    Span tilings(Mask free, int cells);
+    Span* find(Mask free);
+    void grow();
+
+    const Placements& p_;
+    Poll& poll_;
+    // Whether every piece left is used by every completion.
+    bool exact_;
+    std::vector<Mask> keys_; // 0 for an empty slot
+    std::vector<Span> spans_;
+    std::size_t used_ = 0;
+    int shift_ = 64;
+    std::vector<std::uint64_t> entries_;
+    // Per depth, the sums of a region being worked out, by the pieces used, and which are set.
+    std::vector<std::vector<std::uint64_t>> sums_;
+    std::vector<std::vector<std::uint16_t>> touched_;
+};
+
 class Counter {
 public:
     Counter(const Placements& placements, Memo& memo, const Cancel* cancel)
-        : p_(placements), memo_(memo), poll_(cancel) {}
+        : p_(placements), memo_(memo), poll_(cancel), regions_(placements, poll_) {}
     // The completions of a fill with `cells` free cells left; 0 once cancelled.
     std::uint64_t run(Mask free, unsigned left, int cells);
     bool cancelled() const { return poll_.cancelled(); }
 
 private:
-    // The last one or two pieces: each placement at the lowest free cell, the rest one piece.
-    std::uint64_t last(Mask free, unsigned left, int cells) const;
-
     const Placements& p_;
     Memo& memo_;
     Poll poll_;
+    Regions regions_;
 };
 
 // Calls work() on `threads` threads, the calling one among them, and waits for them all.
@@ -65,5 +95,7 @@ void onThreads(int threads, Work&& work) {
 FillOrder fillOrderFor(const Problem& problem);
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel);
+// The same in a given order.
+Counts countCompletions(const Problem& problem, FillOrder order, int threads, const Cancel* cancel);
 
 } // namespace tesk::solver::detail

@@ -75,6 +75,10 @@ Placements::Placements(const Problem& p, FillOrder order)
         if (r.begin == r.end)
             r.begin = r.end = std::uint16_t(masks_.size());
         ++r.end;
+        Range& all = lowest_[std::size_t(it.low)];
+        if (all.begin == all.end)
+            all.begin = all.end = std::uint16_t(masks_.size());
+        ++all.end;
         masks_.push_back(it.mask);
         pieceOf_.push_back(std::uint8_t(it.piece));
         Mask around = 0;

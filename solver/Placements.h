@@ -62,13 +62,39 @@ public:
     // and leaves no region too small to fill, until visit returns false; false then.
     template <typename Visit>
     bool eachFit(Mask free, unsigned left, Visit&& visit) const {
-        return each<true>(free, left, visit);
+        const auto& at = ranges_[std::size_t(std::countr_zero(free))];
+        const Mask taken = ~free;
+        const Mask* const masks = masks_.data();
+        for (unsigned l = left; l; l &= l - 1) {
+            const int piece = std::countr_zero(l);
+            const Range r = at[std::size_t(piece)];
+            for (const Mask *m = masks + r.begin, *end = masks + r.end; m != end; ++m) {
+                if ((*m & taken) != 0)
+                    continue;
+                const auto k = std::uint16_t(m - masks);
+                const Mask rest = free ^ *m;
+                if (!isolates(k, rest) && !visit(k, rest, piece))
+                    return false;
+            }
+        }
+        return true;
     }
-    // The same without the look at the regions left: for the last pieces, which are quicker
-    // tried than weighed.
-    template <typename Visit>
-    bool eachCover(Mask free, unsigned left, Visit&& visit) const {
-        return each<false>(free, left, visit);
+
+    // Every available piece at once: visit(placement, rest, piece) for each placement at the
+    // lowest free cell that fits, with Halo only those that leave no region too small to fill.
+    template <bool Halo, typename Visit>
+    void eachOfAll(Mask free, Visit&& visit) const {
+        const Range at = lowest_[std::size_t(std::countr_zero(free))];
+        const Mask taken = ~free;
+        const Mask* const masks = masks_.data();
+        for (const Mask *m = masks + at.begin, *end = masks + at.end; m != end; ++m) {
+            if ((*m & taken) != 0)
+                continue;
+            const auto k = std::uint16_t(m - masks);
+            const Mask rest = free ^ *m;
+            if (!Halo || !isolates(k, rest))
+                visit(k, rest, int(pieceOf_[k]));
+        }
     }
 
     // The piece (button - 1) whose placement covers exactly `mask`, -1 for none.
@@ -82,26 +108,6 @@ public:
     }
 
 private:
-    template <bool Halo, typename Visit>
-    bool each(Mask free, unsigned left, Visit&& visit) const {
-        const auto& at = ranges_[std::size_t(std::countr_zero(free))];
-        const Mask taken = ~free;
-        const Mask* const masks = masks_.data();
-        for (unsigned l = left; l; l &= l - 1) {
-            const int piece = std::countr_zero(l);
-            const Range r = at[std::size_t(piece)];
-            for (const Mask *m = masks + r.begin, *end = masks + r.end; m != end; ++m) {
-                if ((*m & taken) != 0)
-                    continue;
-                const auto k = std::uint16_t(m - masks);
-                const Mask rest = free ^ *m;
-                if ((!Halo || !isolates(k, rest)) && !visit(k, rest, piece))
-                    return false;
-            }
-        }
-        return true;
-    }
-
     struct Range {
         std::uint16_t begin = 0;
         std::uint16_t end = 0;
@@ -147,6 +153,7 @@ private:
     std::vector<Mask> masks_;
     std::vector<std::uint8_t> pieceOf_;
     std::array<std::array<Range, 12>, 64> ranges_{};
+    std::array<Range, 64> lowest_{}; // all pieces' together
     // For each placement, the free cells beside it; for each cell, its neighbours.
     std::vector<Mask> halo_;
     std::array<Mask, 64> neighbours_{};

@@ -51,43 +51,71 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
     s->check.store(data ^ free, std::memory_order_relaxed);
 }
 
-Regions::Regions(const Placements& p, Poll& poll)
-    : p_(p), poll_(poll), exact_(std::popcount(p.pieces()) * 5 == p.cells()), sums_(13),
-      touched_(13) {
-    keys_.assign(std::size_t(1) << 13, 0);
-    spans_.assign(keys_.size(), {});
-    shift_ = 64 - 13;
+RegionTable::RegionTable(int cells) {
+    const int bits = cells >= 40 ? 17 : cells >= 25 ? 13 : 8;
+    slots_ = std::make_unique<Slot[]>(std::size_t(1) << bits);
+    mask_ = (std::size_t(1) << bits) - 1;
+    shift_ = 64 - bits;
 }
 
-Regions::Span* Regions::find(Mask free) {
-    std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> shift_);
-    while (keys_[i] != 0 && keys_[i] != free)
-        i = (i + 1) & (keys_.size() - 1);
-    keys_[i] = free;
-    return &spans_[i];
+RegionTable::Tilings RegionTable::find(Mask free) const {
+    for (std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> shift_);;
+         i = (i + 1) & mask_) {
+        const Mask key = slots_[i].key.load(std::memory_order_relaxed);
+        if (key == 0)
+            return {};
+        if (key == free) {
+            const std::uint64_t* words = slots_[i].words.load(std::memory_order_acquire);
+            return {words, words ? slots_[i].size.load(std::memory_order_relaxed) : 0};
+        }
+    }
 }
 
-void Regions::grow() {
-    std::vector<Mask> keys = std::move(keys_);
-    std::vector<Span> spans = std::move(spans_);
-    keys_.assign(keys.size() * 2, 0);
-    spans_.assign(keys.size() * 2, {});
-    --shift_;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] != 0)
-            *find(keys[i]) = spans[i];
+bool RegionTable::publish(Mask free, Tilings t) {
+    // At most half full, so that a search for a missing region ends soon.
+    if (2 * used_.load(std::memory_order_relaxed) > mask_)
+        return false;
+    for (std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> shift_);;
+         i = (i + 1) & mask_) {
+        Mask key = 0;
+        if (slots_[i].key.compare_exchange_strong(key, free, std::memory_order_relaxed)) {
+            used_.fetch_add(1, std::memory_order_relaxed);
+            slots_[i].size.store(t.size, std::memory_order_relaxed);
+            slots_[i].words.store(t.words, std::memory_order_release);
+            return true;
+        }
+        if (key == free)
+            return true; // another thread's, the same
+    }
 }
 
-Regions::Span Regions::tilings(Mask free, int cells) {
-    if (2 * (used_ + 1) > keys_.size())
-        grow();
-    Span* known = find(free);
-    if (known->size != 0 || known->begin != 0)
-        return *known;
-    // Once cancelled the count is thrown away, and with it what this table holds.
+std::uint64_t* RegionTable::room(std::vector<std::uint64_t>*& block, std::size_t size) {
+    if (!block || block->capacity() - block->size() < size) {
+        const std::lock_guard<std::mutex> hold(blocksLock_);
+        blocks_.push_back(std::make_unique<std::vector<std::uint64_t>>());
+        block = blocks_.back().get();
+        block->reserve(std::max<std::size_t>(size, 1 << 14));
+    }
+    // Within the capacity reserved: the words already there never move.
+    const std::size_t at = block->size();
+    block->resize(at + size);
+    return block->data() + at;
+}
+
+Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
+    : p_(p), table_(table), poll_(poll), exact_(std::popcount(p.pieces()) * 5 == p.cells()),
+      sums_(13), touched_(13) {}
+
+RegionTable::Tilings Regions::tilings(Mask free, int cells) {
+    static constexpr std::uint64_t none = 0;
+    if (const RegionTable::Tilings known = table_.find(free); known.words)
+        return known;
+    if (!overflow_.empty())
+        if (const auto it = overflow_.find(free); it != overflow_.end())
+            return it->second;
+    // Once cancelled the count is thrown away, and with it what the table holds.
     if (poll_.stop())
-        return {};
-    ++used_;
+        return {&none, 0};
     const int depth = cells / 5;
     std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
     std::vector<std::uint16_t>& touched = touched_[std::size_t(depth)];
@@ -111,37 +139,40 @@ Regions::Span Regions::tilings(Mask free, int cells) {
     } else {
         auto child = [&](std::uint16_t, Mask rest, int piece) {
             const unsigned bit = 1u << piece;
-            const Span s = tilings(rest, cells - 5);
-            for (std::uint32_t i = s.begin; i < s.begin + s.size; ++i) {
-                const std::uint64_t e = entries_[i];
+            const RegionTable::Tilings t = tilings(rest, cells - 5);
+            for (std::uint32_t i = 0; i < t.size; ++i) {
+                const std::uint64_t e = t.words[i];
                 if (!(e & bit))
                     add(unsigned(e & 0xfff) | bit, e >> 12);
             }
         };
+        // Small regions are quicker tried than weighed.
         if (cells <= 15)
             p_.eachOfAll<false>(free, child);
         else
             p_.eachOfAll<true>(free, child);
     }
-    const Span s{std::uint32_t(entries_.size()), std::uint32_t(touched.size())};
-    std::sort(touched.begin(), touched.end());
-    for (std::uint16_t pieces : touched) {
-        entries_.push_back(sums[pieces] << 12 | pieces);
-        sums[pieces] = 0;
+    RegionTable::Tilings t{&none, std::uint32_t(touched.size())};
+    if (!touched.empty()) {
+        std::sort(touched.begin(), touched.end());
+        std::uint64_t* words = table_.room(block_, touched.size());
+        for (std::size_t i = 0; i < touched.size(); ++i) {
+            words[i] = sums[touched[i]] << 12 | touched[i];
+            sums[touched[i]] = 0;
+        }
+        t.words = words;
+        touched.clear();
     }
-    touched.clear();
-    // Found again by its place, as the table may have grown meanwhile; an empty span is told
-    // from an unknown one by a begin past the end.
-    Span* slot = find(free);
-    *slot = s.size ? s : Span{std::uint32_t(entries_.size()) + 1, 0};
-    return *slot;
+    if (!table_.publish(free, t))
+        overflow_.emplace(free, t);
+    return t;
 }
 
 std::uint64_t Regions::count(Mask free, unsigned left, int cells) {
-    const Span s = tilings(free, cells);
+    const RegionTable::Tilings s = tilings(free, cells);
     if (exact_) {
         // Every piece left is used: the one entry of exactly those, found by halves.
-        const std::uint64_t* e = entries_.data() + s.begin;
+        const std::uint64_t* e = s.words;
         std::uint32_t lo = 0, hi = s.size;
         while (lo < hi) {
             const std::uint32_t mid = (lo + hi) / 2;
@@ -153,9 +184,9 @@ std::uint64_t Regions::count(Mask free, unsigned left, int cells) {
         return lo < s.size && (e[lo] & 0xfff) == left ? e[lo] >> 12 : 0;
     }
     std::uint64_t sum = 0;
-    for (std::uint32_t i = s.begin; i < s.begin + s.size; ++i)
-        if ((entries_[i] & 0xfff & ~left) == 0)
-            sum += entries_[i] >> 12;
+    for (std::uint32_t i = 0; i < s.size; ++i)
+        if ((s.words[i] & 0xfff & ~left) == 0)
+            sum += s.words[i] >> 12;
     return sum;
 }
 
@@ -254,10 +285,11 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
     Memo memo(p.cells());
+    RegionTable regions(p.cells());
     onThreads(threads, [&] {
         std::vector<std::uint64_t> mine(fixed.size(), 0);
         std::uint64_t mineAll = 0;
-        Counter counter(p, memo, cancel);
+        Counter counter(p, memo, regions, cancel);
         for (std::size_t i; !cancelled && (i = next.fetch_add(1)) < pl.tasks.size();) {
             const Task& t = pl.tasks[i];
             const std::uint64_t found = counter.run(t.free, t.left, t.cells);

@@ -8,7 +8,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace tesk::solver::detail {
@@ -34,32 +37,58 @@ private:
 };
 
 // The tilings of the small regions a count ends in, by any of the pieces: for each region, the
-// sets of pieces that tile it with how many ways each. A count reaches the same region with
-// many different pieces left, and most regions have no tiling at all whatever the pieces.
+// sets of pieces that tile it with how many ways each, as words of count << 12 | pieces used. A
+// count reaches the same region with many different pieces left, and most regions have no
+// tiling at all whatever the pieces. Shared by the threads of one count: a region is written
+// once, by whichever thread is first, and never changed; the words stay until the count ends.
+class RegionTable {
+public:
+    explicit RegionTable(int cells);
+
+    struct Tilings {
+        const std::uint64_t* words = nullptr; // none while unknown
+        std::uint32_t size = 0;
+    };
+    Tilings find(Mask free) const;
+    // False when the table is too full to take it.
+    bool publish(Mask free, Tilings tilings);
+
+    // Room for `size` words that stays put until the table goes; for one thread, which keeps
+    // the block it was last given in `block`.
+    std::uint64_t* room(std::vector<std::uint64_t>*& block, std::size_t size);
+
+private:
+    struct Slot {
+        std::atomic<Mask> key{0};
+        std::atomic<const std::uint64_t*> words{nullptr};
+        std::atomic<std::uint32_t> size{0};
+    };
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t mask_ = 0;
+    int shift_ = 64;
+    std::atomic<std::size_t> used_{0};
+    std::mutex blocksLock_;
+    std::vector<std::unique_ptr<std::vector<std::uint64_t>>> blocks_;
+};
+
+// One thread's view of the table: it works out the regions it meets that nobody has yet.
 class Regions {
 public:
-    Regions(const Placements& placements, Poll& poll);
+    Regions(const Placements& placements, RegionTable& table, Poll& poll);
     // The tilings of `free` (`cells` free cells) that use pieces of `left` only.
     std::uint64_t count(Mask free, unsigned left, int cells);
 
 private:
-    struct Span {
-        std::uint32_t begin = 0, size = 0;
-    };
-    // A region's tilings as words of count << 12 | pieces used, in entries_.
-    Span tilings(Mask free, int cells);
-    Span* find(Mask free);
-    void grow();
+    RegionTable::Tilings tilings(Mask free, int cells);
 
     const Placements& p_;
+    RegionTable& table_;
     Poll& poll_;
     // Whether every piece left is used by every completion.
     bool exact_;
-    std::vector<Mask> keys_; // 0 for an empty slot
-    std::vector<Span> spans_;
-    std::size_t used_ = 0;
-    int shift_ = 64;
-    std::vector<std::uint64_t> entries_;
+    std::vector<std::uint64_t>* block_ = nullptr;
+    // Regions the table had no room for, kept by this thread alone.
+    std::unordered_map<Mask, RegionTable::Tilings> overflow_;
     // Per depth, the sums of a region being worked out, by the pieces used, and which are set.
     std::vector<std::vector<std::uint64_t>> sums_;
     std::vector<std::vector<std::uint16_t>> touched_;
@@ -67,8 +96,8 @@ private:
 
 class Counter {
 public:
-    Counter(const Placements& placements, Memo& memo, const Cancel* cancel)
-        : p_(placements), memo_(memo), poll_(cancel), regions_(placements, poll_) {}
+    Counter(const Placements& placements, Memo& memo, RegionTable& regions, const Cancel* cancel)
+        : p_(placements), memo_(memo), poll_(cancel), regions_(placements, regions, poll_) {}
     // The completions of a fill with `cells` free cells left; 0 once cancelled.
     std::uint64_t run(Mask free, unsigned left, int cells);
     bool cancelled() const { return poll_.cancelled(); }

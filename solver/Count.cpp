@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <mutex>
 #include <random>
 #include <tuple>
@@ -211,7 +212,9 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
 namespace {
 
 // Knuth's estimate of the size of a search tree: random paths from the root, each node on a path
-// standing for the product of the branchings above it. Seeded, so a board always gets the same.
+// standing for the product of the branchings above it. Only the part above the regions counted
+// from their tilings, which is where the orders differ most. Seeded, so a board always gets the
+// same.
 double treeSize(const Placements& p, int probes) {
     std::mt19937_64 rng(0x7e5c);
     double total = 0;
@@ -219,7 +222,7 @@ double treeSize(const Placements& p, int probes) {
         Mask free = p.full();
         unsigned left = p.pieces();
         double weight = 1;
-        while (free) {
+        for (int cells = p.cells(); free && cells > regionsFrom; cells -= 5) {
             total += weight;
             std::array<std::pair<Mask, unsigned>, 12 * 8> children;
             std::size_t n = 0;
@@ -238,41 +241,41 @@ double treeSize(const Placements& p, int probes) {
 
 } // namespace
 
-FillOrder fillOrderFor(const Problem& problem) {
+FillOrder fillOrderFor(const Problem& problem, int threads) {
     const FillOrder shortSide = Placements::shortSide(problem);
     // A board that every turn and mirror of its box maps onto itself is searched alike from
     // every corner, and best along its short side.
-    const Placements first(problem, shortSide);
+    const Placements first(problem, shortSide, true);
     const int square = problem.rows() == problem.columns() ? 2 : 1;
     if (Symmetries(first).size() == 4 * square || first.cells() < 30)
         return shortSide;
-    // Else from the corner and along the side that give the smallest search, when the
-    // estimate, rough as it is, says it is at least half the size.
-    FillOrder best = shortSide;
-    double least = treeSize(first, 64) / 2;
-    // A search this small is over before the other orders are weighed.
-    if (least < 10000)
+    // Else from the corner (and on a square board, along the side) that gives the smallest
+    // search by the estimate. Along the long side the fill line is longer, and the search
+    // larger, for every board measured. The orders weighed are the turns of one another, so a
+    // board gets the same search however it lies.
+    std::array<double, 8> size;
+    size.fill(HUGE_VAL);
+    std::atomic<int> next{0};
+    onThreads(std::clamp(threads, 1, 4 * square), [&] {
+        for (int k; (k = next.fetch_add(1)) < 8;)
+            if (square == 2 || bool(k & 1) == shortSide.byColumn)
+                size[std::size_t(k)] = treeSize(
+                    Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), 64);
+    });
+    const int k = int(std::min_element(size.begin(), size.end()) - size.begin());
+    // A search this small is over before the orders are weighed.
+    if (size[std::size_t(k)] < 500)
         return shortSide;
-    for (int k = 0; k < 8; ++k) {
-        const FillOrder order{bool(k & 1), bool(k & 2), bool(k & 4)};
-        if (order == shortSide)
-            continue;
-        const double size = treeSize(Placements(problem, order), 64);
-        if (size < least) {
-            least = size;
-            best = order;
-        }
-    }
-    return best;
+    return {bool(k & 1), bool(k & 2), bool(k & 4)};
 }
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel) {
-    return countCompletions(problem, fillOrderFor(problem), threads, cancel);
+    return countCompletions(problem, fillOrderFor(problem, threads), threads, cancel);
 }
 
 Counts countCompletions(const Problem& problem, FillOrder order, int threads,
                         const Cancel* cancel) {
-    const Placements p(problem, order);
+    const Placements p(problem, order, true);
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);

@@ -120,8 +120,8 @@ void onThreads(int threads, Work&& work) {
         t.join();
 }
 
-// The order the counts and enumerations fill a problem in.
-FillOrder fillOrderFor(const Problem& problem);
+// The order the counts and enumerations fill a problem in, weighed on up to `threads` threads.
+FillOrder fillOrderFor(const Problem& problem, int threads = 1);
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel);
 // The same in a given order.

@@ -70,7 +70,7 @@ struct Batch {
 bool enumerateCompletions(const Problem& problem,
                           const std::function<bool(const Solution&, std::uint64_t)>& each,
                           int threads, const Cancel* cancel, Which which) {
-    const Placements p(problem, fillOrderFor(problem));
+    const Placements p(problem, fillOrderFor(problem, threads), true);
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);

@@ -10,7 +10,7 @@ FillOrder Placements::shortSide(const Problem& p) {
     return {p.columns() > p.rows(), false, false};
 }
 
-Placements::Placements(const Problem& p, FillOrder order)
+Placements::Placements(const Problem& p, FillOrder order, bool canonical)
     : problem_(p), bitAt_(std::size_t(p.rows() * p.columns()), -1) {
     pieces_ = p.available();
     auto slot = [&](Cell c) { return std::size_t((c.row - 1) * p.columns() + c.column - 1); };
@@ -67,8 +67,10 @@ Placements::Placements(const Problem& p, FillOrder order)
                 }
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.low != b.low ? a.low < b.low : a.piece < b.piece;
+    std::stable_sort(items.begin(), items.end(), [canonical](const Item& a, const Item& b) {
+        if (a.low != b.low || a.piece != b.piece)
+            return a.low != b.low ? a.low < b.low : a.piece < b.piece;
+        return canonical && a.mask < b.mask;
     });
     for (const Item& it : items) {
         Range& r = ranges_[std::size_t(it.low)][std::size_t(it.piece)];

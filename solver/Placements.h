@@ -37,7 +37,11 @@ public:
     // stays short.
     static FillOrder shortSide(const Problem& problem);
 
-    Placements(const Problem& problem, FillOrder order);
+    // Canonical: the placements at a cell in the order of their masks, so that a board searched
+    // in an order and the same board turned, searched in the order turned alike, make the very
+    // same search. Else in the order of the pieces' orientations, which the first-found answers
+    // keep.
+    Placements(const Problem& problem, FillOrder order, bool canonical = false);
     explicit Placements(const Problem& problem) : Placements(problem, shortSide(problem)) {}
 
     const Problem& problem() const { return problem_; }

@@ -52,7 +52,19 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
     s->check.store(data ^ free, std::memory_order_relaxed);
 }
 
-RegionTable::RegionTable(int cells) {
+RegionTable::RegionTable(const Placements& p) {
+    int shape = 4;
+    while ((std::size_t(1) << shape) < 2 * p.size() + 2)
+        ++shape;
+    shapes_.assign(std::size_t(1) << shape, {});
+    shapeShift_ = 64 - shape;
+    for (std::uint16_t k = 0; k < p.size(); ++k) {
+        std::size_t i = std::size_t((p.mask(k) * 0x9e3779b97f4a7c15ull) >> shapeShift_);
+        while (shapes_[i].mask != 0)
+            i = (i + 1) & (shapes_.size() - 1);
+        shapes_[i] = {p.mask(k), p.pieceOf(k)};
+    }
+    const int cells = p.cells();
     const int bits = cells >= 40 ? 17 : cells >= 25 ? 13 : 8;
     slots_ = std::make_unique<Slot[]>(std::size_t(1) << bits);
     mask_ = (std::size_t(1) << bits) - 1;
@@ -128,12 +140,12 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         sums[pieces] += n;
     };
     if (cells == 5) {
-        if (const int piece = p_.pieceOn(free); piece >= 0)
+        if (const int piece = table_.pieceOn(free); piece >= 0)
             add(1u << piece, 1);
     } else if (cells == 10) {
         // Two pieces: the rest is one placement or none.
         p_.eachOfAll<false>(free, [&](std::uint16_t, Mask rest, int piece) {
-            const int other = p_.pieceOn(rest);
+            const int other = table_.pieceOn(rest);
             if (other >= 0 && other != piece)
                 add(1u << piece | 1u << other, 1);
         });
@@ -288,7 +300,7 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
     Memo memo(p.cells());
-    RegionTable regions(p.cells());
+    RegionTable regions(p);
     onThreads(threads, [&] {
         std::vector<std::uint64_t> mine(fixed.size(), 0);
         std::uint64_t mineAll = 0;

@@ -43,7 +43,17 @@ private:
 // once, by whichever thread is first, and never changed; the words stay until the count ends.
 class RegionTable {
 public:
-    explicit RegionTable(int cells);
+    explicit RegionTable(const Placements& placements);
+
+    // The piece (button - 1) whose placement covers exactly `mask`, -1 for none.
+    int pieceOn(Mask mask) const {
+        for (std::size_t i = std::size_t((mask * 0x9e3779b97f4a7c15ull) >> shapeShift_);;
+             i = (i + 1) & (shapes_.size() - 1)) {
+            const Shape& s = shapes_[i];
+            if (s.mask == mask || s.mask == 0)
+                return s.mask ? s.piece : -1;
+        }
+    }
 
     struct Tilings {
         const std::uint64_t* words = nullptr; // none while unknown
@@ -67,6 +77,13 @@ private:
     std::size_t mask_ = 0;
     int shift_ = 64;
     std::atomic<std::size_t> used_{0};
+    // Every placement's mask by hash, open addressed: at most half full.
+    struct Shape {
+        Mask mask = 0;
+        int piece = -1;
+    };
+    std::vector<Shape> shapes_;
+    int shapeShift_ = 64;
     std::mutex blocksLock_;
     std::vector<std::unique_ptr<std::vector<std::uint64_t>>> blocks_;
 };

@@ -88,17 +88,6 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
             around |= neighbours_[std::size_t(std::countr_zero(m))];
         halo_.push_back(around & ~it.mask);
     }
-    int bits = 4;
-    while ((std::size_t(1) << bits) < 2 * masks_.size() + 2)
-        ++bits;
-    shapes_.assign(std::size_t(1) << bits, {});
-    shapeShift_ = 64 - bits;
-    for (std::size_t k = 0; k < masks_.size(); ++k) {
-        std::size_t i = std::size_t((masks_[k] * 0x9e3779b97f4a7c15ull) >> shapeShift_);
-        while (shapes_[i].mask != 0)
-            i = (i + 1) & (shapes_.size() - 1);
-        shapes_[i] = {masks_[k], pieceOf_[k]};
-    }
 }
 
 int Placements::bitOf(Cell c) const {

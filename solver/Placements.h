@@ -101,16 +101,6 @@ public:
         }
     }
 
-    // The piece (button - 1) whose placement covers exactly `mask`, -1 for none.
-    int pieceOn(Mask mask) const {
-        for (std::size_t i = std::size_t((mask * 0x9e3779b97f4a7c15ull) >> shapeShift_);;
-             i = (i + 1) & (shapes_.size() - 1)) {
-            const Shape5& s = shapes_[i];
-            if (s.mask == mask || s.mask == 0)
-                return s.mask ? s.piece : -1;
-        }
-    }
-
 private:
     struct Range {
         std::uint16_t begin = 0;
@@ -161,13 +151,6 @@ private:
     // For each placement, the free cells beside it; for each cell, its neighbours.
     std::vector<Mask> halo_;
     std::array<Mask, 64> neighbours_{};
-    // Every placement's mask by hash, open addressed: at most half full.
-    struct Shape5 {
-        Mask mask = 0;
-        int piece = -1;
-    };
-    std::vector<Shape5> shapes_;
-    int shapeShift_ = 64;
 };
 
 // Polls a cancel request every few thousand nodes, so a search stops well within a millisecond.

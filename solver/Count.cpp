@@ -65,46 +65,81 @@ RegionTable::RegionTable(const Placements& p) {
         shapes_[i] = {p.mask(k), p.pieceOf(k)};
     }
     const int cells = p.cells();
-    const int bits = cells >= 40 ? 17 : cells >= 25 ? 13 : 8;
-    slots_ = std::make_unique<Slot[]>(std::size_t(1) << bits);
-    mask_ = (std::size_t(1) << bits) - 1;
-    shift_ = 64 - bits;
+    add(cells >= 40 ? 17 : cells >= 25 ? 13 : 8);
+}
+
+void RegionTable::add(int bits) {
+    auto level = std::make_unique<Level>();
+    level->slots = std::make_unique<Slot[]>(std::size_t(1) << bits);
+    level->mask = (std::size_t(1) << bits) - 1;
+    level->shift = 64 - bits;
+    levels_[std::size_t(count_.load(std::memory_order_relaxed))].store(level.get(),
+                                                                       std::memory_order_relaxed);
+    owned_.push_back(std::move(level));
+    count_.fetch_add(1, std::memory_order_release);
 }
 
 RegionTable::Tilings RegionTable::find(Mask free) const {
-    for (std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> shift_);;
-         i = (i + 1) & mask_) {
-        const Mask key = slots_[i].key.load(std::memory_order_relaxed);
-        if (key == 0)
-            return {};
-        if (key == free) {
-            const std::uint64_t* words = slots_[i].words.load(std::memory_order_acquire);
-            return {words, words ? slots_[i].size.load(std::memory_order_relaxed) : 0};
+    const Mask hash = free * 0x9e3779b97f4a7c15ull;
+    for (int l = count_.load(std::memory_order_acquire) - 1; l >= 0; --l) {
+        const Level& level = *levels_[std::size_t(l)].load(std::memory_order_relaxed);
+        for (std::size_t i = std::size_t(hash >> level.shift);; i = (i + 1) & level.mask) {
+            const Slot& slot = level.slots[i];
+            const Mask key = slot.key.load(std::memory_order_relaxed);
+            if (key == 0)
+                break;
+            if (key == free) {
+                // Another thread is working it out: it needs smaller regions only, never
+                // this one, so it finishes.
+                const std::uint64_t* words;
+                while (!(words = slot.words.load(std::memory_order_acquire)))
+                    std::this_thread::yield();
+                return {words, slot.size.load(std::memory_order_relaxed)};
+            }
         }
+    }
+    return {};
+}
+
+RegionTable::Slot* RegionTable::claim(Mask free, bool& mine) {
+    mine = false;
+    Level* level = levels_[std::size_t(count_.load(std::memory_order_acquire) - 1)].load(
+        std::memory_order_relaxed);
+    // At most half full, so that a search for a missing region ends soon; when full, a table
+    // twice the size beside it.
+    if (2 * level->used.load(std::memory_order_relaxed) > level->mask) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        const int n = count_.load(std::memory_order_relaxed);
+        level = levels_[std::size_t(n - 1)].load(std::memory_order_relaxed);
+        if (2 * level->used.load(std::memory_order_relaxed) > level->mask) {
+            if (n == int(levels_.size()))
+                return nullptr;
+            add(64 - level->shift + 1);
+            level = levels_[std::size_t(n)].load(std::memory_order_relaxed);
+        }
+    }
+    for (std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> level->shift);;
+         i = (i + 1) & level->mask) {
+        Slot& slot = level->slots[i];
+        Mask key = 0;
+        if (slot.key.compare_exchange_strong(key, free, std::memory_order_relaxed)) {
+            level->used.fetch_add(1, std::memory_order_relaxed);
+            mine = true;
+            return &slot;
+        }
+        if (key == free)
+            return &slot;
     }
 }
 
-bool RegionTable::publish(Mask free, Tilings t) {
-    // At most half full, so that a search for a missing region ends soon.
-    if (2 * used_.load(std::memory_order_relaxed) > mask_)
-        return false;
-    for (std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> shift_);;
-         i = (i + 1) & mask_) {
-        Mask key = 0;
-        if (slots_[i].key.compare_exchange_strong(key, free, std::memory_order_relaxed)) {
-            used_.fetch_add(1, std::memory_order_relaxed);
-            slots_[i].size.store(t.size, std::memory_order_relaxed);
-            slots_[i].words.store(t.words, std::memory_order_release);
-            return true;
-        }
-        if (key == free)
-            return true; // another thread's, the same
-    }
+void RegionTable::fill(Slot* slot, Tilings t) {
+    slot->size.store(t.size, std::memory_order_relaxed);
+    slot->words.store(t.words, std::memory_order_release);
 }
 
 std::uint64_t* RegionTable::room(std::vector<std::uint64_t>*& block, std::size_t size) {
     if (!block || block->capacity() - block->size() < size) {
-        const std::lock_guard<std::mutex> hold(blocksLock_);
+        const std::lock_guard<std::mutex> hold(lock_);
         blocks_.push_back(std::make_unique<std::vector<std::uint64_t>>());
         block = blocks_.back().get();
         block->reserve(std::max<std::size_t>(size, 1 << 14));
@@ -129,6 +164,12 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
     // Once cancelled the count is thrown away, and with it what the table holds.
     if (poll_.stop())
         return {&none, 0};
+    // Claimed before it is worked out, so that the other threads wait for it rather than work
+    // it out again; once claimed, always filled.
+    bool mine = false;
+    RegionTable::Slot* slot = table_.claim(free, mine);
+    if (slot && !mine)
+        return table_.find(free);
     const int depth = cells / 5;
     std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
     std::vector<std::uint16_t>& touched = touched_[std::size_t(depth)];
@@ -176,7 +217,9 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         t.words = words;
         touched.clear();
     }
-    if (!table_.publish(free, t))
+    if (slot)
+        table_.fill(slot, t);
+    else
         overflow_.emplace(free, t);
     return t;
 }

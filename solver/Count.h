@@ -6,6 +6,7 @@
 #include "solver/Placements.h"
 #include "solver/Solver.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -59,24 +60,37 @@ public:
         const std::uint64_t* words = nullptr; // none while unknown
         std::uint32_t size = 0;
     };
+    struct Slot;
+    // A region's tilings; when another thread is working them out, once it has.
     Tilings find(Mask free) const;
-    // False when the table is too full to take it.
-    bool publish(Mask free, Tilings tilings);
+    // The slot of a region, `mine` when this thread is the one to fill it; none when the tables
+    // are too full to take it.
+    Slot* claim(Mask free, bool& mine);
+    void fill(Slot* slot, Tilings tilings);
 
     // Room for `size` words that stays put until the table goes; for one thread, which keeps
     // the block it was last given in `block`.
     std::uint64_t* room(std::vector<std::uint64_t>*& block, std::size_t size);
 
-private:
     struct Slot {
         std::atomic<Mask> key{0};
         std::atomic<const std::uint64_t*> words{nullptr};
         std::atomic<std::uint32_t> size{0};
     };
-    std::unique_ptr<Slot[]> slots_;
-    std::size_t mask_ = 0;
-    int shift_ = 64;
-    std::atomic<std::size_t> used_{0};
+
+private:
+    // Tables of slots, each twice the one before, added as they fill; never moved until the
+    // count ends.
+    struct Level {
+        std::unique_ptr<Slot[]> slots;
+        std::size_t mask = 0;
+        int shift = 64;
+        std::atomic<std::size_t> used{0};
+    };
+    void add(int bits); // under lock_ once the threads run
+    std::array<std::atomic<Level*>, 10> levels_{};
+    std::atomic<int> count_{0};
+    std::vector<std::unique_ptr<Level>> owned_;
     // Every placement's mask by hash, open addressed: at most half full.
     struct Shape {
         Mask mask = 0;
@@ -84,7 +98,7 @@ private:
     };
     std::vector<Shape> shapes_;
     int shapeShift_ = 64;
-    std::mutex blocksLock_;
+    std::mutex lock_;
     std::vector<std::unique_ptr<std::vector<std::uint64_t>>> blocks_;
 };
 

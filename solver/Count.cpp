@@ -20,9 +20,10 @@ constexpr int rememberFrom = 10;
 constexpr int regionsFrom = 25;
 } // namespace
 
-Memo::Memo(int cells) {
-    // About as many entries as a full board has partial fills worth remembering.
-    const int bits = cells >= 40 ? 17 : cells >= 25 ? 14 : 0;
+Memo::Memo(int cells, bool large) {
+    // About as many entries as a full board has partial fills worth remembering: many for a
+    // walk to the end, few above the regions of a count.
+    const int bits = cells >= 40 ? (large ? 17 : 14) : cells >= 25 ? (large ? 14 : 12) : 0;
     if (bits > 0) {
         slots_ = std::vector<Slot>(std::size_t(1) << bits);
         shift_ = 64 - bits;
@@ -67,7 +68,7 @@ RegionTable::RegionTable(const Placements& p) {
         shapes_[i] = {p.mask(k), p.pieceOf(k)};
     }
     const int cells = p.cells();
-    add(cells >= 40 ? 17 : cells >= 25 ? 13 : 8);
+    add(cells >= 40 ? 15 : cells >= 25 ? 13 : 8);
 }
 
 void RegionTable::add(int bits) {
@@ -375,7 +376,7 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     std::mutex sum;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
-    Memo memo(p.cells());
+    Memo memo(p.cells(), false);
     RegionTable regions(p);
     onThreads(threads, [&] {
         std::vector<std::uint64_t> mine(fixed.size(), 0);

@@ -21,7 +21,9 @@ namespace tesk::solver::detail {
 // same free cells with the same pieces left. Lossy: a newer fill takes the slot of an older one.
 class Memo {
 public:
-    explicit Memo(int cells);
+    // Large for the fills of a walk down to its last pieces, else for those of a count above
+    // its regions.
+    Memo(int cells, bool large);
 
     struct Slot {
         std::atomic<std::uint64_t> check{0};

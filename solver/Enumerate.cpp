@@ -76,7 +76,7 @@ bool enumerateCompletions(const Problem& problem,
     threads = std::max(1, threads);
     if (threads > 1)
         split(p, pl, std::size_t(threads) * 64);
-    Memo memo(p.cells());
+    Memo memo(p.cells(), true);
 
     // One completion of each orbit under its root's stabilizer is walked on; out gets it with
     // its orbit's size, or each of its distinct images.

@@ -270,17 +270,16 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
 namespace {
 
 // Knuth's estimate of the size of a search tree: random paths from the root, each node on a path
-// standing for the product of the branchings above it. Only the part above the regions counted
-// from their tilings, which is where the orders differ most. Seeded, so a board always gets the
-// same.
-double treeSize(const Placements& p, int probes) {
+// standing for the product of the branchings above it, down to `stopAt` free cells. Seeded, so a
+// board always gets the same.
+double treeSize(const Placements& p, int probes, int stopAt) {
     std::mt19937_64 rng(0x7e5c);
     double total = 0;
     for (int probe = 0; probe < probes; ++probe) {
         Mask free = p.full();
         unsigned left = p.pieces();
         double weight = 1;
-        for (int cells = p.cells(); free && cells > regionsFrom; cells -= 5) {
+        for (int cells = p.cells(); free && cells > stopAt; cells -= 5) {
             total += weight;
             std::array<std::pair<Mask, unsigned>, 12 * 8> children;
             std::size_t n = 0;
@@ -339,17 +338,19 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     if (const auto [maps, cells] = selfMapsAndCells(problem); maps == 4 * square || cells < 30)
         return shortSide;
     // Else from the corner (and on a square board, along the side) that gives the smallest
-    // search by the estimate. Along the long side the fill line is longer, and the search
-    // larger, for every board measured. The orders weighed are the turns of one another, so a
-    // board gets the same search however it lies.
+    // search by the estimate: of the part above the regions along the short side, where the
+    // corners differ most; of the whole search on a square board, where the sides differ too. Along
+    // the long side the fill line is longer, and the search larger, for every board measured. The
+    // orders weighed are the turns of one another, so a board gets the same search however it lies.
     std::array<double, 8> size;
     size.fill(HUGE_VAL);
     std::atomic<int> next{0};
     onThreads(std::clamp(threads, 1, 4 * square), [&] {
         for (int k; (k = next.fetch_add(1)) < 8;)
             if (square == 2 || bool(k & 1) == shortSide.byColumn)
-                size[std::size_t(k)] = treeSize(
-                    Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), 64);
+                size[std::size_t(k)] =
+                    treeSize(Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), 64,
+                             square == 2 ? 0 : regionsFrom);
     });
     const int k = int(std::min_element(size.begin(), size.end()) - size.begin());
     // A search this small is over before the orders are weighed.

@@ -47,6 +47,11 @@ constexpr const char* hardBoards[] = {
     "##....##\n........\n........\n........\n........\n........\n........\n........\n",
     "##.......\n.........\n.........\n.........\n.........\n.........\n........#\n",
     "#........\n.........\n.........\n.........\n.........\n.........\n.......##\n",
+    // The slowest that bench/hard_boards.cpp climbed to: blocked cells by the edges, and ten
+    // thousand tilings or so.
+    "........\n........\n........\n........\n........\n.......#\n.......#\n#......#\n",
+    "......##\n........\n........\n........\n........\n........\n......#.\n#.......\n",
+    "#.#.....\n........\n........\n........\n........\n........\n........\n##......\n",
 };
 
 void countHardBoard(benchmark::State& state) {
@@ -114,7 +119,7 @@ void hintInPlay(benchmark::State& state) {
 BENCHMARK(countPuzzle)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 29, 1), {1, 8}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(countHardBoard)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(countHardBoard)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK(countAll)
     ->Arg(1)
     ->Arg(2)

@@ -2,8 +2,11 @@
 
 #include "solver/Symmetries.h"
 
+#include "model/Geometry.h"
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <mutex>
 #include <random>
 #include <tuple>
@@ -13,11 +16,14 @@ namespace tesk::solver::detail {
 namespace {
 // Fills with fewer free cells than this are quicker searched again than looked up.
 constexpr int rememberFrom = 10;
+// Fills of at most this many free cells are counted from the tilings of their region.
+constexpr int regionsFrom = 25;
 } // namespace
 
-Memo::Memo(int cells) {
-    // About as many entries as a full board has partial fills worth remembering.
-    const int bits = cells >= 40 ? 17 : cells >= 25 ? 14 : 0;
+Memo::Memo(int cells, bool large) {
+    // About as many entries as a full board has partial fills worth remembering: many for a
+    // walk to the end, few above the regions of a count.
+    const int bits = cells >= 40 ? (large ? 17 : 14) : cells >= 25 ? (large ? 14 : 12) : 0;
     if (bits > 0) {
         slots_ = std::vector<Slot>(std::size_t(1) << bits);
         shift_ = 64 - bits;
@@ -49,9 +55,203 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
     s->check.store(data ^ free, std::memory_order_relaxed);
 }
 
+RegionTable::RegionTable(const Placements& p) {
+    int shape = 4;
+    while ((std::size_t(1) << shape) < 2 * p.size() + 2)
+        ++shape;
+    shapes_.assign(std::size_t(1) << shape, {});
+    shapeShift_ = 64 - shape;
+    for (std::uint16_t k = 0; k < p.size(); ++k) {
+        std::size_t i = std::size_t((p.mask(k) * 0x9e3779b97f4a7c15ull) >> shapeShift_);
+        while (shapes_[i].mask != 0)
+            i = (i + 1) & (shapes_.size() - 1);
+        shapes_[i] = {p.mask(k), p.pieceOf(k)};
+    }
+    const int cells = p.cells();
+    add(cells >= 40 ? 15 : cells >= 25 ? 13 : 8);
+}
+
+void RegionTable::add(int bits) {
+    auto level = std::make_unique<Level>();
+    level->slots = std::make_unique<Slot[]>(std::size_t(1) << bits);
+    level->mask = (std::size_t(1) << bits) - 1;
+    level->shift = 64 - bits;
+    levels_[std::size_t(count_.load(std::memory_order_relaxed))].store(level.get(),
+                                                                       std::memory_order_relaxed);
+    owned_.push_back(std::move(level));
+    count_.fetch_add(1, std::memory_order_release);
+}
+
+RegionTable::Tilings RegionTable::find(Mask free) const {
+    const Mask hash = free * 0x9e3779b97f4a7c15ull;
+    for (int l = count_.load(std::memory_order_acquire) - 1; l >= 0; --l) {
+        const Level& level = *levels_[std::size_t(l)].load(std::memory_order_relaxed);
+        for (std::size_t i = std::size_t(hash >> level.shift);; i = (i + 1) & level.mask) {
+            const Slot& slot = level.slots[i];
+            const Mask key = slot.key.load(std::memory_order_relaxed);
+            if (key == 0)
+                break;
+            if (key == free) {
+                // Another thread is working it out: it needs smaller regions only, never
+                // this one, so it finishes.
+                const std::uint64_t* words;
+                while (!(words = slot.words.load(std::memory_order_acquire)))
+                    std::this_thread::yield();
+                return {words, slot.size.load(std::memory_order_relaxed)};
+            }
+        }
+    }
+    return {};
+}
+
+RegionTable::Slot* RegionTable::claim(Mask free, bool& mine) {
+    mine = false;
+    Level* level = levels_[std::size_t(count_.load(std::memory_order_acquire) - 1)].load(
+        std::memory_order_relaxed);
+    // At most half full, so that a search for a missing region ends soon; when full, a table
+    // twice the size beside it.
+    if (2 * level->used.load(std::memory_order_relaxed) > level->mask) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        const int n = count_.load(std::memory_order_relaxed);
+        level = levels_[std::size_t(n - 1)].load(std::memory_order_relaxed);
+        if (2 * level->used.load(std::memory_order_relaxed) > level->mask) {
+            if (n == int(levels_.size()))
+                return nullptr;
+            add(64 - level->shift + 1);
+            level = levels_[std::size_t(n)].load(std::memory_order_relaxed);
+        }
+    }
+    for (std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> level->shift);;
+         i = (i + 1) & level->mask) {
+        Slot& slot = level->slots[i];
+        Mask key = 0;
+        if (slot.key.compare_exchange_strong(key, free, std::memory_order_relaxed)) {
+            level->used.fetch_add(1, std::memory_order_relaxed);
+            mine = true;
+            return &slot;
+        }
+        if (key == free)
+            return &slot;
+    }
+}
+
+void RegionTable::fill(Slot* slot, Tilings t) {
+    slot->size.store(t.size, std::memory_order_relaxed);
+    slot->words.store(t.words, std::memory_order_release);
+}
+
+std::uint64_t* RegionTable::room(std::vector<std::uint64_t>*& block, std::size_t size) {
+    if (!block || block->capacity() - block->size() < size) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        blocks_.push_back(std::make_unique<std::vector<std::uint64_t>>());
+        block = blocks_.back().get();
+        block->reserve(std::max<std::size_t>(size, 1 << 14));
+    }
+    // Within the capacity reserved: the words already there never move.
+    const std::size_t at = block->size();
+    block->resize(at + size);
+    return block->data() + at;
+}
+
+Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
+    : p_(p), table_(table), poll_(poll), exact_(std::popcount(p.pieces()) * 5 == p.cells()),
+      sums_(13), touched_(13) {}
+
+RegionTable::Tilings Regions::tilings(Mask free, int cells) {
+    static constexpr std::uint64_t none = 0;
+    if (const RegionTable::Tilings known = table_.find(free); known.words)
+        return known;
+    if (!overflow_.empty())
+        if (const auto it = overflow_.find(free); it != overflow_.end())
+            return it->second;
+    // Once cancelled the count is thrown away, and with it what the table holds.
+    if (poll_.stop())
+        return {&none, 0};
+    // Claimed before it is worked out, so that the other threads wait for it rather than work
+    // it out again; once claimed, always filled.
+    bool mine = false;
+    RegionTable::Slot* slot = table_.claim(free, mine);
+    if (slot && !mine)
+        return table_.find(free);
+    const int depth = cells / 5;
+    std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
+    std::vector<std::uint16_t>& touched = touched_[std::size_t(depth)];
+    if (sums.empty())
+        sums.assign(4096, 0);
+    auto add = [&](unsigned pieces, std::uint64_t n) {
+        if (sums[pieces] == 0)
+            touched.push_back(std::uint16_t(pieces));
+        sums[pieces] += n;
+    };
+    if (cells == 5) {
+        if (const int piece = table_.pieceOn(free); piece >= 0)
+            add(1u << piece, 1);
+    } else if (cells == 10) {
+        // Two pieces: the rest is one placement or none.
+        p_.eachOfAll<false>(free, [&](std::uint16_t, Mask rest, int piece) {
+            const int other = table_.pieceOn(rest);
+            if (other >= 0 && other != piece)
+                add(1u << piece | 1u << other, 1);
+        });
+    } else {
+        auto child = [&](std::uint16_t, Mask rest, int piece) {
+            const unsigned bit = 1u << piece;
+            const RegionTable::Tilings t = tilings(rest, cells - 5);
+            for (std::uint32_t i = 0; i < t.size; ++i) {
+                const std::uint64_t e = t.words[i];
+                if (!(e & bit))
+                    add(unsigned(e & 0xfff) | bit, e >> 12);
+            }
+        };
+        // Small regions are quicker tried than weighed.
+        if (cells <= 15)
+            p_.eachOfAll<false>(free, child);
+        else
+            p_.eachOfAll<true>(free, child);
+    }
+    RegionTable::Tilings t{&none, std::uint32_t(touched.size())};
+    if (!touched.empty()) {
+        std::sort(touched.begin(), touched.end());
+        std::uint64_t* words = table_.room(block_, touched.size());
+        for (std::size_t i = 0; i < touched.size(); ++i) {
+            words[i] = sums[touched[i]] << 12 | touched[i];
+            sums[touched[i]] = 0;
+        }
+        t.words = words;
+        touched.clear();
+    }
+    if (slot)
+        table_.fill(slot, t);
+    else
+        overflow_.emplace(free, t);
+    return t;
+}
+
+std::uint64_t Regions::count(Mask free, unsigned left, int cells) {
+    const RegionTable::Tilings s = tilings(free, cells);
+    if (exact_) {
+        // Every piece left is used: the one entry of exactly those, found by halves.
+        const std::uint64_t* e = s.words;
+        std::uint32_t lo = 0, hi = s.size;
+        while (lo < hi) {
+            const std::uint32_t mid = (lo + hi) / 2;
+            if ((e[mid] & 0xfff) < left)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo < s.size && (e[lo] & 0xfff) == left ? e[lo] >> 12 : 0;
+    }
+    std::uint64_t sum = 0;
+    for (std::uint32_t i = 0; i < s.size; ++i)
+        if ((s.words[i] & 0xfff & ~left) == 0)
+            sum += s.words[i] >> 12;
+    return sum;
+}
+
 std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
-    if (free == 0)
-        return 1;
+    if (cells <= regionsFrom)
+        return cells == 0 ? 1 : regions_.count(free, left, cells);
     if (poll_.stop())
         return 0;
     Memo::Slot* slot = memo_.slot(free, left, cells);
@@ -70,15 +270,16 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
 namespace {
 
 // Knuth's estimate of the size of a search tree: random paths from the root, each node on a path
-// standing for the product of the branchings above it. Seeded, so a board always gets the same.
-double treeSize(const Placements& p, int probes) {
+// standing for the product of the branchings above it, down to `stopAt` free cells. Seeded, so a
+// board always gets the same.
+double treeSize(const Placements& p, int probes, int stopAt) {
     std::mt19937_64 rng(0x7e5c);
     double total = 0;
     for (int probe = 0; probe < probes; ++probe) {
         Mask free = p.full();
         unsigned left = p.pieces();
         double weight = 1;
-        while (free) {
+        for (int cells = p.cells(); free && cells > stopAt; cells -= 5) {
             total += weight;
             std::array<std::pair<Mask, unsigned>, 12 * 8> children;
             std::size_t n = 0;
@@ -97,36 +298,74 @@ double treeSize(const Placements& p, int probes) {
 
 } // namespace
 
-FillOrder fillOrderFor(const Problem& problem) {
+namespace {
+// The turns and mirrors of the box around the cells in play that map the board onto itself, as
+// Symmetries finds them, without the placements; and the free cells.
+std::pair<int, int> selfMapsAndCells(const Problem& p) {
+    int top = p.rows(), left = p.columns(), bottom = 0, right = 0, cells = 0;
+    for (int r = 1; r <= p.rows(); ++r)
+        for (int c = 1; c <= p.columns(); ++c)
+            if (p.at({r, c}) != Problem::Blocked) {
+                top = std::min(top, r);
+                bottom = std::max(bottom, r);
+                left = std::min(left, c);
+                right = std::max(right, c);
+                cells += p.isFree({r, c});
+            }
+    const int h = bottom - top + 1, w = right - left + 1;
+    int maps = 0;
+    for (int map = 0; map < SymmetryCount; ++map) {
+        const Symmetry symmetry = Symmetry(map);
+        if (swapsSides(symmetry) && h != w)
+            continue;
+        bool keeps = true;
+        for (int r = top; r <= bottom && keeps; ++r)
+            for (int c = left; c <= right && keeps; ++c)
+                keeps = p.at({r, c}) ==
+                        p.at(tesk::image(symmetry, Cell{r - top + 1, c - left + 1}, h, w) +
+                             Cell{top - 1, left - 1});
+        maps += keeps;
+    }
+    return {std::max(maps, 1), cells};
+}
+} // namespace
+
+FillOrder fillOrderFor(const Problem& problem, int threads) {
     const FillOrder shortSide = Placements::shortSide(problem);
     // A board that every turn and mirror of its box maps onto itself is searched alike from
     // every corner, and best along its short side.
-    const Placements first(problem, shortSide);
     const int square = problem.rows() == problem.columns() ? 2 : 1;
-    if (Symmetries(first).size() == 4 * square || first.cells() < 30)
+    if (const auto [maps, cells] = selfMapsAndCells(problem); maps == 4 * square || cells < 30)
         return shortSide;
-    // Else from the corner and along the side that give the smallest search, when the
-    // estimate, rough as it is, says it is at least half the size.
-    FillOrder best = shortSide;
-    double least = treeSize(first, 64) / 2;
-    // A search this small is over before the other orders are weighed.
-    if (least < 10000)
+    // Else from the corner (and on a square board, along the side) that gives the smallest
+    // search by the estimate: of the part above the regions along the short side, where the
+    // corners differ most; of the whole search on a square board, where the sides differ too. Along
+    // the long side the fill line is longer, and the search larger, for every board measured. The
+    // orders weighed are the turns of one another, so a board gets the same search however it lies.
+    std::array<double, 8> size;
+    size.fill(HUGE_VAL);
+    std::atomic<int> next{0};
+    onThreads(std::clamp(threads, 1, 4 * square), [&] {
+        for (int k; (k = next.fetch_add(1)) < 8;)
+            if (square == 2 || bool(k & 1) == shortSide.byColumn)
+                size[std::size_t(k)] =
+                    treeSize(Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), 64,
+                             square == 2 ? 0 : regionsFrom);
+    });
+    const int k = int(std::min_element(size.begin(), size.end()) - size.begin());
+    // A search this small is over before the orders are weighed.
+    if (size[std::size_t(k)] < 500)
         return shortSide;
-    for (int k = 0; k < 8; ++k) {
-        const FillOrder order{bool(k & 1), bool(k & 2), bool(k & 4)};
-        if (order == shortSide)
-            continue;
-        const double size = treeSize(Placements(problem, order), 64);
-        if (size < least) {
-            least = size;
-            best = order;
-        }
-    }
-    return best;
+    return {bool(k & 1), bool(k & 2), bool(k & 4)};
 }
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel) {
-    const Placements p(problem, fillOrderFor(problem));
+    return countCompletions(problem, fillOrderFor(problem, threads), threads, cancel);
+}
+
+Counts countCompletions(const Problem& problem, FillOrder order, int threads,
+                        const Cancel* cancel) {
+    const Placements p(problem, order, true);
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);
@@ -138,11 +377,12 @@ Counts countCompletions(const Problem& problem, int threads, const Cancel* cance
     std::mutex sum;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
-    Memo memo(p.cells());
+    Memo memo(p.cells(), false);
+    RegionTable regions(p);
     onThreads(threads, [&] {
         std::vector<std::uint64_t> mine(fixed.size(), 0);
         std::uint64_t mineAll = 0;
-        Counter counter(p, memo, cancel);
+        Counter counter(p, memo, regions, cancel);
         for (std::size_t i; !cancelled && (i = next.fetch_add(1)) < pl.tasks.size();) {
             const Task& t = pl.tasks[i];
             const std::uint64_t found = counter.run(t.free, t.left, t.cells);

@@ -6,9 +6,13 @@
 #include "solver/Placements.h"
 #include "solver/Solver.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace tesk::solver::detail {
@@ -17,7 +21,9 @@ namespace tesk::solver::detail {
 // same free cells with the same pieces left. Lossy: a newer fill takes the slot of an older one.
 class Memo {
 public:
-    explicit Memo(int cells);
+    // Large for the fills of a walk down to its last pieces, else for those of a count above
+    // its regions.
+    Memo(int cells, bool large);
 
     struct Slot {
         std::atomic<std::uint64_t> check{0};
@@ -33,10 +39,98 @@ private:
     int shift_ = 64;
 };
 
+// The tilings of the small regions a count ends in, by any of the pieces: for each region, the
+// sets of pieces that tile it with how many ways each, as words of count << 12 | pieces used. A
+// count reaches the same region with many different pieces left, and most regions have no
+// tiling at all whatever the pieces. Shared by the threads of one count: a region is written
+// once, by whichever thread is first, and never changed; the words stay until the count ends.
+class RegionTable {
+public:
+    explicit RegionTable(const Placements& placements);
+
+    // The piece (button - 1) whose placement covers exactly `mask`, -1 for none.
+    int pieceOn(Mask mask) const {
+        for (std::size_t i = std::size_t((mask * 0x9e3779b97f4a7c15ull) >> shapeShift_);;
+             i = (i + 1) & (shapes_.size() - 1)) {
+            const Shape& s = shapes_[i];
+            if (s.mask == mask || s.mask == 0)
+                return s.mask ? s.piece : -1;
+        }
+    }
+
+    struct Tilings {
+        const std::uint64_t* words = nullptr; // none while unknown
+        std::uint32_t size = 0;
+    };
+    struct Slot;
+    // A region's tilings; when another thread is working them out, once it has.
+    Tilings find(Mask free) const;
+    // The slot of a region, `mine` when this thread is the one to fill it; none when the tables
+    // are too full to take it.
+    Slot* claim(Mask free, bool& mine);
+    void fill(Slot* slot, Tilings tilings);
+
+    // Room for `size` words that stays put until the table goes; for one thread, which keeps
+    // the block it was last given in `block`.
+    std::uint64_t* room(std::vector<std::uint64_t>*& block, std::size_t size);
+
+    struct Slot {
+        std::atomic<Mask> key{0};
+        std::atomic<const std::uint64_t*> words{nullptr};
+        std::atomic<std::uint32_t> size{0};
+    };
+
+private:
+    // Tables of slots, each twice the one before, added as they fill; never moved until the
+    // count ends.
+    struct Level {
+        std::unique_ptr<Slot[]> slots;
+        std::size_t mask = 0;
+        int shift = 64;
+        std::atomic<std::size_t> used{0};
+    };
+    void add(int bits); // under lock_ once the threads run
+    std::array<std::atomic<Level*>, 10> levels_{};
+    std::atomic<int> count_{0};
+    std::vector<std::unique_ptr<Level>> owned_;
+    // Every placement's mask by hash, open addressed: at most half full.
+    struct Shape {
+        Mask mask = 0;
+        int piece = -1;
+    };
+    std::vector<Shape> shapes_;
+    int shapeShift_ = 64;
+    std::mutex lock_;
+    std::vector<std::unique_ptr<std::vector<std::uint64_t>>> blocks_;
+};
+
+// One thread's view of the table: it works out the regions it meets that nobody has yet.
+class Regions {
+public:
+    Regions(const Placements& placements, RegionTable& table, Poll& poll);
+    // The tilings of `free` (`cells` free cells) that use pieces of `left` only.
+    std::uint64_t count(Mask free, unsigned left, int cells);
+
+private:
+    RegionTable::Tilings tilings(Mask free, int cells);
+
+    const Placements& p_;
+    RegionTable& table_;
+    Poll& poll_;
+    // Whether every piece left is used by every completion.
+    bool exact_;
+    std::vector<std::uint64_t>* block_ = nullptr;
+    // Regions the table had no room for, kept by this thread alone.
+    std::unordered_map<Mask, RegionTable::Tilings> overflow_;
+    // Per depth, the sums of a region being worked out, by the pieces used, and which are set.
+    std::vector<std::vector<std::uint64_t>> sums_;
+    std::vector<std::vector<std::uint16_t>> touched_;
+};
+
 class Counter {
 public:
-    Counter(const Placements& placements, Memo& memo, const Cancel* cancel)
-        : p_(placements), memo_(memo), poll_(cancel) {}
+    Counter(const Placements& placements, Memo& memo, RegionTable& regions, const Cancel* cancel)
+        : p_(placements), memo_(memo), poll_(cancel), regions_(placements, regions, poll_) {}
     // The completions of a fill with `cells` free cells left; 0 once cancelled.
     std::uint64_t run(Mask free, unsigned left, int cells);
     bool cancelled() const { return poll_.cancelled(); }
@@ -45,6 +139,7 @@ private:
     const Placements& p_;
     Memo& memo_;
     Poll poll_;
+    Regions regions_;
 };
 
 // Calls work() on `threads` threads, the calling one among them, and waits for them all.
@@ -58,9 +153,11 @@ void onThreads(int threads, Work&& work) {
         t.join();
 }
 
-// The order the counts and enumerations fill a problem in.
-FillOrder fillOrderFor(const Problem& problem);
+// The order the counts and enumerations fill a problem in, weighed on up to `threads` threads.
+FillOrder fillOrderFor(const Problem& problem, int threads = 1);
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel);
+// The same in a given order.
+Counts countCompletions(const Problem& problem, FillOrder order, int threads, const Cancel* cancel);
 
 } // namespace tesk::solver::detail

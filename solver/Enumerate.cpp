@@ -70,13 +70,13 @@ struct Batch {
 bool enumerateCompletions(const Problem& problem,
                           const std::function<bool(const Solution&, std::uint64_t)>& each,
                           int threads, const Cancel* cancel, Which which) {
-    const Placements p(problem, fillOrderFor(problem));
+    const Placements p(problem, fillOrderFor(problem, threads), true);
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);
     if (threads > 1)
         split(p, pl, std::size_t(threads) * 64);
-    Memo memo(p.cells());
+    Memo memo(p.cells(), true);
 
     // One completion of each orbit under its root's stabilizer is walked on; out gets it with
     // its orbit's size, or each of its distinct images.

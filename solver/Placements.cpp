@@ -10,7 +10,7 @@ FillOrder Placements::shortSide(const Problem& p) {
     return {p.columns() > p.rows(), false, false};
 }
 
-Placements::Placements(const Problem& p, FillOrder order)
+Placements::Placements(const Problem& p, FillOrder order, bool canonical)
     : problem_(p), bitAt_(std::size_t(p.rows() * p.columns()), -1) {
     pieces_ = p.available();
     auto slot = [&](Cell c) { return std::size_t((c.row - 1) * p.columns() + c.column - 1); };
@@ -70,14 +70,20 @@ Placements::Placements(const Problem& p, FillOrder order)
                 }
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.low != b.low ? a.low < b.low : a.piece < b.piece;
+    std::stable_sort(items.begin(), items.end(), [canonical](const Item& a, const Item& b) {
+        if (a.low != b.low || a.piece != b.piece)
+            return a.low != b.low ? a.low < b.low : a.piece < b.piece;
+        return canonical && a.mask < b.mask;
     });
     for (const Item& it : items) {
         Range& r = ranges_[std::size_t(it.low)][std::size_t(it.piece)];
         if (r.begin == r.end)
             r.begin = r.end = std::uint16_t(masks_.size());
         ++r.end;
+        Range& all = lowest_[std::size_t(it.low)];
+        if (all.begin == all.end)
+            all.begin = all.end = std::uint16_t(masks_.size());
+        ++all.end;
         masks_.push_back(it.mask);
         pieceOf_.push_back(std::uint8_t(it.piece));
         moves_.push_back(it.move);

@@ -37,7 +37,11 @@ public:
     // stays short.
     static FillOrder shortSide(const Problem& problem);
 
-    Placements(const Problem& problem, FillOrder order);
+    // Canonical: the placements at a cell in the order of their masks, so that a board searched
+    // in an order and the same board turned, searched in the order turned alike, make the very
+    // same search. Else in the order of the pieces' orientations, which the first-found answers
+    // keep.
+    Placements(const Problem& problem, FillOrder order, bool canonical = false);
     explicit Placements(const Problem& problem) : Placements(problem, shortSide(problem)) {}
 
     const Problem& problem() const { return problem_; }
@@ -63,19 +67,38 @@ public:
     template <typename Visit>
     bool eachFit(Mask free, unsigned left, Visit&& visit) const {
         const auto& at = ranges_[std::size_t(std::countr_zero(free))];
+        const Mask taken = ~free;
+        const Mask* const masks = masks_.data();
         for (unsigned l = left; l; l &= l - 1) {
             const int piece = std::countr_zero(l);
             const Range r = at[std::size_t(piece)];
-            for (std::uint16_t k = r.begin; k < r.end; ++k) {
-                const Mask m = masks_[k];
-                if ((m & free) != m)
+            for (const Mask *m = masks + r.begin, *end = masks + r.end; m != end; ++m) {
+                if ((*m & taken) != 0)
                     continue;
-                const Mask rest = free ^ m;
+                const auto k = std::uint16_t(m - masks);
+                const Mask rest = free ^ *m;
                 if (!isolates(k, rest) && !visit(k, rest, piece))
                     return false;
             }
         }
         return true;
+    }
+
+    // Every available piece at once: visit(placement, rest, piece) for each placement at the
+    // lowest free cell that fits, with Halo only those that leave no region too small to fill.
+    template <bool Halo, typename Visit>
+    void eachOfAll(Mask free, Visit&& visit) const {
+        const Range at = lowest_[std::size_t(std::countr_zero(free))];
+        const Mask taken = ~free;
+        const Mask* const masks = masks_.data();
+        for (const Mask *m = masks + at.begin, *end = masks + at.end; m != end; ++m) {
+            if ((*m & taken) != 0)
+                continue;
+            const auto k = std::uint16_t(m - masks);
+            const Mask rest = free ^ *m;
+            if (!Halo || !isolates(k, rest))
+                visit(k, rest, int(pieceOf_[k]));
+        }
     }
 
 private:
@@ -126,6 +149,7 @@ private:
     // Each placement as the model's move, for the answers.
     std::vector<Move> moves_;
     std::array<std::array<Range, 12>, 64> ranges_{};
+    std::array<Range, 64> lowest_{}; // all pieces' together
     // For each placement, the free cells beside it; for each cell, its neighbours.
     std::vector<Mask> halo_;
     std::array<Mask, 64> neighbours_{};

@@ -298,44 +298,13 @@ double treeSize(const Placements& p, int probes, int stopAt) {
 
 } // namespace
 
-namespace {
-// The turns and mirrors of the box around the cells in play that map the board onto itself, as
-// Symmetries finds them, without the placements; and the free cells.
-std::pair<int, int> selfMapsAndCells(const Problem& p) {
-    int top = p.rows(), left = p.columns(), bottom = 0, right = 0, cells = 0;
-    for (int r = 1; r <= p.rows(); ++r)
-        for (int c = 1; c <= p.columns(); ++c)
-            if (p.at({r, c}) != Problem::Blocked) {
-                top = std::min(top, r);
-                bottom = std::max(bottom, r);
-                left = std::min(left, c);
-                right = std::max(right, c);
-                cells += p.isFree({r, c});
-            }
-    const int h = bottom - top + 1, w = right - left + 1;
-    int maps = 0;
-    for (int map = 0; map < SymmetryCount; ++map) {
-        const Symmetry symmetry = Symmetry(map);
-        if (swapsSides(symmetry) && h != w)
-            continue;
-        bool keeps = true;
-        for (int r = top; r <= bottom && keeps; ++r)
-            for (int c = left; c <= right && keeps; ++c)
-                keeps = p.at({r, c}) ==
-                        p.at(tesk::image(symmetry, Cell{r - top + 1, c - left + 1}, h, w) +
-                             Cell{top - 1, left - 1});
-        maps += keeps;
-    }
-    return {std::max(maps, 1), cells};
-}
-} // namespace
-
 FillOrder fillOrderFor(const Problem& problem, int threads) {
     const FillOrder shortSide = Placements::shortSide(problem);
     // A board that every turn and mirror of its box maps onto itself is searched alike from
     // every corner, and best along its short side.
     const int square = problem.rows() == problem.columns() ? 2 : 1;
-    if (const auto [maps, cells] = selfMapsAndCells(problem); maps == 4 * square || cells < 30)
+    if (const BoardMaps board = boardMaps(problem);
+        int(board.maps.size()) == 4 * square || board.freeCells < 30)
         return shortSide;
     // Else from the corner (and on a square board, along the side) that gives the smallest
     // search by the estimate: of the part above the regions along the short side, where the

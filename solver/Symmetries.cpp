@@ -7,35 +7,54 @@
 
 namespace tesk::solver::detail {
 
-Symmetries::Symmetries(const Placements& placements) : p_(placements) {
-    // Maps of the box around the cells in play (free or placed) that keep every cell's content.
-    const Problem& p = p_.problem();
-    int top = p.rows(), left = p.columns(), bottom = 0, right = 0;
+BoardMaps boardMaps(const Problem& p) {
+    BoardMaps b;
+    int bottom = 0, right = 0;
+    b.top = p.rows();
+    b.left = p.columns();
     for (int r = 1; r <= p.rows(); ++r)
         for (int c = 1; c <= p.columns(); ++c)
             if (p.at({r, c}) != Problem::Blocked) {
-                top = std::min(top, r);
+                b.top = std::min(b.top, r);
                 bottom = std::max(bottom, r);
-                left = std::min(left, c);
+                b.left = std::min(b.left, c);
                 right = std::max(right, c);
+                b.freeCells += p.isFree({r, c});
             }
-    const int h = bottom - top + 1, w = right - left + 1;
+    b.rows = std::max(0, bottom - b.top + 1);
+    b.columns = std::max(0, right - b.left + 1);
+    const Cell corner{b.top - 1, b.left - 1};
     for (int map = 0; map < SymmetryCount; ++map) {
         const Symmetry symmetry = Symmetry(map);
-        if (swapsSides(symmetry) && h != w)
+        if (swapsSides(symmetry) && b.rows != b.columns)
             continue;
+        BoardMaps::Map m{symmetry, {}};
         bool keeps = true;
-        std::array<std::uint8_t, 64> bits{};
-        for (int r = top; r <= bottom && keeps; ++r)
-            for (int c = left; c <= right && keeps; ++c) {
-                const Cell to = tesk::image(symmetry, Cell{r - top + 1, c - left + 1}, h, w) +
-                                Cell{top - 1, left - 1};
-                keeps = p.at({r, c}) == p.at(to);
-                if (keeps && p.isFree({r, c}))
-                    bits[std::size_t(p_.bitOf({r, c}))] = std::uint8_t(p_.bitOf(to));
+        for (int r = 1; r <= b.rows && keeps; ++r)
+            for (int c = 1; c <= b.columns && keeps; ++c) {
+                const Cell to = tesk::image(symmetry, {r, c}, b.rows, b.columns) + corner;
+                keeps = p.at(Cell{r, c} + corner) == p.at(to);
+                m.to.push_back(to);
             }
         if (keeps)
-            maps_.push_back(bits);
+            b.maps.push_back(std::move(m));
+    }
+    return b;
+}
+
+Symmetries::Symmetries(const Placements& placements) : p_(placements) {
+    const Problem& p = p_.problem();
+    const BoardMaps board = boardMaps(p);
+    for (const BoardMaps::Map& m : board.maps) {
+        std::array<std::uint8_t, 64> bits{};
+        for (int r = 1; r <= board.rows; ++r)
+            for (int c = 1; c <= board.columns; ++c) {
+                const Cell from{board.top + r - 1, board.left + c - 1};
+                if (p.isFree(from))
+                    bits[std::size_t(p_.bitOf(from))] =
+                        std::uint8_t(p_.bitOf(m.to[std::size_t((r - 1) * board.columns + c - 1)]));
+            }
+        maps_.push_back(bits);
     }
     if (maps_.empty()) {
         std::array<std::uint8_t, 64> identity{};

@@ -12,6 +12,21 @@
 
 namespace tesk::solver::detail {
 
+// The turns and mirrors of the box around the cells in play (free or placed) that map every
+// cell onto one of the same content, each as the cell every cell of the box goes to; the
+// identity first. Also the free cells, counted on the way.
+struct BoardMaps {
+    struct Map {
+        Symmetry symmetry;
+        // Where each cell of the box goes, row by row.
+        std::vector<Cell> to;
+    };
+    int top = 1, left = 1, rows = 0, columns = 0;
+    std::vector<Map> maps;
+    int freeCells = 0;
+};
+BoardMaps boardMaps(const Problem& problem);
+
 class Symmetries {
 public:
     explicit Symmetries(const Placements& placements);

@@ -25,6 +25,8 @@ Found first(const Problem& problem, const Cancel* cancel, int preferred) {
     const unsigned wanted =
         preferred >= 1 && preferred <= 12 && !everyPiece ? p.pieces() & (1u << (preferred - 1)) : 0;
     Found found;
+    // Shared by both searches: a fill with no completion has none with the piece either.
+    detail::DeadFills dead;
     auto search = [&](unsigned need) {
         auto leaf = [&](const Stack& stack) {
             bool uses = need == 0;
@@ -34,7 +36,7 @@ Found first(const Problem& problem, const Cancel* cancel, int preferred) {
                 found.solution = p.solution(stack);
             return !uses;
         };
-        Search<decltype(leaf)> s(p, cancel, leaf);
+        Search<decltype(leaf)> s(p, cancel, leaf, &dead);
         s.run(p.full(), p.pieces());
         found.cancelled = s.cancelled();
     };

@@ -105,8 +105,6 @@ void Rules::clearCellsOf(int piece) {
 }
 
 Change Rules::take(int button) {
-    if (!canTake(button))
-        return {};
     Change change{Change::Kind::Took};
     change.replaced = !p_.PiecePosee;
     if (!change.replaced)
@@ -129,8 +127,6 @@ Change Rules::take(int button) {
 }
 
 Change Rules::turn(Transform transform) {
-    if (!canTurn())
-        return {};
     const int N = p_.NbPieces;
     const PieceCells cells = turnedTray(p_, transform);
     // The squares are made again row by row, so they are numbered in that order.
@@ -147,8 +143,6 @@ Change Rules::turn(Transform transform) {
 }
 
 Change Rules::drop(int square, Cell target) {
-    if (!fits(square, target))
-        return {};
     const int P = pieceOfSquare(square);
     Change change{Change::Kind::Dropped};
     change.piece = P;
@@ -169,8 +163,6 @@ Change Rules::drop(int square, Cell target) {
 }
 
 Change Rules::takeBack(int square) {
-    if (!canTakeBack(square))
-        return {};
     const int R = pieceOfSquare(square), N = p_.NbPieces;
     const Squares gone = Squares::of(R), last = Squares::of(N);
     clearCellsOf(R);
@@ -210,8 +202,6 @@ Change Rules::newGame() {
 }
 
 Change Rules::select(int puzzle) {
-    if (!canChoosePuzzle() || puzzle < 0 || puzzle >= int(puzzleCatalogue.size()))
-        return {};
     p_.puzzle = puzzle;
     p_.NbPiecesTotal = p_.current().NbPiecesTotal;
     newGame();

@@ -16,9 +16,14 @@ namespace tesk::solver::detail {
 namespace {
 // Fills with fewer free cells than this are quicker searched again than looked up.
 constexpr int rememberFrom = 10;
-// Fills of at most this many free cells are counted from the tilings of their region.
-constexpr int regionsFrom = 25;
 } // namespace
+
+int regionsFrom(int cells, int symmetries) {
+    // The search above the regions is the larger the fewer symmetries cut it: on a 60-cell board
+    // with at most two, counting from larger regions pays (1.2 to 1.7 times fewer instructions
+    // on the lopsided boards measured), with more it costs (1.2 times more on 6 x 10).
+    return cells >= 55 && symmetries <= 2 ? 30 : 25;
+}
 
 Memo::Memo(int cells, bool large) {
     // About as many entries as a full board has partial fills worth remembering: many for a
@@ -67,9 +72,18 @@ RegionTable::RegionTable(const Placements& p) {
             i = (i + 1) & (shapes_.size() - 1);
         shapes_[i] = {p.mask(k), p.pieceOf(k)};
     }
+    // Room for the regions of most boards of their size, so that a region is looked for in one
+    // table only.
     const int cells = p.cells();
-    add(cells >= 40 ? 15 : cells >= 25 ? 13 : 8);
+    add(cells >= 50 ? 16 : cells >= 40 ? 15 : cells >= 25 ? 13 : 8);
 }
+
+namespace {
+constexpr int sizeShift = 48;
+// A slot whose tilings are kept by the thread that worked them out, their address being too
+// large to pack.
+constexpr std::uint64_t unshared = 1;
+} // namespace
 
 void RegionTable::add(int bits) {
     auto level = std::make_unique<Level>();
@@ -94,10 +108,14 @@ RegionTable::Tilings RegionTable::find(Mask free) const {
             if (key == free) {
                 // Another thread is working it out: it needs smaller regions only, never
                 // this one, so it finishes.
-                const std::uint64_t* words;
-                while (!(words = slot.words.load(std::memory_order_acquire)))
+                std::uint64_t found;
+                while (!(found = slot.found.load(std::memory_order_acquire)))
                     std::this_thread::yield();
-                return {words, slot.size.load(std::memory_order_relaxed)};
+                if (found == unshared)
+                    return {};
+                return {reinterpret_cast<const std::uint64_t*>(
+                            std::uintptr_t(found & ((std::uint64_t(1) << sizeShift) - 1))),
+                        std::uint32_t(found >> sizeShift)};
             }
         }
     }
@@ -108,16 +126,16 @@ RegionTable::Slot* RegionTable::claim(Mask free, bool& mine) {
     mine = false;
     Level* level = levels_[std::size_t(count_.load(std::memory_order_acquire) - 1)].load(
         std::memory_order_relaxed);
-    // At most half full, so that a search for a missing region ends soon; when full, a table
-    // twice the size beside it.
-    if (2 * level->used.load(std::memory_order_relaxed) > level->mask) {
+    // At most five eighths full, so that a search for a missing region ends soon; when full, a
+    // table four times the size beside it, so that there are seldom more than two to look in.
+    if (full(*level)) {
         const std::lock_guard<std::mutex> hold(lock_);
         const int n = count_.load(std::memory_order_relaxed);
         level = levels_[std::size_t(n - 1)].load(std::memory_order_relaxed);
-        if (2 * level->used.load(std::memory_order_relaxed) > level->mask) {
+        if (full(*level)) {
             if (n == int(levels_.size()))
                 return nullptr;
-            add(64 - level->shift + 1);
+            add(64 - level->shift + 2);
             level = levels_[std::size_t(n)].load(std::memory_order_relaxed);
         }
     }
@@ -135,9 +153,12 @@ RegionTable::Slot* RegionTable::claim(Mask free, bool& mine) {
     }
 }
 
-void RegionTable::fill(Slot* slot, Tilings t) {
-    slot->size.store(t.size, std::memory_order_relaxed);
-    slot->words.store(t.words, std::memory_order_release);
+bool RegionTable::fill(Slot* slot, Tilings t) {
+    const auto at = std::uint64_t(reinterpret_cast<std::uintptr_t>(t.words));
+    const bool fits = at >> sizeShift == 0;
+    slot->found.store(fits ? at | std::uint64_t(t.size) << sizeShift : unshared,
+                      std::memory_order_release);
+    return fits;
 }
 
 std::uint64_t* RegionTable::room(std::vector<std::uint64_t>*& block, std::size_t size) {
@@ -171,8 +192,11 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
     // it out again; once claimed, always filled.
     bool mine = false;
     RegionTable::Slot* slot = table_.claim(free, mine);
-    if (slot && !mine)
-        return table_.find(free);
+    if (slot && !mine) {
+        if (const RegionTable::Tilings known = table_.find(free); known.words)
+            return known;
+        slot = nullptr; // kept by the thread that worked it out: this one needs its own
+    }
     const int depth = cells / 5;
     std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
     std::vector<std::uint16_t>& touched = touched_[std::size_t(depth)];
@@ -220,9 +244,7 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         t.words = words;
         touched.clear();
     }
-    if (slot)
-        table_.fill(slot, t);
-    else
+    if (!slot || !table_.fill(slot, t))
         overflow_.emplace(free, t);
     return t;
 }
@@ -250,7 +272,7 @@ std::uint64_t Regions::count(Mask free, unsigned left, int cells) {
 }
 
 std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
-    if (cells <= regionsFrom)
+    if (cells <= regionsFrom_)
         return cells == 0 ? 1 : regions_.count(free, left, cells);
     if (poll_.stop())
         return 0;
@@ -303,8 +325,8 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     // A board that every turn and mirror of its box maps onto itself is searched alike from
     // every corner, and best along its short side.
     const int square = problem.rows() == problem.columns() ? 2 : 1;
-    if (const BoardMaps board = boardMaps(problem);
-        int(board.maps.size()) == 4 * square || board.freeCells < 30)
+    const BoardMaps board = boardMaps(problem);
+    if (int(board.maps.size()) == 4 * square || board.freeCells < 30)
         return shortSide;
     // Else from the corner (and on a square board, along the side) that gives the smallest
     // search by the estimate: of the part above the regions along the short side, where the
@@ -317,9 +339,9 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     onThreads(std::clamp(threads, 1, 4 * square), [&] {
         for (int k; (k = next.fetch_add(1)) < 8;)
             if (square == 2 || bool(k & 1) == shortSide.byColumn)
-                size[std::size_t(k)] =
-                    treeSize(Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), 64,
-                             square == 2 ? 0 : regionsFrom);
+                size[std::size_t(k)] = treeSize(
+                    Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), 64,
+                    square == 2 ? 0 : regionsFrom(board.freeCells, int(board.maps.size())));
     });
     const int k = int(std::min_element(size.begin(), size.end()) - size.begin());
     // A search this small is over before the orders are weighed.
@@ -351,7 +373,7 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     onThreads(threads, [&] {
         std::vector<std::uint64_t> mine(fixed.size(), 0);
         std::uint64_t mineAll = 0;
-        Counter counter(p, memo, regions, cancel);
+        Counter counter(p, memo, regions, regionsFrom(p.cells(), s.size()), cancel);
         for (std::size_t i; !cancelled && (i = next.fetch_add(1)) < pl.tasks.size();) {
             const Task& t = pl.tasks[i];
             const std::uint64_t found = counter.run(t.free, t.left, t.cells);

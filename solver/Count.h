@@ -68,16 +68,19 @@ public:
     // The slot of a region, `mine` when this thread is the one to fill it; none when the tables
     // are too full to take it.
     Slot* claim(Mask free, bool& mine);
-    void fill(Slot* slot, Tilings tilings);
+    // False when the tilings' address does not fit a slot; the slot then stays to be worked
+    // out by whoever comes next.
+    bool fill(Slot* slot, Tilings tilings);
 
     // Room for `size` words that stays put until the table goes; for one thread, which keeps
     // the block it was last given in `block`.
     std::uint64_t* room(std::vector<std::uint64_t>*& block, std::size_t size);
 
+    // Two words, four to a cache line: the region, and where its tilings are with how many
+    // (the address in the low 48 bits, the number above), 0 while they are worked out.
     struct Slot {
         std::atomic<Mask> key{0};
-        std::atomic<const std::uint64_t*> words{nullptr};
-        std::atomic<std::uint32_t> size{0};
+        std::atomic<std::uint64_t> found{0};
     };
 
 private:
@@ -90,6 +93,9 @@ private:
         std::atomic<std::size_t> used{0};
     };
     void add(int bits); // under lock_ once the threads run
+    static bool full(const Level& level) {
+        return 8 * level.used.load(std::memory_order_relaxed) > 5 * (level.mask + 1);
+    }
     std::array<std::atomic<Level*>, 10> levels_{};
     std::atomic<int> count_{0};
     std::vector<std::unique_ptr<Level>> owned_;
@@ -129,8 +135,11 @@ private:
 
 class Counter {
 public:
-    Counter(const Placements& placements, Memo& memo, RegionTable& regions, const Cancel* cancel)
-        : p_(placements), memo_(memo), poll_(cancel), regions_(placements, regions, poll_) {}
+    // Fills of at most `regionsFrom` free cells are counted from the tilings of their region.
+    Counter(const Placements& placements, Memo& memo, RegionTable& regions, int regionsFrom,
+            const Cancel* cancel)
+        : p_(placements), memo_(memo), poll_(cancel), regions_(placements, regions, poll_),
+          regionsFrom_(regionsFrom) {}
     // The completions of a fill with `cells` free cells left; 0 once cancelled.
     std::uint64_t run(Mask free, unsigned left, int cells);
     bool cancelled() const { return poll_.cancelled(); }
@@ -140,7 +149,12 @@ private:
     Memo& memo_;
     Poll poll_;
     Regions regions_;
+    int regionsFrom_;
 };
+
+// Where a count of a board of `cells` free cells with `symmetries` (the identity among them)
+// hands its fills over to the regions.
+int regionsFrom(int cells, int symmetries);
 
 // Calls work() on `threads` threads, the calling one among them, and waits for them all.
 template <typename Work>

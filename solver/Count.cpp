@@ -199,12 +199,15 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
     }
     const int depth = cells / 5;
     std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
-    std::vector<std::uint16_t>& touched = touched_[std::size_t(depth)];
+    Touched& touched = touched_[std::size_t(depth)];
     if (sums.empty())
         sums.assign(4096, 0);
     auto add = [&](unsigned pieces, std::uint64_t n) {
-        if (sums[pieces] == 0)
-            touched.push_back(std::uint16_t(pieces));
+        if (sums[pieces] == 0) {
+            touched.words[pieces >> 6] |= std::uint64_t(1) << (pieces & 63);
+            touched.summary |= std::uint64_t(1) << (pieces >> 6);
+            ++touched.size;
+        }
         sums[pieces] += n;
     };
     if (cells == 5) {
@@ -233,16 +236,22 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         else
             p_.eachOfAll<true>(free, child);
     }
-    RegionTable::Tilings t{&none, std::uint32_t(touched.size())};
-    if (!touched.empty()) {
-        std::sort(touched.begin(), touched.end());
-        std::uint64_t* words = table_.room(block_, touched.size());
-        for (std::size_t i = 0; i < touched.size(); ++i) {
-            words[i] = sums[touched[i]] << 12 | touched[i];
-            sums[touched[i]] = 0;
-        }
+    RegionTable::Tilings t{&none, touched.size};
+    if (touched.size) {
+        // In the order of the pieces used, read off the bits.
+        std::uint64_t* words = table_.room(block_, touched.size);
         t.words = words;
-        touched.clear();
+        for (std::uint64_t w = touched.summary; w; w &= w - 1) {
+            const int at = std::countr_zero(w);
+            for (std::uint64_t b = touched.words[std::size_t(at)]; b; b &= b - 1) {
+                const unsigned pieces = unsigned(at) << 6 | unsigned(std::countr_zero(b));
+                *words++ = sums[pieces] << 12 | pieces;
+                sums[pieces] = 0;
+            }
+            touched.words[std::size_t(at)] = 0;
+        }
+        touched.summary = 0;
+        touched.size = 0;
     }
     if (!slot || !table_.fill(slot, t))
         overflow_.emplace(free, t);

@@ -130,7 +130,12 @@ private:
     std::unordered_map<Mask, RegionTable::Tilings> overflow_;
     // Per depth, the sums of a region being worked out, by the pieces used, and which are set.
     std::vector<std::vector<std::uint64_t>> sums_;
-    std::vector<std::vector<std::uint16_t>> touched_;
+    struct Touched {
+        std::array<std::uint64_t, 64> words{}; // a bit per set of pieces
+        std::uint64_t summary = 0;             // a bit per word that has any
+        std::uint32_t size = 0;
+    };
+    std::vector<Touched> touched_;
 };
 
 class Counter {

@@ -96,60 +96,69 @@ void RegionTable::add(int bits) {
     count_.fetch_add(1, std::memory_order_release);
 }
 
-RegionTable::Tilings RegionTable::find(Mask free) const {
-    const Mask hash = free * 0x9e3779b97f4a7c15ull;
-    for (int l = count_.load(std::memory_order_acquire) - 1; l >= 0; --l) {
-        const Level& level = *levels_[std::size_t(l)].load(std::memory_order_relaxed);
-        for (std::size_t i = std::size_t(hash >> level.shift);; i = (i + 1) & level.mask) {
-            const Slot& slot = level.slots[i];
-            const Mask key = slot.key.load(std::memory_order_relaxed);
-            if (key == 0)
-                break;
-            if (key == free) {
-                // Another thread is working it out: it needs smaller regions only, never
-                // this one, so it finishes.
-                std::uint64_t found;
-                while (!(found = slot.found.load(std::memory_order_acquire)))
-                    std::this_thread::yield();
-                if (found == unshared)
-                    return {};
-                return {reinterpret_cast<const std::uint64_t*>(
-                            std::uintptr_t(found & ((std::uint64_t(1) << sizeShift) - 1))),
-                        std::uint32_t(found >> sizeShift)};
-            }
-        }
-    }
-    return {};
+RegionTable::Tilings RegionTable::await(const Slot& slot) {
+    // Another thread is working it out: it needs smaller regions only, never this one, so it
+    // finishes.
+    std::uint64_t found;
+    while (!(found = slot.found.load(std::memory_order_acquire)))
+        std::this_thread::yield();
+    if (found == unshared)
+        return {};
+    return {reinterpret_cast<const std::uint64_t*>(
+                std::uintptr_t(found & ((std::uint64_t(1) << sizeShift) - 1))),
+            std::uint32_t(found >> sizeShift)};
 }
 
-RegionTable::Slot* RegionTable::claim(Mask free, bool& mine) {
-    mine = false;
-    Level* level = levels_[std::size_t(count_.load(std::memory_order_acquire) - 1)].load(
-        std::memory_order_relaxed);
-    // At most five eighths full, so that a search for a missing region ends soon; when full, a
-    // table four times the size beside it, so that there are seldom more than two to look in.
-    if (full(*level)) {
-        const std::lock_guard<std::mutex> hold(lock_);
-        const int n = count_.load(std::memory_order_relaxed);
-        level = levels_[std::size_t(n - 1)].load(std::memory_order_relaxed);
-        if (full(*level)) {
-            if (n == int(levels_.size()))
-                return nullptr;
-            add(64 - level->shift + 2);
-            level = levels_[std::size_t(n)].load(std::memory_order_relaxed);
+RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed) {
+    claimed = nullptr;
+    const Mask hash = free * 0x9e3779b97f4a7c15ull;
+    const int n = count_.load(std::memory_order_acquire);
+    Level& newest = *levels_[std::size_t(n - 1)].load(std::memory_order_relaxed);
+    // In the newest table first, which holds the most; where it is not, the place to claim.
+    std::size_t at = std::size_t(hash >> newest.shift);
+    for (;; at = (at + 1) & newest.mask) {
+        const Mask key = newest.slots[at].key.load(std::memory_order_relaxed);
+        if (key == free)
+            return await(newest.slots[at]);
+        if (key == 0)
+            break;
+    }
+    for (int l = n - 2; l >= 0; --l) {
+        const Level& level = *levels_[std::size_t(l)].load(std::memory_order_relaxed);
+        for (std::size_t i = std::size_t(hash >> level.shift);; i = (i + 1) & level.mask) {
+            const Mask key = level.slots[i].key.load(std::memory_order_relaxed);
+            if (key == free)
+                return await(level.slots[i]);
+            if (key == 0)
+                break;
         }
     }
-    for (std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> level->shift);;
-         i = (i + 1) & level->mask) {
-        Slot& slot = level->slots[i];
+    // At most five eighths full, so that a search for a missing region ends soon; when full, a
+    // table four times the size beside it, so that there are seldom more than two to look in.
+    if (full(newest)) {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            const int now = count_.load(std::memory_order_relaxed);
+            if (now == n) {
+                if (n == int(levels_.size()))
+                    return {}; // no room: the caller keeps it
+                add(64 - newest.shift + 2);
+            }
+        }
+        return look(free, claimed);
+    }
+    // Claimed before it is worked out, so that the other threads wait for it rather than work
+    // it out again.
+    for (;; at = (at + 1) & newest.mask) {
+        Slot& slot = newest.slots[at];
         Mask key = 0;
         if (slot.key.compare_exchange_strong(key, free, std::memory_order_relaxed)) {
-            level->used.fetch_add(1, std::memory_order_relaxed);
-            mine = true;
-            return &slot;
+            newest.used.fetch_add(1, std::memory_order_relaxed);
+            claimed = &slot;
+            return {};
         }
         if (key == free)
-            return &slot;
+            return await(slot);
     }
 }
 
@@ -180,23 +189,17 @@ Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
 
 RegionTable::Tilings Regions::tilings(Mask free, int cells) {
     static constexpr std::uint64_t none = 0;
-    if (const RegionTable::Tilings known = table_.find(free); known.words)
-        return known;
-    if (!overflow_.empty())
-        if (const auto it = overflow_.find(free); it != overflow_.end())
-            return it->second;
     // Once cancelled the count is thrown away, and with it what the table holds.
     if (poll_.stop())
         return {&none, 0};
-    // Claimed before it is worked out, so that the other threads wait for it rather than work
-    // it out again; once claimed, always filled.
-    bool mine = false;
-    RegionTable::Slot* slot = table_.claim(free, mine);
-    if (slot && !mine) {
-        if (const RegionTable::Tilings known = table_.find(free); known.words)
-            return known;
-        slot = nullptr; // kept by the thread that worked it out: this one needs its own
-    }
+    // Once claimed, always filled.
+    RegionTable::Slot* slot = nullptr;
+    if (const RegionTable::Tilings known = table_.look(free, slot); known.words)
+        return known;
+    // Not claimed: the table is full, or the thread that worked it out keeps it.
+    if (!slot && !overflow_.empty())
+        if (const auto it = overflow_.find(free); it != overflow_.end())
+            return it->second;
     const int depth = cells / 5;
     std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
     Touched& touched = touched_[std::size_t(depth)];

@@ -63,11 +63,10 @@ public:
         std::uint32_t size = 0;
     };
     struct Slot;
-    // A region's tilings; when another thread is working them out, once it has.
-    Tilings find(Mask free) const;
-    // The slot of a region, `mine` when this thread is the one to fill it; none when the tables
-    // are too full to take it.
-    Slot* claim(Mask free, bool& mine);
+    // A region's tilings (when another thread is working them out, once it has); else none,
+    // with the slot this thread is to fill them in, which is none when the tables are too full
+    // to take the region.
+    Tilings look(Mask free, Slot*& claimed);
     // False when the tilings' address does not fit a slot; the slot then stays to be worked
     // out by whoever comes next.
     bool fill(Slot* slot, Tilings tilings);
@@ -93,6 +92,7 @@ private:
         std::atomic<std::size_t> used{0};
     };
     void add(int bits); // under lock_ once the threads run
+    static Tilings await(const Slot& slot);
     static bool full(const Level& level) {
         return 8 * level.used.load(std::memory_order_relaxed) > 5 * (level.mask + 1);
     }

@@ -30,7 +30,7 @@ Memo::Memo(int cells, bool large) {
     // walk to the end, few above the regions of a count.
     const int bits = cells >= 40 ? (large ? 17 : 14) : cells >= 25 ? (large ? 14 : 12) : 0;
     if (bits > 0) {
-        slots_ = std::vector<Slot>(std::size_t(1) << bits);
+        slots_ = Zeroed<Slot>(std::size_t(1) << bits);
         shift_ = 64 - bits;
     }
 }
@@ -75,6 +75,7 @@ RegionTable::RegionTable(const Placements& p) {
     // Room for the regions of most boards of their size, so that a region is looked for in one
     // table only.
     const int cells = p.cells();
+    blockWords_ = std::size_t(1) << (cells >= 50 ? 18 : 14);
     add(cells >= 50 ? 16 : cells >= 40 ? 15 : cells >= 25 ? 13 : 8);
 }
 
@@ -87,7 +88,7 @@ constexpr std::uint64_t unshared = 1;
 
 void RegionTable::add(int bits) {
     auto level = std::make_unique<Level>();
-    level->slots = std::make_unique<Slot[]>(std::size_t(1) << bits);
+    level->slots = Zeroed<Slot>(std::size_t(1) << bits);
     level->mask = (std::size_t(1) << bits) - 1;
     level->shift = 64 - bits;
     levels_[std::size_t(count_.load(std::memory_order_relaxed))].store(level.get(),
@@ -170,17 +171,17 @@ bool RegionTable::fill(Slot* slot, Tilings t) {
     return fits;
 }
 
-std::uint64_t* RegionTable::room(std::vector<std::uint64_t>*& block, std::size_t size) {
-    if (!block || block->capacity() - block->size() < size) {
+std::uint64_t* RegionTable::room(Block*& block, std::size_t size) {
+    if (!block || block->words.size() - block->used < size) {
         const std::lock_guard<std::mutex> hold(lock_);
-        blocks_.push_back(std::make_unique<std::vector<std::uint64_t>>());
+        blocks_.push_back(
+            std::make_unique<Block>(Block{Zeroed<std::uint64_t>(std::max(size, blockWords_)), 0}));
         block = blocks_.back().get();
-        block->reserve(std::max<std::size_t>(size, 1 << 14));
     }
-    // Within the capacity reserved: the words already there never move.
-    const std::size_t at = block->size();
-    block->resize(at + size);
-    return block->data() + at;
+    // The words already there never move.
+    std::uint64_t* at = block->words.data() + block->used;
+    block->used += size;
+    return at;
 }
 
 Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)

@@ -5,6 +5,7 @@
 
 #include "solver/Placements.h"
 #include "solver/Solver.h"
+#include "solver/Zeroed.h"
 
 #include <array>
 #include <atomic>
@@ -35,7 +36,7 @@ public:
     static void store(Slot* slot, Mask free, unsigned left, std::uint64_t count);
 
 private:
-    std::vector<Slot> slots_;
+    Zeroed<Slot> slots_;
     int shift_ = 64;
 };
 
@@ -73,7 +74,11 @@ public:
 
     // Room for `size` words that stays put until the table goes; for one thread, which keeps
     // the block it was last given in `block`.
-    std::uint64_t* room(std::vector<std::uint64_t>*& block, std::size_t size);
+    struct Block {
+        Zeroed<std::uint64_t> words;
+        std::size_t used = 0;
+    };
+    std::uint64_t* room(Block*& block, std::size_t size);
 
     // Two words, four to a cache line: the region, and where its tilings are with how many
     // (the address in the low 48 bits, the number above), 0 while they are worked out.
@@ -86,7 +91,7 @@ private:
     // Tables of slots, each twice the one before, added as they fill; never moved until the
     // count ends.
     struct Level {
-        std::unique_ptr<Slot[]> slots;
+        Zeroed<Slot> slots;
         std::size_t mask = 0;
         int shift = 64;
         std::atomic<std::size_t> used{0};
@@ -107,7 +112,8 @@ private:
     std::vector<Shape> shapes_;
     int shapeShift_ = 64;
     std::mutex lock_;
-    std::vector<std::unique_ptr<std::vector<std::uint64_t>>> blocks_;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::size_t blockWords_ = 0;
 };
 
 // One thread's view of the table: it works out the regions it meets that nobody has yet.
@@ -125,7 +131,7 @@ private:
     Poll& poll_;
     // Whether every piece left is used by every completion.
     bool exact_;
-    std::vector<std::uint64_t>* block_ = nullptr;
+    RegionTable::Block* block_ = nullptr;
     // Regions the table had no room for, kept by this thread alone.
     std::unordered_map<Mask, RegionTable::Tilings> overflow_;
     // Per depth, the sums of a region being worked out, by the pieces used, and which are set.

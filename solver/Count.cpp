@@ -60,7 +60,7 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
     s->check.store(data ^ free, std::memory_order_relaxed);
 }
 
-RegionTable::RegionTable(const Placements& p) {
+RegionTable::RegionTable(const Placements& p, int threads) {
     int shape = 4;
     while ((std::size_t(1) << shape) < 2 * p.size() + 2)
         ++shape;
@@ -75,7 +75,9 @@ RegionTable::RegionTable(const Placements& p) {
     // Room for the regions of most boards of their size, so that a region is looked for in one
     // table only.
     const int cells = p.cells();
-    blockWords_ = std::size_t(1) << (cells >= 50 ? 18 : 14);
+    // Each thread fills blocks of its own: large ones only for a count on one thread, where a
+    // huge page saves faults; for many, the huge pages' zeroing would cost more than it saves.
+    blockWords_ = std::size_t(1) << (cells >= 50 && threads == 1 ? 18 : 14);
     add(cells >= 50 ? 16 : cells >= 40 ? 15 : cells >= 25 ? 13 : 8);
 }
 
@@ -110,7 +112,7 @@ RegionTable::Tilings RegionTable::await(const Slot& slot) {
             std::uint32_t(found >> sizeShift)};
 }
 
-RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed) {
+RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& unsaid) {
     claimed = nullptr;
     const Mask hash = free * 0x9e3779b97f4a7c15ull;
     const int n = count_.load(std::memory_order_acquire);
@@ -146,7 +148,7 @@ RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed) {
                 add(64 - newest.shift + 2);
             }
         }
-        return look(free, claimed);
+        return look(free, claimed, unsaid);
     }
     // Claimed before it is worked out, so that the other threads wait for it rather than work
     // it out again.
@@ -154,7 +156,15 @@ RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed) {
         Slot& slot = newest.slots[at];
         Mask key = 0;
         if (slot.key.compare_exchange_strong(key, free, std::memory_order_relaxed)) {
-            newest.used.fetch_add(1, std::memory_order_relaxed);
+            // Told a large table in batches: one word that every thread wrote at every claim
+            // was a third of a count's time on eight threads. The claims untold stay far
+            // below the room left when the table counts as full, for up to 256 threads.
+            if (newest.mask < batchedFrom)
+                newest.used.fetch_add(1, std::memory_order_relaxed);
+            else if (++unsaid == claimBatch) {
+                newest.used.fetch_add(claimBatch, std::memory_order_relaxed);
+                unsaid = 0;
+            }
             claimed = &slot;
             return {};
         }
@@ -195,7 +205,7 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         return {&none, 0};
     // Once claimed, always filled.
     RegionTable::Slot* slot = nullptr;
-    if (const RegionTable::Tilings known = table_.look(free, slot); known.words)
+    if (const RegionTable::Tilings known = table_.look(free, slot, unsaid_); known.words)
         return known;
     // Not claimed: the table is full, or the thread that worked it out keeps it.
     if (!slot && !overflow_.empty())
@@ -382,7 +392,7 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
     Memo memo(p.cells(), false);
-    RegionTable regions(p);
+    RegionTable regions(p, threads);
     onThreads(threads, [&] {
         std::vector<std::uint64_t> mine(fixed.size(), 0);
         std::uint64_t mineAll = 0;

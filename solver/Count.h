@@ -47,7 +47,7 @@ private:
 // once, by whichever thread is first, and never changed; the words stay until the count ends.
 class RegionTable {
 public:
-    explicit RegionTable(const Placements& placements);
+    RegionTable(const Placements& placements, int threads);
 
     // The piece (button - 1) whose placement covers exactly `mask`, -1 for none.
     int pieceOn(Mask mask) const {
@@ -67,7 +67,10 @@ public:
     // A region's tilings (when another thread is working them out, once it has); else none,
     // with the slot this thread is to fill them in, which is none when the tables are too full
     // to take the region.
-    Tilings look(Mask free, Slot*& claimed);
+    // `unsaid`: the calling thread's claims not yet counted in the table's fill.
+    Tilings look(Mask free, Slot*& claimed, std::size_t& unsaid);
+    static constexpr std::size_t claimBatch = 16;
+    static constexpr std::size_t batchedFrom = (std::size_t(1) << 15) - 1;
     // False when the tilings' address does not fit a slot; the slot then stays to be worked
     // out by whoever comes next.
     bool fill(Slot* slot, Tilings tilings);
@@ -94,7 +97,8 @@ private:
         Zeroed<Slot> slots;
         std::size_t mask = 0;
         int shift = 64;
-        std::atomic<std::size_t> used{0};
+        // On a line of its own: every claim writes it, every look reads the fields above.
+        alignas(64) std::atomic<std::size_t> used{0};
     };
     void add(int bits); // under lock_ once the threads run
     static Tilings await(const Slot& slot);
@@ -132,6 +136,7 @@ private:
     // Whether every piece left is used by every completion.
     bool exact_;
     RegionTable::Block* block_ = nullptr;
+    std::size_t unsaid_ = 0;
     // Regions the table had no room for, kept by this thread alone.
     std::unordered_map<Mask, RegionTable::Tilings> overflow_;
     // Per depth, the sums of a region being worked out, by the pieces used, and which are set.

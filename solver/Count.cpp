@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <random>
@@ -16,6 +17,11 @@ namespace tesk::solver::detail {
 namespace {
 // Fills with fewer free cells than this are quicker searched again than looked up.
 constexpr int rememberFrom = 10;
+} // namespace
+
+namespace {
+// How long a count runs on the calling thread before the others join it.
+constexpr std::chrono::microseconds aloneFor{1500};
 } // namespace
 
 int regionsFrom(int cells, int symmetries) {
@@ -317,14 +323,15 @@ namespace {
 // Knuth's estimate of the size of a search tree: random paths from the root, each node on a path
 // standing for the product of the branchings above it, down to `stopAt` free cells. Seeded, so a
 // board always gets the same.
-double treeSize(const Placements& p, int probes, int stopAt) {
+double treeSize(const Placements& p, Mask from, unsigned piecesLeft, int cellsLeft, int probes,
+                int stopAt) {
     std::mt19937_64 rng(0x7e5c);
     double total = 0;
     for (int probe = 0; probe < probes; ++probe) {
-        Mask free = p.full();
-        unsigned left = p.pieces();
+        Mask free = from;
+        unsigned left = piecesLeft;
         double weight = 1;
-        for (int cells = p.cells(); free && cells > stopAt; cells -= 5) {
+        for (int cells = cellsLeft; free && cells > stopAt; cells -= 5) {
             total += weight;
             std::array<std::pair<Mask, unsigned>, 12 * 8> children;
             std::size_t n = 0;
@@ -339,6 +346,10 @@ double treeSize(const Placements& p, int probes, int stopAt) {
         }
     }
     return total / probes;
+}
+
+double treeSize(const Placements& p, int probes, int stopAt) {
+    return treeSize(p, p.full(), p.pieces(), p.cells(), probes, stopAt);
 }
 
 } // namespace
@@ -383,6 +394,7 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);
+    const int regionsAt = regionsFrom(p.cells(), s.size());
     if (threads > 1)
         split(p, pl, std::size_t(threads) * 256);
     // Per root, the completions of its tasks and those each of its stabilizer fixes.
@@ -393,11 +405,14 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     std::atomic<bool> cancelled{false};
     Memo memo(p.cells(), false);
     RegionTable regions(p, threads);
-    onThreads(threads, [&] {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point alone = Clock::now() + aloneFor;
+    auto work = [&](bool first) {
         std::vector<std::uint64_t> mine(fixed.size(), 0);
         std::uint64_t mineAll = 0;
-        Counter counter(p, memo, regions, regionsFrom(p.cells(), s.size()), cancel);
-        for (std::size_t i; !cancelled && (i = next.fetch_add(1)) < pl.tasks.size();) {
+        Counter counter(p, memo, regions, regionsAt, cancel);
+        for (std::size_t i; !cancelled && (!first || Clock::now() < alone) &&
+                            (i = next.fetch_add(1)) < pl.tasks.size();) {
             const Task& t = pl.tasks[i];
             const std::uint64_t found = counter.run(t.free, t.left, t.cells);
             mineAll += found * t.weight;
@@ -412,7 +427,13 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
         all += mineAll;
         for (std::size_t r = 0; r < fixed.size(); ++r)
             fixed[r] += mine[r];
-    });
+    };
+    // The calling thread alone first: most boards are counted before more threads would have
+    // started, and those took longer on many threads than on one, sharing tables that one
+    // thread had just begun to fill.
+    work(threads > 1);
+    if (!cancelled && next.load() < pl.tasks.size())
+        onThreads(threads, [&] { work(false); });
     if (cancelled)
         return Counts{0, 0, true};
     Counts c;

@@ -367,6 +367,10 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     // corners differ most; of the whole search on a square board, where the sides differ too. Along
     // the long side the fill line is longer, and the search larger, for every board measured. The
     // orders weighed are the turns of one another, so a board gets the same search however it lies.
+    // Fewer paths on smaller boards, whose whole count costs about what 64 paths in each order
+    // would (measured on the triplication boards: 40 % fewer instructions in all); on the
+    // 60-cell ones, fewer chose worse orders.
+    const int probes = board.freeCells >= 55 ? 64 : 16;
     std::array<double, 8> size;
     size.fill(HUGE_VAL);
     std::atomic<int> next{0};
@@ -374,7 +378,7 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
         for (int k; (k = next.fetch_add(1)) < 8;)
             if (square == 2 || bool(k & 1) == shortSide.byColumn)
                 size[std::size_t(k)] = treeSize(
-                    Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), 64,
+                    Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), probes,
                     square == 2 ? 0 : regionsFrom(board.freeCells, int(board.maps.size())));
     });
     const int k = int(std::min_element(size.begin(), size.end()) - size.begin());

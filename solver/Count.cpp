@@ -36,7 +36,7 @@ Memo::Memo(int cells, bool large) {
     // walk to the end, few above the regions of a count.
     const int bits = cells >= 40 ? (large ? 17 : 14) : cells >= 25 ? (large ? 14 : 12) : 0;
     if (bits > 0) {
-        slots_ = Zeroed<Slot>(std::size_t(1) << bits);
+        slots_ = LargeArray<Slot>(std::size_t(1) << bits);
         shift_ = 64 - bits;
     }
 }
@@ -96,7 +96,7 @@ constexpr std::uint64_t unshared = 1;
 
 void RegionTable::add(int bits) {
     auto level = std::make_unique<Level>();
-    level->slots = Zeroed<Slot>(std::size_t(1) << bits);
+    level->slots = LargeArray<Slot>(std::size_t(1) << bits);
     level->mask = (std::size_t(1) << bits) - 1;
     level->shift = 64 - bits;
     levels_[std::size_t(count_.load(std::memory_order_relaxed))].store(level.get(),
@@ -190,8 +190,10 @@ bool RegionTable::fill(Slot* slot, Tilings t) {
 std::uint64_t* RegionTable::room(Block*& block, std::size_t size) {
     if (!block || block->words.size() - block->used < size) {
         const std::lock_guard<std::mutex> hold(lock_);
-        blocks_.push_back(
-            std::make_unique<Block>(Block{Zeroed<std::uint64_t>(std::max(size, blockWords_)), 0}));
+        blocks_.push_back(std::make_unique<Block>(
+            Block{LargeArray<std::uint64_t>(std::max(size, blockWords_),
+                                            LargeArray<std::uint64_t>::Start::AsItComes),
+                  0}));
         block = blocks_.back().get();
     }
     // The words already there never move.

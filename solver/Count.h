@@ -3,9 +3,9 @@
 // Counting completions: the memo of partial fills shared by the threads of one count, the
 // counter that reads and fills it, and the count of a whole problem on many threads.
 
+#include "solver/LargeArray.h"
 #include "solver/Placements.h"
 #include "solver/Solver.h"
-#include "solver/Zeroed.h"
 
 #include <array>
 #include <atomic>
@@ -36,7 +36,7 @@ public:
     static void store(Slot* slot, Mask free, unsigned left, std::uint64_t count);
 
 private:
-    Zeroed<Slot> slots_;
+    LargeArray<Slot> slots_;
     int shift_ = 64;
 };
 
@@ -78,7 +78,7 @@ public:
     // Room for `size` words that stays put until the table goes; for one thread, which keeps
     // the block it was last given in `block`.
     struct Block {
-        Zeroed<std::uint64_t> words;
+        LargeArray<std::uint64_t> words;
         std::size_t used = 0;
     };
     std::uint64_t* room(Block*& block, std::size_t size);
@@ -94,7 +94,7 @@ private:
     // Tables of slots, each twice the one before, added as they fill; never moved until the
     // count ends.
     struct Level {
-        Zeroed<Slot> slots;
+        LargeArray<Slot> slots;
         std::size_t mask = 0;
         int shift = 64;
         // On a line of its own: every claim writes it, every look reads the fields above.

@@ -1,8 +1,9 @@
 #pragma once
 
-// Value-initialised arrays for the solver's large tables, on huge pages where the system has
-// them: a table of megabytes then costs the process a page fault or two instead of hundreds,
-// which on a count of a few milliseconds is a tenth of its time.
+// Arrays for the solver's large tables, on huge pages where the system has them: a table of
+// megabytes then costs the process a page fault or two instead of hundreds, which on a count of
+// a few milliseconds is a tenth of its time. Cleared (value-initialised), or, for words that are
+// always written before they are read, left as they come.
 
 #include <cstddef>
 #include <cstdlib>
@@ -16,10 +17,11 @@
 namespace tesk::solver::detail {
 
 template <typename T>
-class Zeroed {
+class LargeArray {
 public:
-    Zeroed() = default;
-    explicit Zeroed(std::size_t size) : size_(size) {
+    LargeArray() = default;
+    enum class Start { Cleared, AsItComes };
+    explicit LargeArray(std::size_t size, Start start = Start::Cleared) : size_(size) {
         const std::size_t bytes = size * sizeof(T);
         if (bytes >= hugeFrom) {
             const std::size_t rounded = (bytes + huge - 1) / huge * huge;
@@ -34,20 +36,23 @@ public:
         }
         if (!data_)
             throw std::bad_alloc();
-        std::uninitialized_value_construct_n(data_, size);
+        if (start == Start::Cleared)
+            std::uninitialized_value_construct_n(data_, size);
+        else
+            std::uninitialized_default_construct_n(data_, size);
     }
-    Zeroed(Zeroed&& other) noexcept : data_(other.data_), size_(other.size_) {
+    LargeArray(LargeArray&& other) noexcept : data_(other.data_), size_(other.size_) {
         other.data_ = nullptr;
         other.size_ = 0;
     }
-    Zeroed& operator=(Zeroed&& other) noexcept {
+    LargeArray& operator=(LargeArray&& other) noexcept {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
         return *this;
     }
-    Zeroed(const Zeroed&) = delete;
-    Zeroed& operator=(const Zeroed&) = delete;
-    ~Zeroed() {
+    LargeArray(const LargeArray&) = delete;
+    LargeArray& operator=(const LargeArray&) = delete;
+    ~LargeArray() {
         if (data_) {
             std::destroy_n(data_, size_);
             std::free(data_);

@@ -375,7 +375,9 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     std::array<double, 8> size;
     size.fill(HUGE_VAL);
     std::atomic<int> next{0};
-    onThreads(std::clamp(threads, 1, 4 * square), [&] {
+    // On more threads only where the weighing is long: starting them took longer than weighing
+    // a smaller board.
+    onThreads(board.freeCells >= 55 ? std::clamp(threads, 1, 4 * square) : 1, [&] {
         for (int k; (k = next.fetch_add(1)) < 8;)
             if (square == 2 || bool(k & 1) == shortSide.byColumn)
                 size[std::size_t(k)] = treeSize(

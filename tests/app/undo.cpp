@@ -1,6 +1,7 @@
 // Undo and redo on the real window, from their shortcuts: each kind of move goes back to the
 // window exactly as it was before it, and forth to the window after it.
 #include "controls/TeskShape.h"
+#include "platform/StatusBar.h"
 #include "tests/support/GameSnapshot.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
@@ -77,6 +78,7 @@ private slots:
     void undoAndRedoAreOnlyOnWithSomethingToDo();
     void aGameIsUndoneToItsStartAndRedoneToItsEnd();
     void undoDuringADragEndsTheDragFirst();
+    void aTurnThatLeavesThePieceAsItWasIsNoStep();
 };
 
 void Undo::everyKindOfMoveGoesBackAndForthExactly() {
@@ -177,6 +179,37 @@ void Undo::undoDuringADragEndsTheDragFirst() {
     drag.release(w.cellCentre(4, 4));
     QCOMPARE(snapshot(w), taken);
     CHECK_INVARIANTS(*w);
+}
+
+void Undo::aTurnThatLeavesThePieceAsItWasIsNoStep() {
+    // Turned onto itself, the piece only moves in the tray: undo goes back past the turn to the
+    // step before, and the keys still say the turn.
+    const struct {
+        char letter;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* heard;
+    } turns[] = {
+        {'X', Qt::Key_R, Qt::NoModifier, "Piece X now as in the palette."},
+        {'I', Qt::Key_M, Qt::ShiftModifier, "Piece I now as in the palette."},
+        {'T', Qt::Key_M, Qt::ShiftModifier, "Piece T now as in the palette."},
+    };
+    for (const auto& t : turns) {
+        MainWindow w;
+        placeTiling(w, 1);
+        const QStringList placed = snapshot(w);
+        press(w, Qt::Key_A + (t.letter - 'A'), Qt::NoModifier);
+        const QStringList taken = snapshot(w);
+        press(w, t.key, t.modifiers);
+        QVERIFY2(snapshot(w) != taken, &t.letter); // it has moved in the tray
+        QVERIFY2(w->StatusBar2->panelText(2).startsWith(QLatin1String(t.heard)),
+                 qPrintable(w->StatusBar2->panelText(2)));
+        press(w, Qt::Key_Z);
+        QVERIFY2(snapshot(w) == placed, &t.letter);
+        press(w, Qt::Key_Y);
+        QVERIFY2(snapshot(w) != taken && w->state().trayPiece() == 2, &t.letter);
+        CHECK_INVARIANTS(*w);
+    }
 }
 
 QTEST_MAIN(Undo)

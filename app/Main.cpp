@@ -143,6 +143,11 @@ TMain::TMain(const Services& services) : services_(services) {
                               [this](SolvabilityMark::State m) { status_->showMark(m); }},
         *jobs_);
     blinker_ = new Blinker(*table_, this);
+    // The window itself holds the focus for the keys of the table, so that the menu bar, which
+    // takes the focus while its menus are worked from the keys, has somewhere to give it back;
+    // a click anywhere on the window takes it back as well.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
     FormCreate();
 }
 

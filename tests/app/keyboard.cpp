@@ -15,6 +15,9 @@
 #include "tests/support/Solutions.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 
@@ -97,6 +100,27 @@ void placeInBoth(MainWindow& keys, MainWindow& mouse, const std::string& letters
     }
 }
 
+// A key as the desktop sends it: to the window, which hands it to the widget with the focus.
+void pressFocused(MainWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : w.main.get(), Qt::Key(key), modifiers);
+    QTest::qWait(0);
+}
+
+// Opens a menu of the menu bar with a click on its title, as the mouse does, and closes it
+// with Escape.
+void openAndEscapeMenu(MainWindow& w, const QString& name) {
+    QMenuBar* bar = w->menuBar();
+    QMenu* menu = w->menu(name);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    // An X window manager gives the window its focus back once the menu's grab has gone.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(w.main.get());
+}
+
 } // namespace
 
 class Keyboard : public QObject {
@@ -112,6 +136,7 @@ private slots:
     void wrongKeysDoNothing();
     void aScreenReaderHearsEachMoveInTheWindowsLanguage();
     void theMouseEndsTheCursorAndWhatWasSaid();
+    void theKeysStillPlayAfterAMenuClosedWithEscape();
 };
 
 void Keyboard::aSixByTenSolvedWithTheKeysAloneIsTheGameTheMouseMakes() {
@@ -399,6 +424,35 @@ void Keyboard::theMouseEndsTheCursorAndWhatWasSaid() {
     QVERIFY(!cursorOf(w).active());
     QCOMPARE(w->state().trayPiece(), 1);
     QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+}
+
+void Keyboard::theKeysStillPlayAfterAMenuClosedWithEscape() {
+    MainWindow w;
+    QApplication::setActiveWindow(w.main.get());
+    QVERIFY(placePiece(w, 'P', cellsOf(solvedBoards[0], 'P')));
+    for (const char* menu : {"Tools1", "Partie1"}) {
+        // Closed with Escape, the menu leaves its title lit for the keys; Escape again puts the
+        // menu bar away, and the keys play.
+        openAndEscapeMenu(w, QLatin1String(menu));
+        pressFocused(w, Qt::Key_Escape);
+        pressFocused(w, Qt::Key_U);
+        QVERIFY(cursorOf(w).active());
+        pressFocused(w, Qt::Key_Escape);
+        QCOMPARE(heard(w), QStringLiteral("Piece U left in the tray."));
+        // A click on the board gives the keys back to the table, for good.
+        openAndEscapeMenu(w, QLatin1String(menu));
+        QTest::mouseClick(w->Grille, Qt::LeftButton, {}, QPoint(5, 5));
+        for (int round = 0; round < 2; ++round) {
+            pressFocused(w, Qt::Key_U);
+            QVERIFY(cursorOf(w).active());
+            pressFocused(w, Qt::Key_Escape);
+            QCOMPARE(heard(w), QStringLiteral("Piece U left in the tray."));
+            pressFocused(w, Qt::Key_Tab);
+            QVERIFY(cursorOf(w).holdsPlacedPiece());
+            pressFocused(w, Qt::Key_Escape);
+            QCOMPARE(heard(w), QStringLiteral("Piece P left where it was."));
+        }
+    }
 }
 
 QTEST_MAIN(Keyboard)

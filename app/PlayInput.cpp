@@ -84,8 +84,15 @@ void PlayInput::act(Command&& command) {
 }
 
 void PlayInput::take(int button) {
-    if (!main_.rules().canTake(button))
+    const Rules& rules = main_.rules();
+    if (!rules.canTake(button)) {
+        // A piece of the board is moved with Tab; one the puzzle does not use says nothing.
+        const Position& p = rules.position();
+        for (int piece = 1; piece <= p.placed(); ++piece)
+            if (p.BoutonsPris[std::size_t(piece)] == button)
+                say(Text::OnTheBoard, letterOf(piece));
         return;
+    }
     act([this, button] { main_.BoutonClick(button); });
     cursor_->placeTrayPiece();
     say(Text::Taken, letterOf(cursor_->piece()), orientation());
@@ -95,8 +102,11 @@ void PlayInput::run(const PlayKey& key) {
     const Rules& rules = main_.rules();
     switch (key.command) {
     case KeyCommand::Turn:
-        if (!rules.canTurn())
+        if (!rules.canTurn()) {
+            if (cursor_->holdsPlacedPiece())
+                say(Text::NotTurnedOnTheBoard, letterOf(cursor_->piece()));
             return;
+        }
         act([this, &key] { (main_.*key.turn)(&main_); });
         turned();
         return;

@@ -75,6 +75,8 @@ enum class Text {
     PutBack,
     LeftInTheTray,
     TakenBack,
+    NotTurnedOnTheBoard,
+    OnTheBoard,
     // How a piece stands against the way it is taken: by 4 x mirrored + clockwise quarter
     // turns from the first.
     AsInThePalette,
@@ -176,6 +178,8 @@ inline constexpr TextRow texts[] = {
     {Text::PutBack,       TextTarget::Asked, nullptr, "Piece %1 left where it was.",         "Pièce %1 laissée à sa place."},
     {Text::LeftInTheTray, TextTarget::Asked, nullptr, "Piece %1 left in the tray.",          "Pièce %1 laissée dans la réserve."},
     {Text::TakenBack,     TextTarget::Asked, nullptr, "Piece %1 taken back.",                "Pièce %1 retirée du plateau."},
+    {Text::NotTurnedOnTheBoard, TextTarget::Asked, nullptr, "Piece %1 is on the board: only the piece in the tray turns.", "Pièce %1 : elle est sur le plateau, seule la pièce de la réserve se tourne."},
+    {Text::OnTheBoard,    TextTarget::Asked, nullptr, "Piece %1 is on the board: Tab picks it up.", "Pièce %1 : elle est sur le plateau, Tab la prend."},
 
     {Text::AsInThePalette,                   TextTarget::Asked, nullptr, "as in the palette",                                "comme dans la palette"},
     {Text::QuarterTurnClockwise,             TextTarget::Asked, nullptr, "turned a quarter turn clockwise",                  "tournée d'un quart de tour à droite"},

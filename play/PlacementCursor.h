@@ -43,7 +43,8 @@ public:
     void pickUp(int piece);
     // One cell on; refused (false) where the piece would leave the board.
     bool move(int dRow, int dColumn);
-    // The piece has turned in the tray: its outline again, kept on the board.
+    // The piece has turned in the tray: its outline again, kept on the board, and moved to the
+    // nearest cell where the turned piece fits when it no longer fits where it was.
     void follow();
     void end();
 
@@ -54,6 +55,9 @@ private:
         Cell last;
     };
     Range range() const;
+    // The cell nearest to the cursor's where the piece fits, the first in reading order of
+    // those as near; none when it fits nowhere.
+    std::optional<Cell> nearestFit() const;
     void show();
 
     const Rules& rules_;

@@ -137,6 +137,8 @@ private slots:
     void aScreenReaderHearsEachMoveInTheWindowsLanguage();
     void theMouseEndsTheCursorAndWhatWasSaid();
     void theKeysStillPlayAfterAMenuClosedWithEscape();
+    void aTurnMovesTheCursorToTheNearestCellWhereThePieceFits();
+    void keysThatCannotActSayWhy();
 };
 
 void Keyboard::aSixByTenSolvedWithTheKeysAloneIsTheGameTheMouseMakes() {
@@ -453,6 +455,88 @@ void Keyboard::theKeysStillPlayAfterAMenuClosedWithEscape() {
             QCOMPARE(heard(w), QStringLiteral("Piece P left where it was."));
         }
     }
+}
+
+void Keyboard::aTurnMovesTheCursorToTheNearestCellWhereThePieceFits() {
+    MainWindow w;
+    QVERIFY(placePiece(w, 'I', cellsFrom(QStringLiteral("2,1 2,2 2,3 2,4 2,5"))));
+    press(w, Qt::Key_P);
+    QCOMPARE(cursorOf(w).cell(), (Cell{1, 6}));
+    for (int i = 0; i < 5; ++i)
+        press(w, Qt::Key_Left);
+    QCOMPARE(heard(w), QStringLiteral("Row 1, column 1: does not fit."));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } turns[] = {{Qt::Key_R, Qt::NoModifier},
+                 {Qt::Key_M, Qt::NoModifier},
+                 {Qt::Key_R, Qt::ShiftModifier},
+                 {Qt::Key_M, Qt::ShiftModifier}};
+    for (const auto& turn : turns) {
+        QVERIFY(!cursorOf(w).fits());
+        const Cell before = cursorOf(w).cell();
+        press(w, turn.key, turn.modifiers);
+        // It fits where the cursor is now, and at no cell nearer to where it was.
+        const Cell at = cursorOf(w).cell();
+        QVERIFY(cursorOf(w).fits());
+        QVERIFY2(heard(w).endsWith(
+                     QStringLiteral("Row %1, column %2: fits.").arg(at.row).arg(at.column)),
+                 qPrintable(heard(w)));
+        const auto distance = [](Cell a, Cell b) {
+            return (a.row - b.row) * (a.row - b.row) +
+                   (a.column - b.column) * (a.column - b.column);
+        };
+        const int lead = w->rules().leadSquare(cursorOf(w).piece());
+        for (int r = 1; r <= 6; ++r)
+            for (int c = 1; c <= 10; ++c)
+                if (distance({r, c}, before) < distance(at, before))
+                    QVERIFY(!w->rules().fits(lead, {r, c}));
+        // Back to the top left, where it does not fit, for the next turn.
+        for (int i = 0; i < 10; ++i)
+            press(w, i < 6 ? Qt::Key_Up : Qt::Key_Left);
+        for (int i = 0; i < 10; ++i)
+            press(w, Qt::Key_Left);
+        QVERIFY(!cursorOf(w).fits());
+    }
+    // Where it fits, a turn that still fits keeps the cursor's cell.
+    press(w, Qt::Key_Down);
+    press(w, Qt::Key_Down);
+    press(w, Qt::Key_Down);
+    const Cell fitting = cursorOf(w).cell();
+    QVERIFY(cursorOf(w).fits());
+    press(w, Qt::Key_M);
+    press(w, Qt::Key_M);
+    QCOMPARE(cursorOf(w).cell(), fitting);
+}
+
+void Keyboard::keysThatCannotActSayWhy() {
+    MainWindow w;
+    QVERIFY(placePiece(w, 'U', cellsOf(solvedBoards[0], 'U')));
+    const QStringList placed = gameSnapshot(*w);
+    const qsizetype cues = w.sound.played.size();
+    // The letter of a piece on the board, and a turn of a piece picked up from it: nothing
+    // moves, and the status bar says why.
+    press(w, Qt::Key_U);
+    QCOMPARE(heard(w), QStringLiteral("Piece U is on the board: Tab picks it up."));
+    QVERIFY(!cursorOf(w).active());
+    press(w, Qt::Key_Tab);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_R, Qt::NoModifier}, std::pair{Qt::Key_M, Qt::ShiftModifier}}) {
+        press(w, key, modifiers);
+        QCOMPARE(heard(w), QStringLiteral("Piece U is on the board: only the piece in the tray "
+                                          "turns."));
+        QVERIFY(cursorOf(w).holdsPlacedPiece());
+    }
+    QCOMPARE(gameSnapshot(*w), placed);
+    QCOMPARE(w.sound.played.size(), cues + 1); // the pick-up's
+    w.triggerItem(QStringLiteral("Franais1"));
+    press(w, Qt::Key_Tab);
+    press(w, Qt::Key_R);
+    QCOMPARE(heard(w), QString::fromUtf8("Pièce U : elle est sur le plateau, seule la pièce de la "
+                                         "réserve se tourne."));
+    press(w, Qt::Key_Escape);
+    press(w, Qt::Key_U);
+    QCOMPARE(heard(w), QString::fromUtf8("Pièce U : elle est sur le plateau, Tab la prend."));
 }
 
 QTEST_MAIN(Keyboard)

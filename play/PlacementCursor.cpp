@@ -89,10 +89,27 @@ std::optional<Cell> PlacementCursor::nearestFit() const {
 
 void PlacementCursor::end() {
     piece_ = 0;
+    hidden_ = false;
     outline_->setFrames({});
 }
 
+void PlacementCursor::hide() {
+    if (!active())
+        return;
+    hidden_ = true;
+    outline_->setFrames({});
+}
+
+void PlacementCursor::reveal() {
+    if (!hidden_)
+        return;
+    hidden_ = false;
+    show();
+}
+
 void PlacementCursor::show() {
+    if (hidden_)
+        return;
     const Position& p = rules_.position();
     const int side = squareSide(grid_.LargeurCase());
     std::vector<CellOutline::Frame> frames;

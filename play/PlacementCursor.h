@@ -47,6 +47,11 @@ public:
     // nearest cell where the turned piece fits when it no longer fits where it was.
     void follow();
     void end();
+    // The outline off while the cursor stays where it is, as while the mouse has the table, and
+    // on again; whether it shows.
+    void hide();
+    void reveal();
+    bool shown() const { return active() && !hidden_; }
 
 private:
     // The cells of the board's rectangle where the lead square keeps the piece on it.
@@ -65,6 +70,7 @@ private:
     CellOutline* outline_;
     int piece_ = 0;
     Cell cell_;
+    bool hidden_ = false;
 };
 
 } // namespace tesk

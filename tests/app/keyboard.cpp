@@ -139,6 +139,7 @@ private slots:
     void theKeysStillPlayAfterAMenuClosedWithEscape();
     void aTurnMovesTheCursorToTheNearestCellWhereThePieceFits();
     void keysThatCannotActSayWhy();
+    void aMousePressHidesTheOutlineUntilTheNextKey();
 };
 
 void Keyboard::aSixByTenSolvedWithTheKeysAloneIsTheGameTheMouseMakes() {
@@ -537,6 +538,33 @@ void Keyboard::keysThatCannotActSayWhy() {
     press(w, Qt::Key_Escape);
     press(w, Qt::Key_U);
     QCOMPARE(heard(w), QString::fromUtf8("Pièce U : elle est sur le plateau, Tab la prend."));
+}
+
+void Keyboard::aMousePressHidesTheOutlineUntilTheNextKey() {
+    MainWindow w;
+    const Colour fit = PlacementCursor::fitColour;
+    press(w, Qt::Key_U);
+    QCOMPARE(pixel(w, band(w, {1, 1})), fit);
+    // While the mouse drags the piece, its drag alone shows where the piece would go.
+    {
+        HeldDrag drag(w, w.square(1));
+        QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+        drag.moveTo(w.cellCentre(4, 5));
+        QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+        drag.release(QPoint(5, 300)); // off the board: nothing dropped
+    }
+    QCOMPARE(w->state().placed(), 0);
+    QVERIFY(cursorOf(w).active());
+    QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+    // A click on the board or a turn by the mouse keeps it hidden; the next key shows it again.
+    QTest::mouseClick(w->Grille, Qt::LeftButton, {}, QPoint(5, 5));
+    w.clickButton(QStringLiteral("BtnRotationPlus90"));
+    w.clickButton(QStringLiteral("BtnRotationMoins90"));
+    QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+    press(w, Qt::Key_Right);
+    QCOMPARE(cursorOf(w).cell(), (Cell{1, 2}));
+    QCOMPARE(pixel(w, band(w, {1, 2})), fit);
+    QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
 }
 
 QTEST_MAIN(Keyboard)

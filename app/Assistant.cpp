@@ -60,12 +60,19 @@ int Assistant::stepMs(int pieces) {
 }
 
 void Assistant::hint() {
-    askCompletion(SolverJobs::Hint, [this](const Pieces& pieces) { lay(pieces.front()); });
+    // The hint of another piece says that the one in the tray is in no completion.
+    const int tray = trayButton(host_.position());
+    askCompletion(SolverJobs::Hint, [this, tray](const Pieces& pieces) {
+        const Move& place = pieces.front();
+        if (lay(place) && host_.hinted)
+            host_.hinted(place, place.button == tray ? 0 : tray);
+    });
 }
 
 void Assistant::solve() {
     askCompletion(SolverJobs::Solve, [this](const Pieces& pieces) {
         queue_ = pieces;
+        laid_ = 0;
         steps_.setInterval(stepMs(int(queue_.size())));
         QCoreApplication::instance()->installEventFilter(this);
         step();
@@ -113,10 +120,14 @@ void Assistant::step() {
         return;
     const Move next = queue_.front();
     queue_.erase(queue_.begin());
-    if (!lay(next) || queue_.empty())
-        interrupt();
-    else
-        steps_.start();
+    if (!lay(next))
+        return interrupt();
+    ++laid_;
+    if (!queue_.empty())
+        return steps_.start();
+    interrupt();
+    if (host_.solved)
+        host_.solved(laid_);
 }
 
 void Assistant::interrupt() {

@@ -33,6 +33,11 @@ public:
         // blocks it, once it is known.
         std::function<void()> noSolution;
         std::function<void(int piece)> blocking;
+        // A hint laid; `unusedTray` the palette button of the piece that waited in the tray
+        // when no completion uses it, else 0.
+        std::function<void(const Move& place, int unusedTray)> hinted;
+        // Solving has laid its last piece.
+        std::function<void(int pieces)> solved;
     };
 
     Assistant(Host host, SolverJobs& jobs, QObject* parent = nullptr);
@@ -60,6 +65,7 @@ private:
     Host host_;
     SolverJobs& jobs_;
     std::vector<Move> queue_;
+    int laid_ = 0;
     QTimer steps_;
 };
 

@@ -136,7 +136,9 @@ TMain::TMain(const Services& services) : services_(services) {
     assistant_ = std::make_unique<Assistant>(
         Assistant::Host{[this]() -> const Position& { return game_.position(); },
                         [this](const Move& place) { return lay(place); }, [this] { noSolution(); },
-                        [this](int piece) { blink(piece); }},
+                        [this](int piece) { blink(piece); },
+                        [this](const Move& place, int unusedTray) { hinted(place, unusedTray); },
+                        [this](int pieces) { solved(pieces); }},
         *jobs_);
     solvability_ = std::make_unique<SolvabilityMark>(
         SolvabilityMark::Host{[this]() -> const Position& { return game_.position(); },
@@ -160,7 +162,8 @@ bool TMain::event(QEvent* event) {
     // window manager has framed the restored window, a moment after the state has changed.
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (input_->keyPressed(*static_cast<QKeyEvent*>(event)))
+        if (input_->keyPressed(*static_cast<QKeyEvent*>(event)) ||
+            saysNothingToDo(*static_cast<QKeyEvent*>(event)))
             return true;
         break;
     case QEvent::Wheel:

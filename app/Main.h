@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QFrame;
 class QMenu;
 class QTimer;
@@ -156,6 +157,12 @@ private:
     bool lay(const Move& place);
     void noSolution();
     void blink(int piece);
+    // What the Tools commands say they did, where the keys' moves are said.
+    void hinted(const Move& place, int unusedTray);
+    void solved(int pieces);
+    QString stepWords(const Position& before, const Position& after) const;
+    // Undo's and Redo's keys with nothing to do say so; true when the key was one of them.
+    bool saysNothingToDo(const QKeyEvent& event);
 
     Services services_;
     Options options_;

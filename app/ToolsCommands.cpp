@@ -4,11 +4,14 @@
 #include "app/Main.h"
 #include "app/SolverJobs.h"
 #include "app/Texts.h"
+#include "model/Step.h"
 #include "platform/AutoDrag.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace tesk {
@@ -58,12 +61,64 @@ int TMain::blinkingPiece() const {
     return blinker_->piece();
 }
 
+void TMain::hinted(const Move& place, int unusedTray) {
+    const QString letter(QLatin1Char(pieceOfButton(place.button).letter));
+    const QString row = QString::number(place.cell.row),
+                  column = QString::number(place.cell.column);
+    announce(unusedTray ? inLanguage(Text::HintWithoutTray)
+                              .arg(QLatin1Char(pieceOfButton(unusedTray).letter))
+                              .arg(letter, row, column)
+                        : inLanguage(Text::HintLaid).arg(letter, row, column));
+}
+
+void TMain::solved(int pieces) {
+    announce(pieces == 1 ? inLanguage(Text::SolvedOne)
+                         : inLanguage(Text::Solved).arg(QString::number(pieces)));
+}
+
+QString TMain::stepWords(const Position& before, const Position& after) const {
+    const Step step = stepBetween(before, after);
+    const QString letter =
+        step.button ? QString(QLatin1Char(pieceOfButton(step.button).letter)) : QString();
+    return inLanguage(Text(int(Text::StepNone) + int(step.kind)))
+        .replace(QLatin1String("%1"), letter);
+}
+
 void TMain::Undo1Click(QObject*) {
+    if (!game_.canUndo())
+        return announce(inLanguage(Text::NothingToUndo));
+    const Position later = game_.position();
     game_.undo();
+    announce(inLanguage(Text::Undone).arg(stepWords(game_.position(), later)));
 }
 
 void TMain::Redo1Click(QObject*) {
+    if (!game_.canRedo())
+        return announce(inLanguage(Text::NothingToRedo));
+    const Position earlier = game_.position();
     game_.redo();
+    announce(inLanguage(Text::Redone).arg(stepWords(earlier, game_.position())));
+}
+
+bool TMain::saysNothingToDo(const QKeyEvent& event) {
+    // Their items are off with nothing to do, and so are their shortcuts: the key comes here.
+    struct Idle {
+        const char* item;
+        Text said;
+    };
+    static constexpr Idle idle[] = {{"Undo1", Text::NothingToUndo}, {"Redo1", Text::NothingToRedo}};
+    const QKeySequence pressed(event.keyCombination());
+    for (const Idle& row : idle) {
+        const QAction* action = item(QLatin1String(row.item));
+        if (action->isEnabled())
+            continue;
+        for (const QKeySequence& shortcut : action->shortcuts())
+            if (shortcut == pressed) {
+                announce(inLanguage(row.said));
+                return true;
+            }
+    }
+    return false;
 }
 
 void TMain::Lettersonpieces1Click(QObject*) {

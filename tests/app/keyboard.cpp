@@ -518,14 +518,13 @@ void Keyboard::keysThatCannotActSayWhy() {
     // The letter of a piece on the board, and a turn of a piece picked up from it: nothing
     // moves, and the status bar says why.
     press(w, Qt::Key_U);
-    QCOMPARE(heard(w), QStringLiteral("Piece U is on the board: Tab picks it up."));
+    QCOMPARE(heard(w), QStringLiteral("U is on the board: Tab picks it up"));
     QVERIFY(!cursorOf(w).active());
     press(w, Qt::Key_Tab);
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_R, Qt::NoModifier}, std::pair{Qt::Key_M, Qt::ShiftModifier}}) {
         press(w, key, modifiers);
-        QCOMPARE(heard(w), QStringLiteral("Piece U is on the board: only the piece in the tray "
-                                          "turns."));
+        QCOMPARE(heard(w), QStringLiteral("U is on the board: only the piece in the tray turns"));
         QVERIFY(cursorOf(w).holdsPlacedPiece());
     }
     QCOMPARE(gameSnapshot(*w), placed);
@@ -533,11 +532,11 @@ void Keyboard::keysThatCannotActSayWhy() {
     w.triggerItem(QStringLiteral("Franais1"));
     press(w, Qt::Key_Tab);
     press(w, Qt::Key_R);
-    QCOMPARE(heard(w), QString::fromUtf8("Pièce U : elle est sur le plateau, seule la pièce de la "
-                                         "réserve se tourne."));
+    QCOMPARE(heard(w),
+             QString::fromUtf8("U est sur le plateau : seule la pièce de la réserve se tourne"));
     press(w, Qt::Key_Escape);
     press(w, Qt::Key_U);
-    QCOMPARE(heard(w), QString::fromUtf8("Pièce U : elle est sur le plateau, Tab la prend."));
+    QCOMPARE(heard(w), QString::fromUtf8("U est sur le plateau : Tab la prend"));
 }
 
 void Keyboard::aMousePressHidesTheOutlineUntilTheNextKey() {

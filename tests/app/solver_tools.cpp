@@ -68,6 +68,8 @@ private slots:
     void hintsOneAfterAnotherSolveEachMenusBoard_data();
     void hintsOneAfterAnotherSolveEachMenusBoard();
     void hintPrefersTheTrayPiece();
+    void hintAndSolveSayWhatTheyLaid();
+    void aHintWithoutTheTrayPieceSaysNoCompletionUsesIt();
     void hintOnAnUnsolvableBoardSaysSoAndBlinksTheBlocker();
     void hintPieceIsTakenBackLikeAnyOther();
     void eachLaidPieceIsOneUndo();
@@ -124,6 +126,65 @@ void SolverTools::hintPrefersTheTrayPiece() {
     QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 1, answerMs);
     QCOMPARE(w->state().BoutonsPris[1], buttonOf('X'));
     QCOMPARE(w->state().NbPieces, 1);
+}
+
+// Where the status bar says the keys' moves, as a screen reader hears it.
+void SolverTools::hintAndSolveSayWhatTheyLaid() {
+    MainWindow w;
+    QTest::keyClick(w.main.get(), Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 1, answerMs);
+    const char letter = pieceOfButton(w->state().BoutonsPris[1]).letter;
+    const PieceCells cells = w->state().cellsOf(1);
+    const Cell first = *std::min_element(cells.begin(), cells.end());
+    QCOMPARE(lastPanel(*w), QStringLiteral("Hint: %1 at row %2, column %3")
+                                .arg(QLatin1Char(letter))
+                                .arg(first.row)
+                                .arg(first.column));
+    QTest::keyClick(w.main.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lastPanel(*w), QStringLiteral("Undone: the laying of %1").arg(QLatin1Char(letter)));
+    QTest::keyClick(w.main.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(w.main.get(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 12, answerMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w), QStringLiteral("Solved: 11 pieces laid"), 1000);
+
+    w.triggerItem(QStringLiteral("Franais1"));
+    w.triggerItem(QStringLiteral("Undo1"));
+    w.triggerItem(QStringLiteral("Solve1"));
+    QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w), QString::fromUtf8("Résolu : 1 pièce posée"), answerMs);
+    for (int n = 0; n < 3; ++n)
+        w.triggerItem(QStringLiteral("Undo1"));
+    w.triggerItem(QStringLiteral("Hint1"));
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 10, answerMs);
+    QVERIFY(lastPanel(*w).startsWith(QString::fromUtf8("Indice : ")));
+}
+
+// With U, Y and L laid by hints on the X pentamino's board, no completion uses the I: a hint
+// with the I in the tray lays another piece, and says why.
+void SolverTools::aHintWithoutTheTrayPieceSaysNoCompletionUsesIt() {
+    MainWindow w;
+    choose(w, puzzleIndex("Xpentamino1"));
+    for (int n = 1; n <= 3; ++n) {
+        w.triggerItem(QStringLiteral("Hint1"));
+        QTRY_COMPARE_WITH_TIMEOUT(placed(*w), n, answerMs);
+    }
+    QString laid;
+    for (int k = 1; k <= 3; ++k)
+        laid += QLatin1Char(pieceOfButton(w->state().BoutonsPris[std::size_t(k)]).letter);
+    QCOMPARE(laid, QStringLiteral("UYL"));
+    QTest::keyClick(w->windowHandle(), Qt::Key_I);
+    QCOMPARE(w->state().trayPiece(), 4);
+    QTest::keyClick(w.main.get(), Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 4, answerMs);
+    const Position& p = w->state();
+    QCOMPARE(p.trayPiece(), 0);
+    QVERIFY(p.BoutonsPris[4] != buttonOf('I'));
+    const PieceCells cells = p.cellsOf(4);
+    const Cell first = *std::min_element(cells.begin(), cells.end());
+    QCOMPARE(lastPanel(*w), QStringLiteral("No completion uses I: hint %1 at row %2, column %3")
+                                .arg(QLatin1Char(pieceOfButton(p.BoutonsPris[4]).letter))
+                                .arg(first.row)
+                                .arg(first.column));
+    QVERIFY(solvable(*w));
 }
 
 void SolverTools::hintOnAnUnsolvableBoardSaysSoAndBlinksTheBlocker() {
@@ -354,7 +415,8 @@ void SolverTools::liveMarkFollowsTheBoard() {
         }
         QTest::qWait(20);
         QTRY_VERIFY_WITH_TIMEOUT(settled(), answerMs);
-        QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w), expected(), answerMs);
+        // The mark first; after it, what a hint laid.
+        QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w).left(1), expected(), answerMs);
         QCOMPARE(w->StatusBar2->panelToolTip(2), solvable(*w)
                                                      ? QStringLiteral("Solvable")
                                                      : QStringLiteral("No solution from here"));

@@ -33,6 +33,11 @@ void placeTiling(MainWindow& w, int count) {
         QVERIFY(placePiece(w, letters[std::size_t(i)], cellsOf(board, letters[std::size_t(i)])));
 }
 
+// What the status bar's last panel says.
+QString lastPanel(MainWindow& w) {
+    return w->StatusBar2->panelText(2);
+}
+
 bool enabled(MainWindow& w, const char* item) {
     return w->item(QLatin1String(item))->isEnabled();
 }
@@ -41,32 +46,35 @@ struct Kind {
     const char* name;
     std::function<void(MainWindow&)> before;
     std::function<void(MainWindow&)> move;
+    const char* said; // what undo and redo say of it
 };
 
 const Kind moves[] = {
     {"the first piece taken", [](MainWindow&) {},
-     [](MainWindow& w) { w.clickButton(QStringLiteral("Bouton1")); }},
+     [](MainWindow& w) { w.clickButton(QStringLiteral("Bouton1")); }, "the taking of U"},
     {"the piece in the tray replaced", [](MainWindow& w) { take(w, QStringLiteral("UR")); },
-     [](MainWindow& w) { w.clickButton(QStringLiteral("Bouton8")); }},
+     [](MainWindow& w) { w.clickButton(QStringLiteral("Bouton8")); }, "the taking of X"},
     {"a turn", [](MainWindow& w) { take(w, QStringLiteral("L")); },
-     [](MainWindow& w) { w.clickButton(QStringLiteral("BtnRotationPlus90")); }},
+     [](MainWindow& w) { w.clickButton(QStringLiteral("BtnRotationPlus90")); }, "the turn of L"},
     {"a mirror", [](MainWindow& w) { take(w, QStringLiteral("LR")); },
-     [](MainWindow& w) { w.triggerItem(QStringLiteral("SymetrieH")); }},
+     [](MainWindow& w) { w.triggerItem(QStringLiteral("SymetrieH")); }, "the mirroring of L"},
     {"a drop", [](MainWindow& w) { placeTiling(w, 2), take(w, QStringLiteral("F")); },
-     [](MainWindow& w) { w.drag(w.square(11), w.cellCentre(4, 5)); }},
+     [](MainWindow& w) { w.drag(w.square(11), w.cellCentre(4, 5)); }, "the drop of F"},
     {"a placed piece moved", [](MainWindow& w) { placeTiling(w, 2); },
-     [](MainWindow& w) { w.drag(w.square(1), w.cellCentre(4, 4)); }},
+     [](MainWindow& w) { w.drag(w.square(1), w.cellCentre(4, 4)); }, "the move of P"},
     {"the first of three taken back", [](MainWindow& w) { placeTiling(w, 3); },
      [](MainWindow& w) {
          QTest::mouseDClick(w.square(2), Qt::RightButton);
          QTest::qWait(0);
-     }},
+     },
+     "the taking back of P"},
     {"a take-back while a piece waits",
      [](MainWindow& w) { placeTiling(w, 3), take(w, QStringLiteral("ZR")); },
      [](MainWindow& w) {
          QTest::mouseDClick(w.square(7), Qt::RightButton);
          QTest::qWait(0);
-     }},
+     },
+     "the taking back of Y"},
 };
 
 } // namespace
@@ -93,10 +101,12 @@ void Undo::everyKindOfMoveGoesBackAndForthExactly() {
 
         press(w, Qt::Key_Z);
         QVERIFY2(snapshot(w) == before, m.name);
+        QCOMPARE(lastPanel(w), QStringLiteral("Undone: %1").arg(QLatin1String(m.said)));
         CHECK_INVARIANTS(*w);
         QVERIFY2(enabled(w, "Redo1"), m.name);
         press(w, Qt::Key_Y);
         QVERIFY2(snapshot(w) == after, m.name);
+        QCOMPARE(lastPanel(w), QStringLiteral("Redone: %1").arg(QLatin1String(m.said)));
         CHECK_INVARIANTS(*w);
         press(w, Qt::Key_Z);
         press(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -113,12 +123,24 @@ void Undo::undoAndRedoAreOnlyOnWithSomethingToDo() {
     QVERIFY(enabled(w, "Undo1") && !enabled(w, "Redo1"));
     press(w, Qt::Key_Z);
     QVERIFY(!enabled(w, "Undo1") && enabled(w, "Redo1"));
-    press(w, Qt::Key_Z); // nothing left to undo: nothing happens
+    press(w, Qt::Key_Z); // nothing left to undo: nothing happens, and the status bar says so
     QCOMPARE(w->state().NbPieces, 0);
+    QCOMPARE(lastPanel(w), QStringLiteral("Nothing to undo"));
     press(w, Qt::Key_Y);
     QVERIFY(enabled(w, "Undo1") && !enabled(w, "Redo1"));
     press(w, Qt::Key_Y);
     QCOMPARE(w->state().NbPieces, 1);
+    QCOMPARE(lastPanel(w), QStringLiteral("Nothing to redo"));
+    w.triggerItem(QStringLiteral("Franais1"));
+    press(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(lastPanel(w), QString::fromUtf8("Rien à rétablir"));
+    press(w, Qt::Key_Z);
+    QCOMPARE(lastPanel(w), QString::fromUtf8("Annulé : la prise de T"));
+    press(w, Qt::Key_Z);
+    QCOMPARE(lastPanel(w), QString::fromUtf8("Rien à annuler"));
+    press(w, Qt::Key_Y);
+    QCOMPARE(lastPanel(w), QString::fromUtf8("Rétabli : la prise de T"));
+    w.triggerItem(QStringLiteral("Anglais1"));
 
     // A new move forgets what was undone.
     w.clickButton(QStringLiteral("BtnRotationPlus90"));

@@ -2,6 +2,7 @@
 #include "app/Blinker.h"
 #include "app/CountDialog.h"
 #include "app/Main.h"
+#include "app/Pictures.h"
 #include "app/SolverJobs.h"
 #include "app/Texts.h"
 #include "model/Step.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolButton>
 
 namespace tesk {
 
@@ -125,6 +127,11 @@ void TMain::Lettersonpieces1Click(QObject*) {
     options_.letters = !options_.letters;
     showOptions();
     table_->showLetters(options_.letters);
+    // The palette shows them too: the keys that take the pieces.
+    for (int n = 1; n <= PieceCount; ++n)
+        speedButton(paletteButtonName(n))
+            ->setIcon(
+                QIcon(QPixmap::fromImage(paletteGlyph(pieceOfButton(n), 33, options_.letters))));
 }
 
 } // namespace tesk

@@ -10,6 +10,7 @@
 #include "play/Cue.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,7 @@ class QToolButton;
 namespace tesk {
 
 class Blinker;
+class CountDialog;
 class PlayInput;
 class StatusPanel;
 class SolverJobs;
@@ -137,6 +139,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The count's dialog goes with the window, and its count stops.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Sets every option's tick from the options.
@@ -176,6 +180,8 @@ private:
     std::unique_ptr<SolvabilityMark> solvability_;
     Blinker* blinker_ = nullptr;
     Controls controls_;
+    // The count dialog open, if any: one at a time.
+    QPointer<CountDialog> count_;
     TAboutBox* aboutBox_ = nullptr;
     std::unique_ptr<TAboutBox> ownAboutBox_;
     bool firstFrameShown_ = false;

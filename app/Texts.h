@@ -121,6 +121,8 @@ enum class Text {
     CountElapsed,
     CountCancel,
     Ok,
+    // %1 the puzzle, %2 the pieces placed, %3 those it needs.
+    CountPosition,
     // The progress texts, French in both languages; the start's has no accent on "Pieces".
     // %1 the pieces, %2 the pieces the puzzle needs.
     PlacedAtStart,
@@ -241,6 +243,7 @@ inline constexpr TextRow texts[] = {
     {Text::CountElapsed,  TextTarget::Asked, nullptr, "Counted in %1 ms",                 "Compté en %1 ms"},
     {Text::CountCancel,   TextTarget::Asked, nullptr, "Cancel",                           "Annuler"},
     {Text::Ok,            TextTarget::Asked, nullptr, "OK",                               "OK"},
+    {Text::CountPosition, TextTarget::Asked, nullptr, "Board: %1, %2 of %3 pieces placed", "Plateau : %1, %2 pièces placées sur %3"},
 
     {Text::PlacedAtStart,    TextTarget::Asked, nullptr, "Pieces placées : 0 / 12",     "Pieces placées : 0 / 12"},
     {Text::RemainingAtStart, TextTarget::Asked, nullptr, "Pieces réstantes : 12 / 12",  "Pieces réstantes : 12 / 12"},

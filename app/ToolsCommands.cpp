@@ -27,11 +27,31 @@ void TMain::Solve1Click(QObject*) {
 }
 
 void TMain::Countsolutions1Click(QObject*) {
+    const Position& p = game_.position();
     try {
-        (new CountDialog(this, solver::Problem::of(game_.position()), isFrench(), *jobs_))->open();
+        const solver::Problem problem = solver::Problem::of(p);
+        // One count at a time, of the position as it is now; the game goes on meanwhile.
+        if (count_)
+            count_->close();
+        const QString puzzle = item(QLatin1String(puzzleCatalogue[std::size_t(p.puzzle)].item))
+                                   ->text()
+                                   .remove('&')
+                                   .simplified();
+        count_ = new CountDialog(
+            this, problem, isFrench(), *jobs_,
+            {500, 0,
+             inLanguage(Text::CountPosition)
+                 .arg(puzzle, QString::number(p.placed()), QString::number(p.NbPiecesTotal))});
+        count_->show();
     } catch (const solver::BadInput&) {
         // Every position of the game reads as a board; nothing to count otherwise.
     }
+}
+
+void TMain::closeEvent(QCloseEvent* event) {
+    if (count_)
+        count_->close();
+    QMainWindow::closeEvent(event);
 }
 
 void TMain::Showsolvability1Click(QObject*) {

@@ -14,6 +14,7 @@
 #include "support/model/PlayedPositions.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -81,6 +82,7 @@ private slots:
     void countShowsThePuzzlesCounts();
     void countCanBeCancelled();
     void windowClosesDuringACount();
+    void theGameStaysUsableWhileTheCountDialogIsOpen();
     void liveMarkFollowsTheBoard();
     void liveMarkIsOffAtStartAndInBothLanguages();
 };
@@ -359,6 +361,39 @@ void SolverTools::windowClosesDuringACount() {
     w.reset();
 }
 
+// The count's dialog blocks nothing: the palette, the keys and the window's close work while it
+// counts and once it has counted; it says which position it counted, and goes with the window.
+void SolverTools::theGameStaysUsableWhileTheCountDialogIsOpen() {
+    MainWindow w;
+    choose(w, puzzleIndex("N8x8"));
+    QVERIFY(placePiece(w, 'I', cellsFrom("1,2 1,3 1,4 1,5 1,6")));
+    w.triggerItem(QStringLiteral("Countsolutions1"));
+    QPointer<CountDialog> dialog = w->findChild<CountDialog*>(QStringLiteral("CountDialog"));
+    QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CountPosition"))->text(),
+             QStringLiteral("Board: 8 x 8 (1), 1 of 12 pieces placed"));
+    // While it counts, and after: a click on the palette takes a piece, the keys drop it.
+    w.clickButton(QStringLiteral("Bouton1"));
+    QCOMPARE(w->state().trayPiece(), 2);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return); // the cursor comes up
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QCOMPARE(placed(*w), 2);
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("CountOk"));
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isVisible(), 30000);
+    w.clickButton(QStringLiteral("Bouton2"));
+    QCOMPARE(w->state().trayPiece(), 3);
+    // A second count replaces the first, of the position as it is now.
+    w.triggerItem(QStringLiteral("Countsolutions1"));
+    QTRY_VERIFY(!dialog);
+    dialog = w->findChild<CountDialog*>(QStringLiteral("CountDialog"));
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CountPosition"))->text(),
+             QStringLiteral("Board: 8 x 8 (1), 2 of 12 pieces placed"));
+    // The window closed, the dialog closes with it.
+    QVERIFY(w->close());
+    QTRY_VERIFY(!dialog);
+}
+
 // The busy bar and Cancel come once the count has run for a while (here at once, on one
 // thread, for the largest count of the game); the window answers meanwhile, and Cancel ends
 // the count.
@@ -368,7 +403,7 @@ void SolverTools::countCanBeCancelled() {
     w.triggerItem(QStringLiteral("Franais1"));
     SolverJobs jobs;
     auto* dialog = new CountDialog(w.main.get(), solver::Problem::of(w->state()), w->isFrench(),
-                                   jobs, CountDialog::Options{0, 1});
+                                   jobs, CountDialog::Options{0, 1, {}});
     dialog->open();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Compter les solutions"));
     auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("CountCancel"));

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace tesk {
 
 class SolverJobs;
 
-// The solver at the player's side: a hint, and solving the board piece by piece. The answers
+// The solver at the player's side: a hint, the same every time from the same position, and
+// solving the board piece by piece, with a completion picked at random. The answers
 // are worked out on worker threads; the pieces are laid through the game's own moves, so they
 // sound, count and lock as the player's do.
 class Assistant : public QObject {
@@ -66,6 +68,11 @@ private:
     SolverJobs& jobs_;
     std::vector<Move> queue_;
     int laid_ = 0;
+    // Solving lays a completion picked at random, another one than it laid last from the same
+    // position when there is another.
+    std::mt19937 random_{std::random_device{}()};
+    std::optional<Position> solvedFrom_;
+    Pieces solved_;
     QTimer steps_;
 };
 

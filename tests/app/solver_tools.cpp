@@ -77,6 +77,8 @@ private slots:
     void solveFillsTheBoardFromAPlayedPosition_data();
     void solveFillsTheBoardFromAPlayedPosition();
     void solveStopsAtAClick();
+    void solveLaysAnotherCompletionEachTime_data();
+    void solveLaysAnotherCompletionEachTime();
     void solveSaysSoWhenThereIsNoCompletion();
     void countShowsThePuzzlesCounts_data();
     void countShowsThePuzzlesCounts();
@@ -323,6 +325,38 @@ void SolverTools::solveSaysSoWhenThereIsNoCompletion() {
     QTRY_VERIFY_WITH_TIMEOUT(lastPanel(*w).contains(QStringLiteral("No solution from here")),
                              answerMs);
     QCOMPARE(placed(*w), 2);
+}
+
+void SolverTools::solveLaysAnotherCompletionEachTime_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("3 x 20, eight tilings") << "N3x20";
+    QTest::newRow("6 x 10") << "N6x10";
+}
+
+// From the same position, Solve lays a completion other than the one it laid last; the hint
+// stays the same.
+void SolverTools::solveLaysAnotherCompletionEachTime() {
+    QFETCH(QString, item);
+    MainWindow w;
+    w.triggerItem(item);
+    std::string hinted;
+    std::vector<std::string> solved;
+    for (int round = 0; round < 3; ++round) {
+        w.triggerItem(QStringLiteral("Nouveau1"));
+        w.triggerItem(QStringLiteral("Hint1"));
+        QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 1, answerMs);
+        if (round == 0)
+            hinted = w->state().text();
+        QCOMPARE(w->state().text(), hinted);
+        w.triggerItem(QStringLiteral("Nouveau1"));
+        w.triggerItem(QStringLiteral("Solve1"));
+        QTRY_COMPARE_WITH_TIMEOUT(placed(*w), w->state().NbPiecesTotal, answerMs);
+        CHECK_INVARIANTS(*w);
+        solved.push_back(w->state().text());
+        if (round > 0)
+            QVERIFY2(solved[std::size_t(round)] != solved[std::size_t(round - 1)],
+                     solved.back().c_str());
+    }
 }
 
 void SolverTools::countShowsThePuzzlesCounts_data() {

@@ -98,6 +98,9 @@ void TMain::solved(int pieces) {
                          : inLanguage(Text::Solved).arg(QString::number(pieces)));
 }
 
+// The texts of the steps follow the kinds of steps.
+static_assert(int(Text::StepTakeBack) - int(Text::StepNone) == int(Step::Kind::TakeBack));
+
 QString TMain::stepWords(const Position& before, const Position& after) const {
     const Step step = stepBetween(before, after);
     const QString letter =

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <random>
@@ -16,16 +17,26 @@ namespace tesk::solver::detail {
 namespace {
 // Fills with fewer free cells than this are quicker searched again than looked up.
 constexpr int rememberFrom = 10;
-// Fills of at most this many free cells are counted from the tilings of their region.
-constexpr int regionsFrom = 25;
 } // namespace
+
+namespace {
+// How long a count runs on the calling thread before the others join it.
+constexpr std::chrono::microseconds aloneFor{1500};
+} // namespace
+
+int regionsFrom(int cells, int symmetries) {
+    // The search above the regions is the larger the fewer symmetries cut it: on a 60-cell board
+    // with at most two, counting from larger regions pays (1.2 to 1.7 times fewer instructions
+    // on the lopsided boards measured), with more it costs (1.2 times more on 6 x 10).
+    return cells >= 55 && symmetries <= 2 ? 30 : 25;
+}
 
 Memo::Memo(int cells, bool large) {
     // About as many entries as a full board has partial fills worth remembering: many for a
     // walk to the end, few above the regions of a count.
     const int bits = cells >= 40 ? (large ? 17 : 14) : cells >= 25 ? (large ? 14 : 12) : 0;
     if (bits > 0) {
-        slots_ = std::vector<Slot>(std::size_t(1) << bits);
+        slots_ = LargeArray<Slot>(std::size_t(1) << bits);
         shift_ = 64 - bits;
     }
 }
@@ -55,7 +66,7 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
     s->check.store(data ^ free, std::memory_order_relaxed);
 }
 
-RegionTable::RegionTable(const Placements& p) {
+RegionTable::RegionTable(const Placements& p, int threads) {
     int shape = 4;
     while ((std::size_t(1) << shape) < 2 * p.size() + 2)
         ++shape;
@@ -67,13 +78,25 @@ RegionTable::RegionTable(const Placements& p) {
             i = (i + 1) & (shapes_.size() - 1);
         shapes_[i] = {p.mask(k), p.pieceOf(k)};
     }
+    // Room for the regions of most boards of their size, so that a region is looked for in one
+    // table only.
     const int cells = p.cells();
-    add(cells >= 40 ? 15 : cells >= 25 ? 13 : 8);
+    // Each thread fills blocks of its own: large ones only for a count on one thread, where a
+    // huge page saves faults; for many, the huge pages' zeroing would cost more than it saves.
+    blockWords_ = std::size_t(1) << (cells >= 50 && threads == 1 ? 18 : 14);
+    add(cells >= 50 ? 16 : cells >= 40 ? 15 : cells >= 25 ? 13 : 8);
 }
+
+namespace {
+constexpr int sizeShift = 48;
+// A slot whose tilings are kept by the thread that worked them out, their address being too
+// large to pack.
+constexpr std::uint64_t unshared = 1;
+} // namespace
 
 void RegionTable::add(int bits) {
     auto level = std::make_unique<Level>();
-    level->slots = std::make_unique<Slot[]>(std::size_t(1) << bits);
+    level->slots = LargeArray<Slot>(std::size_t(1) << bits);
     level->mask = (std::size_t(1) << bits) - 1;
     level->shift = 64 - bits;
     levels_[std::size_t(count_.load(std::memory_order_relaxed))].store(level.get(),
@@ -82,75 +105,101 @@ void RegionTable::add(int bits) {
     count_.fetch_add(1, std::memory_order_release);
 }
 
-RegionTable::Tilings RegionTable::find(Mask free) const {
+RegionTable::Tilings RegionTable::await(const Slot& slot) {
+    // Another thread is working it out: it needs smaller regions only, never this one, so it
+    // finishes.
+    std::uint64_t found;
+    while (!(found = slot.found.load(std::memory_order_acquire)))
+        std::this_thread::yield();
+    if (found == unshared)
+        return {};
+    return {reinterpret_cast<const std::uint64_t*>(
+                std::uintptr_t(found & ((std::uint64_t(1) << sizeShift) - 1))),
+            std::uint32_t(found >> sizeShift)};
+}
+
+RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& unsaid) {
+    claimed = nullptr;
     const Mask hash = free * 0x9e3779b97f4a7c15ull;
-    for (int l = count_.load(std::memory_order_acquire) - 1; l >= 0; --l) {
+    const int n = count_.load(std::memory_order_acquire);
+    Level& newest = *levels_[std::size_t(n - 1)].load(std::memory_order_relaxed);
+    // In the newest table first, which holds the most; where it is not, the place to claim.
+    std::size_t at = std::size_t(hash >> newest.shift);
+    for (;; at = (at + 1) & newest.mask) {
+        const Mask key = newest.slots[at].key.load(std::memory_order_relaxed);
+        if (key == free)
+            return await(newest.slots[at]);
+        if (key == 0)
+            break;
+    }
+    for (int l = n - 2; l >= 0; --l) {
         const Level& level = *levels_[std::size_t(l)].load(std::memory_order_relaxed);
         for (std::size_t i = std::size_t(hash >> level.shift);; i = (i + 1) & level.mask) {
-            const Slot& slot = level.slots[i];
-            const Mask key = slot.key.load(std::memory_order_relaxed);
+            const Mask key = level.slots[i].key.load(std::memory_order_relaxed);
+            if (key == free)
+                return await(level.slots[i]);
             if (key == 0)
                 break;
-            if (key == free) {
-                // Another thread is working it out: it needs smaller regions only, never
-                // this one, so it finishes.
-                const std::uint64_t* words;
-                while (!(words = slot.words.load(std::memory_order_acquire)))
-                    std::this_thread::yield();
-                return {words, slot.size.load(std::memory_order_relaxed)};
+        }
+    }
+    // At most five eighths full, so that a search for a missing region ends soon; when full, a
+    // table four times the size beside it, so that there are seldom more than two to look in.
+    if (full(newest)) {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            const int now = count_.load(std::memory_order_relaxed);
+            if (now == n) {
+                if (n == int(levels_.size()))
+                    return {}; // no room: the caller keeps it
+                add(64 - newest.shift + 2);
             }
         }
+        return look(free, claimed, unsaid);
     }
-    return {};
-}
-
-RegionTable::Slot* RegionTable::claim(Mask free, bool& mine) {
-    mine = false;
-    Level* level = levels_[std::size_t(count_.load(std::memory_order_acquire) - 1)].load(
-        std::memory_order_relaxed);
-    // At most half full, so that a search for a missing region ends soon; when full, a table
-    // twice the size beside it.
-    if (2 * level->used.load(std::memory_order_relaxed) > level->mask) {
-        const std::lock_guard<std::mutex> hold(lock_);
-        const int n = count_.load(std::memory_order_relaxed);
-        level = levels_[std::size_t(n - 1)].load(std::memory_order_relaxed);
-        if (2 * level->used.load(std::memory_order_relaxed) > level->mask) {
-            if (n == int(levels_.size()))
-                return nullptr;
-            add(64 - level->shift + 1);
-            level = levels_[std::size_t(n)].load(std::memory_order_relaxed);
-        }
-    }
-    for (std::size_t i = std::size_t((free * 0x9e3779b97f4a7c15ull) >> level->shift);;
-         i = (i + 1) & level->mask) {
-        Slot& slot = level->slots[i];
+    // Claimed before it is worked out, so that the other threads wait for it rather than work
+    // it out again.
+    for (;; at = (at + 1) & newest.mask) {
+        Slot& slot = newest.slots[at];
         Mask key = 0;
         if (slot.key.compare_exchange_strong(key, free, std::memory_order_relaxed)) {
-            level->used.fetch_add(1, std::memory_order_relaxed);
-            mine = true;
-            return &slot;
+            // Told a large table in batches: one word that every thread wrote at every claim
+            // was a third of a count's time on eight threads. The claims untold stay far
+            // below the room left when the table counts as full, for up to 256 threads.
+            if (newest.mask < batchedFrom)
+                newest.used.fetch_add(1, std::memory_order_relaxed);
+            else if (++unsaid == claimBatch) {
+                newest.used.fetch_add(claimBatch, std::memory_order_relaxed);
+                unsaid = 0;
+            }
+            claimed = &slot;
+            return {};
         }
         if (key == free)
-            return &slot;
+            return await(slot);
     }
 }
 
-void RegionTable::fill(Slot* slot, Tilings t) {
-    slot->size.store(t.size, std::memory_order_relaxed);
-    slot->words.store(t.words, std::memory_order_release);
+bool RegionTable::fill(Slot* slot, Tilings t) {
+    const auto at = std::uint64_t(reinterpret_cast<std::uintptr_t>(t.words));
+    const bool fits = at >> sizeShift == 0;
+    slot->found.store(fits ? at | std::uint64_t(t.size) << sizeShift : unshared,
+                      std::memory_order_release);
+    return fits;
 }
 
-std::uint64_t* RegionTable::room(std::vector<std::uint64_t>*& block, std::size_t size) {
-    if (!block || block->capacity() - block->size() < size) {
+std::uint64_t* RegionTable::room(Block*& block, std::size_t size) {
+    if (!block || block->words.size() - block->used < size) {
         const std::lock_guard<std::mutex> hold(lock_);
-        blocks_.push_back(std::make_unique<std::vector<std::uint64_t>>());
+        blocks_.push_back(std::make_unique<Block>(
+            Block{LargeArray<std::uint64_t>(std::max(size, blockWords_),
+                                            LargeArray<std::uint64_t>::Start::AsItComes),
+                  0}));
         block = blocks_.back().get();
-        block->reserve(std::max<std::size_t>(size, 1 << 14));
     }
-    // Within the capacity reserved: the words already there never move.
-    const std::size_t at = block->size();
-    block->resize(at + size);
-    return block->data() + at;
+    // The words already there never move.
+    std::uint64_t* at = block->words.data() + block->used;
+    block->used += size;
+    return at;
 }
 
 Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
@@ -159,28 +208,28 @@ Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
 
 RegionTable::Tilings Regions::tilings(Mask free, int cells) {
     static constexpr std::uint64_t none = 0;
-    if (const RegionTable::Tilings known = table_.find(free); known.words)
-        return known;
-    if (!overflow_.empty())
-        if (const auto it = overflow_.find(free); it != overflow_.end())
-            return it->second;
     // Once cancelled the count is thrown away, and with it what the table holds.
     if (poll_.stop())
         return {&none, 0};
-    // Claimed before it is worked out, so that the other threads wait for it rather than work
-    // it out again; once claimed, always filled.
-    bool mine = false;
-    RegionTable::Slot* slot = table_.claim(free, mine);
-    if (slot && !mine)
-        return table_.find(free);
+    // Once claimed, always filled.
+    RegionTable::Slot* slot = nullptr;
+    if (const RegionTable::Tilings known = table_.look(free, slot, unsaid_); known.words)
+        return known;
+    // Not claimed: the table is full, or the thread that worked it out keeps it.
+    if (!slot && !overflow_.empty())
+        if (const auto it = overflow_.find(free); it != overflow_.end())
+            return it->second;
     const int depth = cells / 5;
     std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
-    std::vector<std::uint16_t>& touched = touched_[std::size_t(depth)];
+    Touched& touched = touched_[std::size_t(depth)];
     if (sums.empty())
         sums.assign(4096, 0);
     auto add = [&](unsigned pieces, std::uint64_t n) {
-        if (sums[pieces] == 0)
-            touched.push_back(std::uint16_t(pieces));
+        if (sums[pieces] == 0) {
+            touched.words[pieces >> 6] |= std::uint64_t(1) << (pieces & 63);
+            touched.summary |= std::uint64_t(1) << (pieces >> 6);
+            ++touched.size;
+        }
         sums[pieces] += n;
     };
     if (cells == 5) {
@@ -203,26 +252,29 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
                     add(unsigned(e & 0xfff) | bit, e >> 12);
             }
         };
-        // Small regions are quicker tried than weighed.
-        if (cells <= 15)
-            p_.eachOfAll<false>(free, child);
-        else
-            p_.eachOfAll<true>(free, child);
+        // Weighed from three pieces up: a pocket left beside the first costs the lookup of a
+        // region that has no tiling (16 % fewer instructions on the 8 x 8 with the hole than
+        // trying regions of 15 cells unweighed).
+        p_.eachOfAll<true>(free, child);
     }
-    RegionTable::Tilings t{&none, std::uint32_t(touched.size())};
-    if (!touched.empty()) {
-        std::sort(touched.begin(), touched.end());
-        std::uint64_t* words = table_.room(block_, touched.size());
-        for (std::size_t i = 0; i < touched.size(); ++i) {
-            words[i] = sums[touched[i]] << 12 | touched[i];
-            sums[touched[i]] = 0;
-        }
+    RegionTable::Tilings t{&none, touched.size};
+    if (touched.size) {
+        // In the order of the pieces used, read off the bits.
+        std::uint64_t* words = table_.room(block_, touched.size);
         t.words = words;
-        touched.clear();
+        for (std::uint64_t w = touched.summary; w; w &= w - 1) {
+            const int at = std::countr_zero(w);
+            for (std::uint64_t b = touched.words[std::size_t(at)]; b; b &= b - 1) {
+                const unsigned pieces = unsigned(at) << 6 | unsigned(std::countr_zero(b));
+                *words++ = sums[pieces] << 12 | pieces;
+                sums[pieces] = 0;
+            }
+            touched.words[std::size_t(at)] = 0;
+        }
+        touched.summary = 0;
+        touched.size = 0;
     }
-    if (slot)
-        table_.fill(slot, t);
-    else
+    if (!slot || !table_.fill(slot, t))
         overflow_.emplace(free, t);
     return t;
 }
@@ -250,7 +302,7 @@ std::uint64_t Regions::count(Mask free, unsigned left, int cells) {
 }
 
 std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
-    if (cells <= regionsFrom)
+    if (cells <= regionsFrom_)
         return cells == 0 ? 1 : regions_.count(free, left, cells);
     if (poll_.stop())
         return 0;
@@ -272,14 +324,15 @@ namespace {
 // Knuth's estimate of the size of a search tree: random paths from the root, each node on a path
 // standing for the product of the branchings above it, down to `stopAt` free cells. Seeded, so a
 // board always gets the same.
-double treeSize(const Placements& p, int probes, int stopAt) {
+double treeSize(const Placements& p, Mask from, unsigned piecesLeft, int cellsLeft, int probes,
+                int stopAt) {
     std::mt19937_64 rng(0x7e5c);
     double total = 0;
     for (int probe = 0; probe < probes; ++probe) {
-        Mask free = p.full();
-        unsigned left = p.pieces();
+        Mask free = from;
+        unsigned left = piecesLeft;
         double weight = 1;
-        for (int cells = p.cells(); free && cells > stopAt; cells -= 5) {
+        for (int cells = cellsLeft; free && cells > stopAt; cells -= 5) {
             total += weight;
             std::array<std::pair<Mask, unsigned>, 12 * 8> children;
             std::size_t n = 0;
@@ -296,6 +349,10 @@ double treeSize(const Placements& p, int probes, int stopAt) {
     return total / probes;
 }
 
+double treeSize(const Placements& p, int probes, int stopAt) {
+    return treeSize(p, p.full(), p.pieces(), p.cells(), probes, stopAt);
+}
+
 } // namespace
 
 FillOrder fillOrderFor(const Problem& problem, int threads) {
@@ -303,23 +360,27 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     // A board that every turn and mirror of its box maps onto itself is searched alike from
     // every corner, and best along its short side.
     const int square = problem.rows() == problem.columns() ? 2 : 1;
-    if (const BoardMaps board = boardMaps(problem);
-        int(board.maps.size()) == 4 * square || board.freeCells < 30)
+    const BoardMaps board = boardMaps(problem);
+    if (int(board.maps.size()) == 4 * square || board.freeCells < 30)
         return shortSide;
     // Else from the corner (and on a square board, along the side) that gives the smallest
     // search by the estimate: of the part above the regions along the short side, where the
     // corners differ most; of the whole search on a square board, where the sides differ too. Along
     // the long side the fill line is longer, and the search larger, for every board measured. The
     // orders weighed are the turns of one another, so a board gets the same search however it lies.
+    // Fewer paths on smaller boards, whose whole count costs about what 64 paths in each order
+    // would (measured on the triplication boards: 40 % fewer instructions in all); on the
+    // 60-cell ones, fewer chose worse orders.
+    const int probes = board.freeCells >= 55 ? 64 : 16;
     std::array<double, 8> size;
     size.fill(HUGE_VAL);
     std::atomic<int> next{0};
     onThreads(std::clamp(threads, 1, 4 * square), [&] {
         for (int k; (k = next.fetch_add(1)) < 8;)
             if (square == 2 || bool(k & 1) == shortSide.byColumn)
-                size[std::size_t(k)] =
-                    treeSize(Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), 64,
-                             square == 2 ? 0 : regionsFrom);
+                size[std::size_t(k)] = treeSize(
+                    Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), probes,
+                    square == 2 ? 0 : regionsFrom(board.freeCells, int(board.maps.size())));
     });
     const int k = int(std::min_element(size.begin(), size.end()) - size.begin());
     // A search this small is over before the orders are weighed.
@@ -338,6 +399,7 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);
+    const int regionsAt = regionsFrom(p.cells(), s.size());
     if (threads > 1)
         split(p, pl, std::size_t(threads) * 256);
     // Per root, the completions of its tasks and those each of its stabilizer fixes.
@@ -347,12 +409,15 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
     Memo memo(p.cells(), false);
-    RegionTable regions(p);
-    onThreads(threads, [&] {
+    RegionTable regions(p, threads);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point alone = Clock::now() + aloneFor;
+    auto work = [&](bool first) {
         std::vector<std::uint64_t> mine(fixed.size(), 0);
         std::uint64_t mineAll = 0;
-        Counter counter(p, memo, regions, cancel);
-        for (std::size_t i; !cancelled && (i = next.fetch_add(1)) < pl.tasks.size();) {
+        Counter counter(p, memo, regions, regionsAt, cancel);
+        for (std::size_t i; !cancelled && (!first || Clock::now() < alone) &&
+                            (i = next.fetch_add(1)) < pl.tasks.size();) {
             const Task& t = pl.tasks[i];
             const std::uint64_t found = counter.run(t.free, t.left, t.cells);
             mineAll += found * t.weight;
@@ -367,7 +432,13 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
         all += mineAll;
         for (std::size_t r = 0; r < fixed.size(); ++r)
             fixed[r] += mine[r];
-    });
+    };
+    // The calling thread alone first: most boards are counted before more threads would have
+    // started, and those took longer on many threads than on one, sharing tables that one
+    // thread had just begun to fill.
+    work(threads > 1);
+    if (!cancelled && next.load() < pl.tasks.size())
+        onThreads(threads, [&] { work(false); });
     if (cancelled)
         return Counts{0, 0, true};
     Counts c;

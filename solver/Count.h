@@ -3,6 +3,7 @@
 // Counting completions: the memo of partial fills shared by the threads of one count, the
 // counter that reads and fills it, and the count of a whole problem on many threads.
 
+#include "solver/LargeArray.h"
 #include "solver/Placements.h"
 #include "solver/Solver.h"
 
@@ -35,7 +36,7 @@ public:
     static void store(Slot* slot, Mask free, unsigned left, std::uint64_t count);
 
 private:
-    std::vector<Slot> slots_;
+    LargeArray<Slot> slots_;
     int shift_ = 64;
 };
 
@@ -46,7 +47,7 @@ private:
 // once, by whichever thread is first, and never changed; the words stay until the count ends.
 class RegionTable {
 public:
-    explicit RegionTable(const Placements& placements);
+    RegionTable(const Placements& placements, int threads);
 
     // The piece (button - 1) whose placement covers exactly `mask`, -1 for none.
     int pieceOn(Mask mask) const {
@@ -63,33 +64,47 @@ public:
         std::uint32_t size = 0;
     };
     struct Slot;
-    // A region's tilings; when another thread is working them out, once it has.
-    Tilings find(Mask free) const;
-    // The slot of a region, `mine` when this thread is the one to fill it; none when the tables
-    // are too full to take it.
-    Slot* claim(Mask free, bool& mine);
-    void fill(Slot* slot, Tilings tilings);
+    // A region's tilings (when another thread is working them out, once it has); else none,
+    // with the slot this thread is to fill them in, which is none when the tables are too full
+    // to take the region.
+    // `unsaid`: the calling thread's claims not yet counted in the table's fill.
+    Tilings look(Mask free, Slot*& claimed, std::size_t& unsaid);
+    static constexpr std::size_t claimBatch = 16;
+    static constexpr std::size_t batchedFrom = (std::size_t(1) << 15) - 1;
+    // False when the tilings' address does not fit a slot; the slot then stays to be worked
+    // out by whoever comes next.
+    bool fill(Slot* slot, Tilings tilings);
 
     // Room for `size` words that stays put until the table goes; for one thread, which keeps
     // the block it was last given in `block`.
-    std::uint64_t* room(std::vector<std::uint64_t>*& block, std::size_t size);
+    struct Block {
+        LargeArray<std::uint64_t> words;
+        std::size_t used = 0;
+    };
+    std::uint64_t* room(Block*& block, std::size_t size);
 
+    // Two words, four to a cache line: the region, and where its tilings are with how many
+    // (the address in the low 48 bits, the number above), 0 while they are worked out.
     struct Slot {
         std::atomic<Mask> key{0};
-        std::atomic<const std::uint64_t*> words{nullptr};
-        std::atomic<std::uint32_t> size{0};
+        std::atomic<std::uint64_t> found{0};
     };
 
 private:
     // Tables of slots, each twice the one before, added as they fill; never moved until the
     // count ends.
     struct Level {
-        std::unique_ptr<Slot[]> slots;
+        LargeArray<Slot> slots;
         std::size_t mask = 0;
         int shift = 64;
-        std::atomic<std::size_t> used{0};
+        // On a line of its own: every claim writes it, every look reads the fields above.
+        alignas(64) std::atomic<std::size_t> used{0};
     };
     void add(int bits); // under lock_ once the threads run
+    static Tilings await(const Slot& slot);
+    static bool full(const Level& level) {
+        return 8 * level.used.load(std::memory_order_relaxed) > 5 * (level.mask + 1);
+    }
     std::array<std::atomic<Level*>, 10> levels_{};
     std::atomic<int> count_{0};
     std::vector<std::unique_ptr<Level>> owned_;
@@ -101,7 +116,8 @@ private:
     std::vector<Shape> shapes_;
     int shapeShift_ = 64;
     std::mutex lock_;
-    std::vector<std::unique_ptr<std::vector<std::uint64_t>>> blocks_;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::size_t blockWords_ = 0;
 };
 
 // One thread's view of the table: it works out the regions it meets that nobody has yet.
@@ -119,18 +135,27 @@ private:
     Poll& poll_;
     // Whether every piece left is used by every completion.
     bool exact_;
-    std::vector<std::uint64_t>* block_ = nullptr;
+    RegionTable::Block* block_ = nullptr;
+    std::size_t unsaid_ = 0;
     // Regions the table had no room for, kept by this thread alone.
     std::unordered_map<Mask, RegionTable::Tilings> overflow_;
     // Per depth, the sums of a region being worked out, by the pieces used, and which are set.
     std::vector<std::vector<std::uint64_t>> sums_;
-    std::vector<std::vector<std::uint16_t>> touched_;
+    struct Touched {
+        std::array<std::uint64_t, 64> words{}; // a bit per set of pieces
+        std::uint64_t summary = 0;             // a bit per word that has any
+        std::uint32_t size = 0;
+    };
+    std::vector<Touched> touched_;
 };
 
 class Counter {
 public:
-    Counter(const Placements& placements, Memo& memo, RegionTable& regions, const Cancel* cancel)
-        : p_(placements), memo_(memo), poll_(cancel), regions_(placements, regions, poll_) {}
+    // Fills of at most `regionsFrom` free cells are counted from the tilings of their region.
+    Counter(const Placements& placements, Memo& memo, RegionTable& regions, int regionsFrom,
+            const Cancel* cancel)
+        : p_(placements), memo_(memo), poll_(cancel), regions_(placements, regions, poll_),
+          regionsFrom_(regionsFrom) {}
     // The completions of a fill with `cells` free cells left; 0 once cancelled.
     std::uint64_t run(Mask free, unsigned left, int cells);
     bool cancelled() const { return poll_.cancelled(); }
@@ -140,7 +165,12 @@ private:
     Memo& memo_;
     Poll poll_;
     Regions regions_;
+    int regionsFrom_;
 };
+
+// Where a count of a board of `cells` free cells with `symmetries` (the identity among them)
+// hands its fills over to the regions.
+int regionsFrom(int cells, int symmetries);
 
 // Calls work() on `threads` threads, the calling one among them, and waits for them all.
 template <typename Work>

@@ -70,12 +70,30 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
                 }
         }
     }
-    std::stable_sort(items.begin(), items.end(), [canonical](const Item& a, const Item& b) {
-        if (a.low != b.low || a.piece != b.piece)
-            return a.low != b.low ? a.low < b.low : a.piece < b.piece;
-        return canonical && a.mask < b.mask;
-    });
-    for (const Item& it : items) {
+    // Made piece by piece: counted out by lowest bit, they stay in the order of the pieces
+    // within each; the canonical order then sorts each piece's few by mask. A count weighs
+    // eight orders of a board before it starts, each with placements of its own.
+    std::array<std::size_t, 65> next{};
+    for (const Item& it : items)
+        ++next[std::size_t(it.low) + 1];
+    for (std::size_t b = 1; b < next.size(); ++b)
+        next[b] += next[b - 1];
+    std::vector<std::uint32_t> sorted(items.size());
+    for (std::uint32_t i = 0; i < items.size(); ++i)
+        sorted[next[std::size_t(items[i].low)]++] = i;
+    if (canonical)
+        for (auto run = sorted.begin(); run != sorted.end();) {
+            const Item& first = items[*run];
+            const auto end = std::find_if(run, sorted.end(), [&](std::uint32_t i) {
+                return items[i].low != first.low || items[i].piece != first.piece;
+            });
+            std::sort(run, end, [&](std::uint32_t a, std::uint32_t b) {
+                return items[a].mask < items[b].mask;
+            });
+            run = end;
+        }
+    for (const std::uint32_t i : sorted) {
+        const Item& it = items[i];
         Range& r = ranges_[std::size_t(it.low)][std::size_t(it.piece)];
         if (r.begin == r.end)
             r.begin = r.end = std::uint16_t(masks_.size());

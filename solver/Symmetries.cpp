@@ -3,7 +3,6 @@
 #include "model/Geometry.h"
 
 #include <algorithm>
-#include <map>
 
 namespace tesk::solver::detail {
 
@@ -135,20 +134,27 @@ Plan plan(const Placements& p, const Symmetries& s) {
     std::vector<Orbit> best;
     for (unsigned l = p.pieces(); l; l &= l - 1) {
         const int piece = std::countr_zero(l);
-        std::map<Mask, std::uint16_t> index;
+        // The piece's placements by mask, each orbit found from its first.
+        std::vector<std::pair<Mask, std::uint16_t>> mine;
         for (std::uint16_t k = 0; k < p.size(); ++k)
             if (p.pieceOf(k) == piece)
-                index.emplace(p.mask(k), k);
+                mine.emplace_back(p.mask(k), k);
+        std::sort(mine.begin(), mine.end());
+        std::vector<bool> seen(mine.size(), false);
         std::vector<Orbit> orbits;
-        std::map<Mask, bool> seen;
-        for (const auto& [mask, k] : index) {
-            if (seen.count(mask))
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+            if (seen[i])
                 continue;
-            Orbit o{k, 0, {}};
+            const Mask mask = mine[i].first;
+            Orbit o{mine[i].second, 0, {}};
             for (int g = 0; g < s.size(); ++g) {
                 const Mask image = s.image(mask, g);
-                if (!seen.count(image)) {
-                    seen[image] = true;
+                // A symmetry of the board maps a placement onto one of the same piece.
+                const auto at = std::lower_bound(mine.begin(), mine.end(),
+                                                 std::pair<Mask, std::uint16_t>{image, 0});
+                if (const std::size_t j = std::size_t(at - mine.begin());
+                    j < mine.size() && at->first == image && !seen[j]) {
+                    seen[j] = true;
                     ++o.size;
                 }
                 if (g > 0 && image == mask)

@@ -185,9 +185,11 @@ void Assistant::hint() {
 }
 
 void Assistant::solve() {
-    askCompletion(SolverJobs::Solve, [this](const Pieces& pieces) {
+    const int tray = trayButton(host_.position());
+    askCompletion(SolverJobs::Solve, [this, tray](const Pieces& pieces) {
         queue_ = pieces;
         laid_ = 0;
+        unusedTray_ = pieces.front().button == tray ? 0 : tray;
         steps_.setInterval(stepMs(int(queue_.size())));
         QCoreApplication::instance()->installEventFilter(this);
         step();
@@ -249,7 +251,7 @@ void Assistant::step() {
         return steps_.start();
     interrupt();
     if (host_.solved)
-        host_.solved(laid_);
+        host_.solved(laid_, unusedTray_);
 }
 
 void Assistant::interrupt() {

@@ -38,8 +38,8 @@ public:
         // A hint laid; `unusedTray` the palette button of the piece that waited in the tray
         // when no completion uses it, else 0.
         std::function<void(const Move& place, int unusedTray)> hinted;
-        // Solving has laid its last piece.
-        std::function<void(int pieces)> solved;
+        // Solving has laid its last piece; `unusedTray` as for a hint.
+        std::function<void(int pieces, int unusedTray)> solved;
     };
 
     Assistant(Host host, SolverJobs& jobs, QObject* parent = nullptr);
@@ -68,6 +68,7 @@ private:
     SolverJobs& jobs_;
     std::vector<Move> queue_;
     int laid_ = 0;
+    int unusedTray_ = 0;
     // Solving lays a completion picked at random, another one than it laid last from the same
     // position when there is another.
     std::mt19937 random_{std::random_device{}()};

@@ -138,7 +138,7 @@ TMain::TMain(const Services& services) : services_(services) {
                         [this](const Move& place) { return lay(place); }, [this] { noSolution(); },
                         [this](int piece) { blink(piece); },
                         [this](const Move& place, int unusedTray) { hinted(place, unusedTray); },
-                        [this](int pieces) { solved(pieces); }},
+                        [this](int pieces, int unusedTray) { solved(pieces, unusedTray); }},
         *jobs_);
     solvability_ = std::make_unique<SolvabilityMark>(
         SolvabilityMark::Host{[this]() -> const Position& { return game_.position(); },

@@ -163,7 +163,7 @@ private:
     void blink(int piece);
     // What the Tools commands say they did, where the keys' moves are said.
     void hinted(const Move& place, int unusedTray);
-    void solved(int pieces);
+    void solved(int pieces, int unusedTray);
     QString stepWords(const Position& before, const Position& after) const;
     // Undo's and Redo's keys with nothing to do say so; true when the key was one of them.
     bool saysNothingToDo(const QKeyEvent& event);

@@ -88,11 +88,14 @@ enum class Text {
     MirroredHalfTurn,
     MirroredQuarterTurnAnticlockwise,
     // What the Tools commands say of what they did. %1 a piece's letter, %2 and %3 a row and a
-    // column; for a hint that leaves the tray piece, %1 that piece and %2 to %4 the hint.
+    // column, or the pieces solving laid; for a hint or a solving that leaves the tray piece, %1
+    // that piece and the rest after it.
     HintLaid,
     HintWithoutTray,
     SolvedOne,
     Solved,
+    SolvedOneWithoutTray,
+    SolvedWithoutTray,
     Undone,
     Redone,
     NothingToUndo,
@@ -215,6 +218,8 @@ inline constexpr TextRow texts[] = {
     {Text::HintWithoutTray, TextTarget::Asked, nullptr, "No completion uses %1: hint %2 at row %3, column %4", "Aucune solution n'utilise %1 : indice %2 ligne %3, colonne %4"},
     {Text::SolvedOne,       TextTarget::Asked, nullptr, "Solved: 1 piece laid",                                 "Résolu : 1 pièce posée"},
     {Text::Solved,          TextTarget::Asked, nullptr, "Solved: %1 pieces laid",                               "Résolu : %1 pièces posées"},
+    {Text::SolvedOneWithoutTray, TextTarget::Asked, nullptr, "No completion uses %1: solved, 1 piece laid",    "Aucune solution n'utilise %1 : résolu, 1 pièce posée"},
+    {Text::SolvedWithoutTray,    TextTarget::Asked, nullptr, "No completion uses %1: solved, %2 pieces laid",  "Aucune solution n'utilise %1 : résolu, %2 pièces posées"},
     {Text::Undone,          TextTarget::Asked, nullptr, "Undone: %1",                                           "Annulé : %1"},
     {Text::Redone,          TextTarget::Asked, nullptr, "Redone: %1",                                           "Rétabli : %1"},
     {Text::NothingToUndo,   TextTarget::Asked, nullptr, "Nothing to undo",                                      "Rien à annuler"},

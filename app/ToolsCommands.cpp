@@ -93,9 +93,14 @@ void TMain::hinted(const Move& place, int unusedTray) {
                         : inLanguage(Text::HintLaid).arg(letter, row, column));
 }
 
-void TMain::solved(int pieces) {
-    announce(pieces == 1 ? inLanguage(Text::SolvedOne)
-                         : inLanguage(Text::Solved).arg(QString::number(pieces)));
+void TMain::solved(int pieces, int unusedTray) {
+    const Text said = unusedTray
+                          ? (pieces == 1 ? Text::SolvedOneWithoutTray : Text::SolvedWithoutTray)
+                          : (pieces == 1 ? Text::SolvedOne : Text::Solved);
+    QString text = inLanguage(said);
+    if (unusedTray)
+        text = text.arg(QLatin1Char(pieceOfButton(unusedTray).letter));
+    announce(pieces == 1 ? text : text.arg(QString::number(pieces)));
 }
 
 // The texts of the steps follow the kinds of steps.

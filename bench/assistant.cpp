@@ -42,7 +42,7 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
                                             return false;
                                         },
                                         [&] { answered = true; }, [](int) {},
-                                        [](const Move&, int) {}, [](int) {}},
+                                        [](const Move&, int) {}, [](int, int) {}},
                         jobs);
     SolvabilityMark mark(SolvabilityMark::Host{[&]() -> const Position& { return now; },
                                                [&](SolvabilityMark::State m) {

@@ -189,6 +189,13 @@ void SolverTools::aHintWithoutTheTrayPieceSaysNoCompletionUsesIt() {
                                 .arg(first.row)
                                 .arg(first.column));
     QVERIFY(solvable(*w));
+    // Solving says it too.
+    w.triggerItem(QStringLiteral("Undo1"));
+    QCOMPARE(w->state().trayPiece(), 4);
+    QTest::keyClick(w.main.get(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 9, answerMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w),
+                              QStringLiteral("No completion uses I: solved, 6 pieces laid"), 1000);
 }
 
 void SolverTools::hintOnAnUnsolvableBoardSaysSoAndBlinksTheBlocker() {

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <random>
-#include <tuple>
+#include <utility>
 
 namespace tesk {
 
@@ -46,8 +46,11 @@ std::vector<Move> nextPlacements(const Position& p, int trayPiece) {
     Rules rules;
     rules.setPosition(p);
     std::vector<Move> moves;
+    // Each placement once, under the first of the orientations with its shape, as the solver
+    // names it.
     const auto tryPlace = [&](const Move& m) {
-        if (rules.canPlay(m) == Refusal::None)
+        if (orientationIndex(m.button, m.cells()) == m.orientation &&
+            rules.canPlay(m) == Refusal::None)
             moves.push_back(m);
     };
     if (trayPiece) {
@@ -115,15 +118,16 @@ Assistant::Pieces randomCompletion(const Position& start, std::mt19937& random,
     return pieces;
 }
 
-// The same placements, whatever their order.
-bool sameTiling(Assistant::Pieces a, Assistant::Pieces b) {
-    const auto order = [](const Move& x, const Move& y) {
-        return std::tie(x.button, x.orientation, x.cell) <
-               std::tie(y.button, y.orientation, y.cell);
+// The same pieces on the same cells, whatever their order.
+bool sameTiling(const Assistant::Pieces& a, const Assistant::Pieces& b) {
+    const auto cellsOf = [](const Assistant::Pieces& pieces) {
+        std::vector<std::pair<int, PieceCells>> cells;
+        for (const Move& m : pieces)
+            cells.emplace_back(m.button, m.cells());
+        std::sort(cells.begin(), cells.end());
+        return cells;
     };
-    std::sort(a.begin(), a.end(), order);
-    std::sort(b.begin(), b.end(), order);
-    return a == b;
+    return cellsOf(a) == cellsOf(b);
 }
 
 // A completion from a position, with the piece in the tray first when it is part of it; only

@@ -8,6 +8,8 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <random>
+#include <utility>
 
 namespace tesk {
 
@@ -27,23 +29,140 @@ std::optional<solver::Problem> problemOf(const Position& p) {
     }
 }
 
+// How many pieces of a completion to solve are chosen at random: enough for a different
+// tiling each time on the larger boards, few enough that each choice, checked by the solver,
+// stays quick.
+constexpr int randomPieces = 4;
+
+bool solvable(const Position& p, const solver::Cancel& cancel) {
+    const std::optional<solver::Problem> problem = problemOf(p);
+    return problem && solver::exists(*problem, &cancel).yes;
+}
+
+// The placements that may come next in a completion: those of the piece in the tray while it
+// waits, else those covering the first free cell in reading order, which every completion
+// covers with the first cell of one piece.
+std::vector<Move> nextPlacements(const Position& p, int trayPiece) {
+    Rules rules;
+    rules.setPosition(p);
+    std::vector<Move> moves;
+    // Each placement once, under the first of the orientations with its shape, as the solver
+    // names it.
+    const auto tryPlace = [&](const Move& m) {
+        if (orientationIndex(m.button, m.cells()) == m.orientation &&
+            rules.canPlay(m) == Refusal::None)
+            moves.push_back(m);
+    };
+    if (trayPiece) {
+        for (int r = 1; r <= p.Lignes(); ++r)
+            for (int c = 1; c <= p.Colonnes(); ++c)
+                for (int o = 0; o < 8; ++o)
+                    tryPlace(Move::place(trayPiece, o, {r, c}));
+        return moves;
+    }
+    for (int r = 1; r <= p.Lignes(); ++r)
+        for (int c = 1; c <= p.Colonnes(); ++c)
+            if (p.at({r, c}) == Position::Free) {
+                for (int button = 1; button <= PieceCount; ++button)
+                    for (int o = 0; o < 8; ++o)
+                        tryPlace(Move::place(button, o, {r, c}));
+                return moves;
+            }
+    return moves;
+}
+
+// A completion picked at random among the position's: its first pieces chosen one by one at
+// random among those that leave the board solvable, the rest the search's first completion.
+// The piece in the tray comes first when a completion uses it.
+Assistant::Pieces randomCompletion(const Position& start, std::mt19937& random,
+                                   const solver::Cancel& cancel) {
+    const std::optional<solver::Problem> problem = problemOf(start);
+    if (!problem)
+        return {};
+    const int tray = trayButton(start);
+    const solver::Found first = solver::first(*problem, &cancel, tray);
+    if (!first.solution)
+        return {};
+    bool trayUsed = false;
+    for (const Move& m : *first.solution)
+        trayUsed = trayUsed || m.button == tray;
+    Assistant::Pieces pieces;
+    Position p = start;
+    for (int level = 0; level < randomPieces && !cancel.requested(); ++level) {
+        std::vector<Move> next = nextPlacements(p, level == 0 && trayUsed ? tray : 0);
+        std::shuffle(next.begin(), next.end(), random);
+        bool chosen = false;
+        for (const Move& m : next) {
+            Rules rules;
+            rules.setPosition(p);
+            rules.play(m);
+            if (!solvable(rules.position(), cancel))
+                continue;
+            pieces.push_back(m);
+            p = rules.position();
+            chosen = true;
+            break;
+        }
+        if (!chosen || p.placed() == p.NbPiecesTotal)
+            break;
+    }
+    if (cancel.requested())
+        return {};
+    if (p.placed() < p.NbPiecesTotal) {
+        const std::optional<solver::Problem> rest = problemOf(p);
+        const solver::Found found = rest ? solver::first(*rest, &cancel) : solver::Found{};
+        if (!found.solution)
+            return {};
+        pieces.insert(pieces.end(), found.solution->begin(), found.solution->end());
+    }
+    return pieces;
+}
+
+// The same pieces on the same cells, whatever their order.
+bool sameTiling(const Assistant::Pieces& a, const Assistant::Pieces& b) {
+    const auto cellsOf = [](const Assistant::Pieces& pieces) {
+        std::vector<std::pair<int, PieceCells>> cells;
+        for (const Move& m : pieces)
+            cells.emplace_back(m.button, m.cells());
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    };
+    return cellsOf(a) == cellsOf(b);
+}
+
 // A completion from a position, with the piece in the tray first when it is part of it; only
-// its first piece for a hint.
-Assistant::Pieces complete(const Position& p, bool whole, const solver::Cancel& cancel) {
+// its first piece for a hint, the same every time. Solving picks one at random, other than
+// `avoid` (the one laid last from the same position) when there is another.
+Assistant::Pieces complete(const Position& p, bool whole, unsigned seed,
+                           const Assistant::Pieces& avoid, const solver::Cancel& cancel) {
     Assistant::Pieces pieces;
     const std::optional<solver::Problem> problem = problemOf(p);
     if (!problem)
         return pieces;
     const int tray = trayButton(p);
-    if (whole) {
-        if (solver::Found f = solver::first(*problem, &cancel, tray); f.solution) {
-            pieces = *f.solution;
+    if (!whole) {
+        if (const solver::Hint h = solver::hint(*problem, tray, &cancel); h.placement)
+            pieces.push_back(*h.placement);
+        return pieces;
+    }
+    std::mt19937 random(seed);
+    for (int tries = 0; tries < 4; ++tries) {
+        pieces = randomCompletion(p, random, cancel);
+        if (pieces.empty() || avoid.empty() || !sameTiling(pieces, avoid))
+            return pieces;
+    }
+    // The same one every time so far: the first other one the search finds, if any.
+    solver::enumerate(
+        *problem,
+        [&](const solver::Solution& s) {
+            if (sameTiling(s, avoid))
+                return true;
+            pieces = s;
             std::stable_partition(pieces.begin(), pieces.end(),
                                   [&](const Move& q) { return q.button == tray; });
-        }
-    } else if (const solver::Hint h = solver::hint(*problem, tray, &cancel); h.placement) {
-        pieces.push_back(*h.placement);
-    }
+            return false;
+        },
+        &cancel);
     return pieces;
 }
 
@@ -60,12 +179,21 @@ int Assistant::stepMs(int pieces) {
 }
 
 void Assistant::hint() {
-    askCompletion(SolverJobs::Hint, [this](const Pieces& pieces) { lay(pieces.front()); });
+    // The hint of another piece says that the one in the tray is in no completion.
+    const int tray = trayButton(host_.position());
+    askCompletion(SolverJobs::Hint, [this, tray](const Pieces& pieces) {
+        const Move& place = pieces.front();
+        if (lay(place) && host_.hinted)
+            host_.hinted(place, place.button == tray ? 0 : tray);
+    });
 }
 
 void Assistant::solve() {
-    askCompletion(SolverJobs::Solve, [this](const Pieces& pieces) {
+    const int tray = trayButton(host_.position());
+    askCompletion(SolverJobs::Solve, [this, tray](const Pieces& pieces) {
         queue_ = pieces;
+        laid_ = 0;
+        unusedTray_ = pieces.front().button == tray ? 0 : tray;
         steps_.setInterval(stepMs(int(queue_.size())));
         QCoreApplication::instance()->installEventFilter(this);
         step();
@@ -81,16 +209,23 @@ void Assistant::askCompletion(int slot, std::function<void(const Pieces&)> use) 
     if (p.placed() == p.NbPiecesTotal)
         return;
     const bool whole = slot == SolverJobs::Solve;
+    const unsigned seed = random_();
+    const Pieces avoid = whole && solvedFrom_ && *solvedFrom_ == p ? solved_ : Pieces{};
     jobs_.ask<Pieces>(
         SolverJobs::Slot(slot),
-        [p, whole](const solver::Cancel& cancel) { return complete(p, whole, cancel); },
-        [this, p, use = std::move(use)](const Pieces& pieces) {
+        [p, whole, seed, avoid](const solver::Cancel& cancel) {
+            return complete(p, whole, seed, avoid, cancel);
+        },
+        [this, p, whole, use = std::move(use)](const Pieces& pieces) {
             if (host_.position() != p)
                 return;
             if (pieces.empty())
-                noSolution(p);
-            else
-                use(pieces);
+                return noSolution(p);
+            if (whole) {
+                solvedFrom_ = p;
+                solved_ = pieces;
+            }
+            use(pieces);
         });
 }
 
@@ -113,10 +248,14 @@ void Assistant::step() {
         return;
     const Move next = queue_.front();
     queue_.erase(queue_.begin());
-    if (!lay(next) || queue_.empty())
-        interrupt();
-    else
-        steps_.start();
+    if (!lay(next))
+        return interrupt();
+    ++laid_;
+    if (!queue_.empty())
+        return steps_.start();
+    interrupt();
+    if (host_.solved)
+        host_.solved(laid_, unusedTray_);
 }
 
 void Assistant::interrupt() {

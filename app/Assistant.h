@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace tesk {
 
 class SolverJobs;
 
-// The solver at the player's side: a hint, and solving the board piece by piece. The answers
+// The solver at the player's side: a hint, the same every time from the same position, and
+// solving the board piece by piece, with a completion picked at random. The answers
 // are worked out on worker threads; the pieces are laid through the game's own moves, so they
 // sound, count and lock as the player's do.
 class Assistant : public QObject {
@@ -33,6 +35,11 @@ public:
         // blocks it, once it is known.
         std::function<void()> noSolution;
         std::function<void(int piece)> blocking;
+        // A hint laid; `unusedTray` the palette button of the piece that waited in the tray
+        // when no completion uses it, else 0.
+        std::function<void(const Move& place, int unusedTray)> hinted;
+        // Solving has laid its last piece; `unusedTray` as for a hint.
+        std::function<void(int pieces, int unusedTray)> solved;
     };
 
     Assistant(Host host, SolverJobs& jobs, QObject* parent = nullptr);
@@ -60,6 +67,13 @@ private:
     Host host_;
     SolverJobs& jobs_;
     std::vector<Move> queue_;
+    int laid_ = 0;
+    int unusedTray_ = 0;
+    // Solving lays a completion picked at random, another one than it laid last from the same
+    // position when there is another.
+    std::mt19937 random_{std::random_device{}()};
+    std::optional<Position> solvedFrom_;
+    Pieces solved_;
     QTimer steps_;
 };
 

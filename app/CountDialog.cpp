@@ -32,6 +32,10 @@ CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, bool f
     setWindowTitle(text(Text::CountTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
+    counted_ = new QLabel(options.counted, this);
+    counted_->setObjectName("CountPosition");
+    counted_->setVisible(!options.counted.isEmpty());
+    layout->addWidget(counted_);
     result_ = new QLabel(text(Text::Counting), this);
     result_->setObjectName("CountResult");
     result_->setMinimumWidth(260);

@@ -15,12 +15,14 @@ class SolverJobs;
 enum class Text;
 
 // How many ways the board can still be finished: counted on a worker thread while the dialog
-// stays responsive; after half a second it shows a busy bar and a Cancel button.
+// and the game stay usable (the dialog is modeless); after half a second it shows a busy bar
+// and a Cancel button. It says which position it counts, since the game may go on meanwhile.
 class CountDialog : public QDialog {
 public:
     struct Options {
         int busyAfterMs = 500;
         int threads = 0; // 0: all the cores but one
+        QString counted; // the position counted, in words; none shown when empty
     };
     CountDialog(QWidget* parent, const solver::Problem& problem, bool french, SolverJobs& jobs,
                 Options options);
@@ -38,6 +40,7 @@ private:
     const bool french_;
     // The window's: it may go first when the window closes with the dialog open.
     QPointer<SolverJobs> jobs_;
+    QLabel* counted_;
     QLabel* result_;
     QProgressBar* busy_;
     QPushButton* cancel_;

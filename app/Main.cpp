@@ -136,13 +136,20 @@ TMain::TMain(const Services& services) : services_(services) {
     assistant_ = std::make_unique<Assistant>(
         Assistant::Host{[this]() -> const Position& { return game_.position(); },
                         [this](const Move& place) { return lay(place); }, [this] { noSolution(); },
-                        [this](int piece) { blink(piece); }},
+                        [this](int piece) { blink(piece); },
+                        [this](const Move& place, int unusedTray) { hinted(place, unusedTray); },
+                        [this](int pieces, int unusedTray) { solved(pieces, unusedTray); }},
         *jobs_);
     solvability_ = std::make_unique<SolvabilityMark>(
         SolvabilityMark::Host{[this]() -> const Position& { return game_.position(); },
                               [this](SolvabilityMark::State m) { status_->showMark(m); }},
         *jobs_);
     blinker_ = new Blinker(*table_, this);
+    // The window itself holds the focus for the keys of the table, so that the menu bar, which
+    // takes the focus while its menus are worked from the keys, has somewhere to give it back;
+    // a click anywhere on the window takes it back as well.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
     FormCreate();
 }
 
@@ -155,7 +162,8 @@ bool TMain::event(QEvent* event) {
     // window manager has framed the restored window, a moment after the state has changed.
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (input_->keyPressed(*static_cast<QKeyEvent*>(event)))
+        if (input_->keyPressed(*static_cast<QKeyEvent*>(event)) ||
+            saysNothingToDo(*static_cast<QKeyEvent*>(event)))
             return true;
         break;
     case QEvent::Wheel:

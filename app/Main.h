@@ -10,10 +10,12 @@
 #include "play/Cue.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QFrame;
 class QMenu;
 class QTimer;
@@ -22,6 +24,7 @@ class QToolButton;
 namespace tesk {
 
 class Blinker;
+class CountDialog;
 class PlayInput;
 class StatusPanel;
 class SolverJobs;
@@ -136,6 +139,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The count's dialog goes with the window, and its count stops.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Sets every option's tick from the options.
@@ -156,6 +161,12 @@ private:
     bool lay(const Move& place);
     void noSolution();
     void blink(int piece);
+    // What the Tools commands say they did, where the keys' moves are said.
+    void hinted(const Move& place, int unusedTray);
+    void solved(int pieces, int unusedTray);
+    QString stepWords(const Position& before, const Position& after) const;
+    // Undo's and Redo's keys with nothing to do say so; true when the key was one of them.
+    bool saysNothingToDo(const QKeyEvent& event);
 
     Services services_;
     Options options_;
@@ -169,6 +180,8 @@ private:
     std::unique_ptr<SolvabilityMark> solvability_;
     Blinker* blinker_ = nullptr;
     Controls controls_;
+    // The count dialog open, if any: one at a time.
+    QPointer<CountDialog> count_;
     TAboutBox* aboutBox_ = nullptr;
     std::unique_ptr<TAboutBox> ownAboutBox_;
     bool firstFrameShown_ = false;

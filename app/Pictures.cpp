@@ -9,7 +9,7 @@
 
 namespace tesk {
 
-QImage paletteGlyph(const Piece& piece, int size) {
+QImage paletteGlyph(const Piece& piece, int size, bool lettered) {
     QImage image(size, size, QImage::Format_RGB32);
     const bool light = piece.colour == colours::white || piece.colour == colours::silver;
     image.fill(toQColor(light ? colours::silver : colours::white));
@@ -27,6 +27,20 @@ QImage paletteGlyph(const Piece& piece, int size) {
                            pitch + 1);
         p.fillRect(square, Qt::black);
         p.fillRect(square.adjusted(1, 1, -1, -1), toQColor(piece.colour));
+    }
+    if (lettered) {
+        QFont f;
+        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+        f.setPixelSize(std::max(6, size / 3));
+        f.setBold(true);
+        p.setFont(f);
+        const QRect corner(0, 0, size / 3 + 1, size / 3 + 1);
+        // A ground of its own, so that the letter reads over any square it touches.
+        const QRect ink =
+            p.boundingRect(corner, Qt::AlignCenter, QString(QLatin1Char(piece.letter)));
+        p.fillRect(ink.adjusted(-1, 0, 1, 0), toQColor(light ? colours::silver : colours::white));
+        p.setPen(Qt::black);
+        p.drawText(corner, Qt::AlignCenter, QString(QLatin1Char(piece.letter)));
     }
     return image;
 }

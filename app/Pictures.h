@@ -10,8 +10,9 @@ namespace tesk {
 struct Piece;
 
 // The palette glyph of a piece: its squares in tray orientation, outlined in black and filled
-// with its colour, on a white ground (silver for the silver and white pieces).
-QImage paletteGlyph(const Piece& piece, int size = 33);
+// with its colour, on a white ground (silver for the silver and white pieces); lettered, with
+// the piece's letter, the key that takes it, in the top left corner.
+QImage paletteGlyph(const Piece& piece, int size = 33, bool lettered = false);
 
 // An icon-bar picture with its own disabled look.
 QIcon iconBarPicture(Picture picture, int size = 18);

@@ -9,6 +9,7 @@
 #include "play/Table.h"
 #include "play/TableGeometry.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -25,11 +26,36 @@ QString cellText(int n) {
     return QString::number(n);
 }
 
+// Calls `pressed` for every press of a mouse button on the window's widgets, before they
+// see it.
+class MouseWatch : public QObject {
+public:
+    MouseWatch(QWidget* window, std::function<void()> pressed)
+        : window_(window), pressed_(std::move(pressed)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
+            if (auto* widget = qobject_cast<QWidget*>(watched);
+                widget && widget->window() == window_)
+                pressed_();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> pressed_;
+};
+
 } // namespace
 
 PlayInput::PlayInput(TMain& main)
     : main_(main),
-      cursor_(std::make_unique<PlacementCursor>(main.rules(), *main.Grille, main.ClientArea)) {}
+      cursor_(std::make_unique<PlacementCursor>(main.rules(), *main.Grille, main.ClientArea)),
+      mouseWatch_(std::make_unique<MouseWatch>(&main, [this] { cursor_->hide(); })) {}
 
 PlayInput::~PlayInput() = default;
 
@@ -37,6 +63,7 @@ bool PlayInput::keyPressed(const QKeyEvent& event) {
     // While the mouse drags a piece, the drag has the table; Escape ends it on its own.
     if (AutoDrag::instance().active())
         return false;
+    cursor_->reveal();
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     if (modifiers & ~Qt::ShiftModifier)
         return false;
@@ -84,8 +111,15 @@ void PlayInput::act(Command&& command) {
 }
 
 void PlayInput::take(int button) {
-    if (!main_.rules().canTake(button))
+    const Rules& rules = main_.rules();
+    if (!rules.canTake(button)) {
+        // A piece of the board is moved with Tab; one the puzzle does not use says nothing.
+        const Position& p = rules.position();
+        for (int piece = 1; piece <= p.placed(); ++piece)
+            if (p.BoutonsPris[std::size_t(piece)] == button)
+                say(Text::OnTheBoard, letterOf(piece));
         return;
+    }
     act([this, button] { main_.BoutonClick(button); });
     cursor_->placeTrayPiece();
     say(Text::Taken, letterOf(cursor_->piece()), orientation());
@@ -95,8 +129,11 @@ void PlayInput::run(const PlayKey& key) {
     const Rules& rules = main_.rules();
     switch (key.command) {
     case KeyCommand::Turn:
-        if (!rules.canTurn())
+        if (!rules.canTurn()) {
+            if (cursor_->holdsPlacedPiece())
+                say(Text::NotTurnedOnTheBoard, letterOf(cursor_->piece()));
             return;
+        }
         act([this, &key] { (main_.*key.turn)(&main_); });
         turned();
         return;

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QKeyEvent;
+class QObject;
 class QWheelEvent;
 
 namespace tesk {
@@ -19,6 +20,8 @@ enum class Text;
 // pieces through the very commands of the palette, the turning commands and the mouse, with a
 // placement cursor on the board in place of the pointer, and say each move in the status bar;
 // the wheel turns the piece in the tray. Neither does anything while the mouse drags a piece.
+// A press of the mouse on the window hides the cursor's outline until the next key, so that
+// the mouse's drag is the one thing that shows where a piece goes.
 class PlayInput {
 public:
     explicit PlayInput(TMain& main);
@@ -61,6 +64,7 @@ private:
 
     TMain& main_;
     std::unique_ptr<PlacementCursor> cursor_;
+    std::unique_ptr<QObject> mouseWatch_;
     bool acting_ = false;
     // The wheel's turn not yet made into quarter turns of the piece, in eighths of a degree.
     int wheelAngle_ = 0;

@@ -75,6 +75,8 @@ enum class Text {
     PutBack,
     LeftInTheTray,
     TakenBack,
+    NotTurnedOnTheBoard,
+    OnTheBoard,
     // How a piece stands against the way it is taken: by 4 x mirrored + clockwise quarter
     // turns from the first.
     AsInThePalette,
@@ -85,6 +87,28 @@ enum class Text {
     MirroredQuarterTurnClockwise,
     MirroredHalfTurn,
     MirroredQuarterTurnAnticlockwise,
+    // What the Tools commands say of what they did. %1 a piece's letter, %2 and %3 a row and a
+    // column, or the pieces solving laid; for a hint or a solving that leaves the tray piece, %1
+    // that piece and the rest after it.
+    HintLaid,
+    HintWithoutTray,
+    SolvedOne,
+    Solved,
+    SolvedOneWithoutTray,
+    SolvedWithoutTray,
+    Undone,
+    Redone,
+    NothingToUndo,
+    NothingToRedo,
+    // A step of the game undone or redone, by its kind (Step::Kind, in its order).
+    StepNone,
+    StepTake,
+    StepTurn,
+    StepMirror,
+    StepDrop,
+    StepLay,
+    StepMove,
+    StepTakeBack,
     // What the solver's commands say, and the live marks of the status bar's last panel.
     NoSolution,
     Solvable,
@@ -100,6 +124,8 @@ enum class Text {
     CountElapsed,
     CountCancel,
     Ok,
+    // %1 the puzzle, %2 the pieces placed, %3 those it needs.
+    CountPosition,
     // The progress texts, French in both languages; the start's has no accent on "Pieces".
     // %1 the pieces, %2 the pieces the puzzle needs.
     PlacedAtStart,
@@ -176,6 +202,8 @@ inline constexpr TextRow texts[] = {
     {Text::PutBack,       TextTarget::Asked, nullptr, "Piece %1 left where it was.",         "Pièce %1 laissée à sa place."},
     {Text::LeftInTheTray, TextTarget::Asked, nullptr, "Piece %1 left in the tray.",          "Pièce %1 laissée dans la réserve."},
     {Text::TakenBack,     TextTarget::Asked, nullptr, "Piece %1 taken back.",                "Pièce %1 retirée du plateau."},
+    {Text::NotTurnedOnTheBoard, TextTarget::Asked, nullptr, "%1 is on the board: only the piece in the tray turns", "%1 est sur le plateau : seule la pièce de la réserve se tourne"},
+    {Text::OnTheBoard,    TextTarget::Asked, nullptr, "%1 is on the board: Tab picks it up",  "%1 est sur le plateau : Tab la prend"},
 
     {Text::AsInThePalette,                   TextTarget::Asked, nullptr, "as in the palette",                                "comme dans la palette"},
     {Text::QuarterTurnClockwise,             TextTarget::Asked, nullptr, "turned a quarter turn clockwise",                  "tournée d'un quart de tour à droite"},
@@ -185,6 +213,26 @@ inline constexpr TextRow texts[] = {
     {Text::MirroredQuarterTurnClockwise,     TextTarget::Asked, nullptr, "mirrored and turned a quarter turn clockwise",     "retournée et tournée d'un quart de tour à droite"},
     {Text::MirroredHalfTurn,                 TextTarget::Asked, nullptr, "mirrored and turned a half turn",                  "retournée et tournée d'un demi-tour"},
     {Text::MirroredQuarterTurnAnticlockwise, TextTarget::Asked, nullptr, "mirrored and turned a quarter turn anticlockwise", "retournée et tournée d'un quart de tour à gauche"},
+
+    {Text::HintLaid,        TextTarget::Asked, nullptr, "Hint: %1 at row %2, column %3",                        "Indice : %1 ligne %2, colonne %3"},
+    {Text::HintWithoutTray, TextTarget::Asked, nullptr, "No completion uses %1: hint %2 at row %3, column %4", "Aucune solution n'utilise %1 : indice %2 ligne %3, colonne %4"},
+    {Text::SolvedOne,       TextTarget::Asked, nullptr, "Solved: 1 piece laid",                                 "Résolu : 1 pièce posée"},
+    {Text::Solved,          TextTarget::Asked, nullptr, "Solved: %1 pieces laid",                               "Résolu : %1 pièces posées"},
+    {Text::SolvedOneWithoutTray, TextTarget::Asked, nullptr, "No completion uses %1: solved, 1 piece laid",    "Aucune solution n'utilise %1 : résolu, 1 pièce posée"},
+    {Text::SolvedWithoutTray,    TextTarget::Asked, nullptr, "No completion uses %1: solved, %2 pieces laid",  "Aucune solution n'utilise %1 : résolu, %2 pièces posées"},
+    {Text::Undone,          TextTarget::Asked, nullptr, "Undone: %1",                                           "Annulé : %1"},
+    {Text::Redone,          TextTarget::Asked, nullptr, "Redone: %1",                                           "Rétabli : %1"},
+    {Text::NothingToUndo,   TextTarget::Asked, nullptr, "Nothing to undo",                                      "Rien à annuler"},
+    {Text::NothingToRedo,   TextTarget::Asked, nullptr, "Nothing to redo",                                      "Rien à rétablir"},
+
+    {Text::StepNone,     TextTarget::Asked, nullptr, "the last move",         "le dernier coup"},
+    {Text::StepTake,     TextTarget::Asked, nullptr, "the taking of %1",      "la prise de %1"},
+    {Text::StepTurn,     TextTarget::Asked, nullptr, "the turn of %1",        "la rotation de %1"},
+    {Text::StepMirror,   TextTarget::Asked, nullptr, "the mirroring of %1",   "le retournement de %1"},
+    {Text::StepDrop,     TextTarget::Asked, nullptr, "the drop of %1",        "la pose de %1"},
+    {Text::StepLay,      TextTarget::Asked, nullptr, "the laying of %1",      "la mise en place de %1"},
+    {Text::StepMove,     TextTarget::Asked, nullptr, "the move of %1",        "le déplacement de %1"},
+    {Text::StepTakeBack, TextTarget::Asked, nullptr, "the taking back of %1", "le retrait de %1"},
 
     {Text::NoSolution,     TextTarget::Asked, nullptr, "No solution from here", "Aucune solution d'ici"},
     {Text::Solvable,       TextTarget::Asked, nullptr, "Solvable",              "Résoluble"},
@@ -200,6 +248,7 @@ inline constexpr TextRow texts[] = {
     {Text::CountElapsed,  TextTarget::Asked, nullptr, "Counted in %1 ms",                 "Compté en %1 ms"},
     {Text::CountCancel,   TextTarget::Asked, nullptr, "Cancel",                           "Annuler"},
     {Text::Ok,            TextTarget::Asked, nullptr, "OK",                               "OK"},
+    {Text::CountPosition, TextTarget::Asked, nullptr, "Board: %1, %2 of %3 pieces placed", "Plateau : %1, %2 pièces placées sur %3"},
 
     {Text::PlacedAtStart,    TextTarget::Asked, nullptr, "Pieces placées : 0 / 12",     "Pieces placées : 0 / 12"},
     {Text::RemainingAtStart, TextTarget::Asked, nullptr, "Pieces réstantes : 12 / 12",  "Pieces réstantes : 12 / 12"},

@@ -41,7 +41,8 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
                                             answered = true;
                                             return false;
                                         },
-                                        [&] { answered = true; }, [](int) {}},
+                                        [&] { answered = true; }, [](int) {},
+                                        [](const Move&, int) {}, [](int, int) {}},
                         jobs);
     SolvabilityMark mark(SolvabilityMark::Host{[&]() -> const Position& { return now; },
                                                [&](SolvabilityMark::State m) {

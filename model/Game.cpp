@@ -2,6 +2,16 @@
 
 namespace tesk {
 
+namespace {
+
+// Whether a turn leaves the piece in the tray as it was: the same shape, only moved in the tray.
+bool keepsShape(const Position& before, const Position& after) {
+    return normalized(before.cellsOf(before.trayPiece())) ==
+           normalized(after.cellsOf(after.trayPiece()));
+}
+
+} // namespace
+
 Change Game::play(const Move& move) {
     return play(std::vector<Move>{move});
 }
@@ -39,6 +49,7 @@ Change Game::play(const std::vector<Move>& moves) {
 }
 
 Change Game::apply(const Move& move, bool endsStep) {
+    const Position before = move.kind == Move::Kind::Turn ? rules_.position() : Position{};
     Change change = rules_.play(move);
     change.endsStep = endsStep;
     switch (change.kind) {
@@ -47,6 +58,13 @@ Change Game::apply(const Move& move, bool endsStep) {
     case Change::Kind::NewGame:
     case Change::Kind::Selected:
         history_.reset(rules_.position());
+        break;
+    case Change::Kind::Turned:
+        // Turned onto itself, the piece is as it was: nothing for an undo to show.
+        if (keepsShape(before, rules_.position()))
+            history_.amend(rules_.position());
+        else
+            history_.record(rules_.position());
         break;
     default:
         history_.record(rules_.position());

@@ -29,9 +29,19 @@ void History::reset(const Position& start) {
     words_ = wordsOf(start);
     current_ = start;
     pending_ = false;
+    stepped_ = false;
 }
 
 void History::record(const Position& now) {
+    stepped_ = true;
+    change(now);
+}
+
+void History::amend(const Position& now) {
+    change(now);
+}
+
+void History::change(const Position& now) {
     current_ = now;
     if (groups_ == 0)
         settle();
@@ -41,9 +51,19 @@ void History::record(const Position& now) {
 
 void History::settle() {
     pending_ = false;
+    const bool joins = !stepped_;
+    stepped_ = false;
     const PositionWords now = wordsOf(current_);
     if (now == words_)
         return;
+    if (joins) {
+        if (done_ == 0)
+            return reset(current_);
+        // The newest step is made again, from the position before it to now.
+        const std::size_t length = lengths_[--done_];
+        doneEnd_ -= length;
+        walk(doneEnd_, length, false);
+    }
     steps_.resize(doneEnd_);
     lengths_.resize(done_);
     // Each changed word as how many unchanged ones come before it, then its change.

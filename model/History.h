@@ -26,10 +26,15 @@ public:
     // A move has led to `now`. It clears what was undone; a move that leaves the position as it
     // was is none.
     void record(const Position& now);
+    // A move has led to `now` but is no step of its own, as a turn that leaves the piece as it
+    // was: it joins the newest step done, or the start when none is. It clears what was undone,
+    // which was measured from the position before it. A group whose moves are all such is no
+    // step either; one with other moves is one step with them.
+    void amend(const Position& now);
 
     // Both say how the history stands once the open group, if any, has ended, so that the
     // window can follow each move of a group.
-    bool canUndo() const { return done_ > 0 || pending_; }
+    bool canUndo() const { return done_ > 0 || (pending_ && stepped_); }
     bool canRedo() const { return !pending_ && done_ < lengths_.size(); }
     // The position before the newest step, now the current one; only when canUndo(). Inside a
     // group, the moves it recorded so far become a step of their own first.
@@ -56,7 +61,9 @@ public:
     };
 
 private:
-    // Makes the moves since the last step one step, when they changed anything.
+    void change(const Position& now);
+    // Makes the moves since the last step one step, when they changed anything, or joins them
+    // to the step before when none of them is a step of its own.
     void settle();
     // Walks the step that starts at nibble `from` forwards (redo) or backwards (undo) over words_.
     void walk(std::size_t from, std::size_t length, bool forwards);
@@ -75,6 +82,8 @@ private:
     // How many groups are open, and whether their moves have changed the position so far.
     int groups_ = 0;
     bool pending_ = false;
+    // Whether a move since the last step is a step of its own (recorded, not amended).
+    bool stepped_ = false;
 };
 
 } // namespace tesk

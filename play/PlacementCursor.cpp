@@ -65,15 +65,51 @@ void PlacementCursor::follow() {
     const Range r = range();
     cell_ = {std::clamp(cell_.row, r.first.row, r.last.row),
              std::clamp(cell_.column, r.first.column, r.last.column)};
+    if (!fits())
+        if (const std::optional<Cell> near = nearestFit())
+            cell_ = *near;
     show();
+}
+
+std::optional<Cell> PlacementCursor::nearestFit() const {
+    const Position& p = rules_.position();
+    std::optional<Cell> best;
+    int bestDistance = 0;
+    for (int r = 1; r <= p.Lignes(); ++r)
+        for (int c = 1; c <= p.Colonnes(); ++c) {
+            const Cell d = Cell{r, c} - cell_;
+            const int distance = d.row * d.row + d.column * d.column;
+            if ((!best || distance < bestDistance) && rules_.fits(square(), {r, c})) {
+                best = Cell{r, c};
+                bestDistance = distance;
+            }
+        }
+    return best;
 }
 
 void PlacementCursor::end() {
     piece_ = 0;
+    hidden_ = false;
     outline_->setFrames({});
 }
 
+void PlacementCursor::hide() {
+    if (!active())
+        return;
+    hidden_ = true;
+    outline_->setFrames({});
+}
+
+void PlacementCursor::reveal() {
+    if (!hidden_)
+        return;
+    hidden_ = false;
+    show();
+}
+
 void PlacementCursor::show() {
+    if (hidden_)
+        return;
     const Position& p = rules_.position();
     const int side = squareSide(grid_.LargeurCase());
     std::vector<CellOutline::Frame> frames;

@@ -43,9 +43,15 @@ public:
     void pickUp(int piece);
     // One cell on; refused (false) where the piece would leave the board.
     bool move(int dRow, int dColumn);
-    // The piece has turned in the tray: its outline again, kept on the board.
+    // The piece has turned in the tray: its outline again, kept on the board, and moved to the
+    // nearest cell where the turned piece fits when it no longer fits where it was.
     void follow();
     void end();
+    // The outline off while the cursor stays where it is, as while the mouse has the table, and
+    // on again; whether it shows.
+    void hide();
+    void reveal();
+    bool shown() const { return active() && !hidden_; }
 
 private:
     // The cells of the board's rectangle where the lead square keeps the piece on it.
@@ -54,6 +60,9 @@ private:
         Cell last;
     };
     Range range() const;
+    // The cell nearest to the cursor's where the piece fits, the first in reading order of
+    // those as near; none when it fits nowhere.
+    std::optional<Cell> nearestFit() const;
     void show();
 
     const Rules& rules_;
@@ -61,6 +70,7 @@ private:
     CellOutline* outline_;
     int piece_ = 0;
     Cell cell_;
+    bool hidden_ = false;
 };
 
 } // namespace tesk

@@ -15,6 +15,9 @@
 #include "tests/support/Solutions.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 
@@ -97,6 +100,27 @@ void placeInBoth(MainWindow& keys, MainWindow& mouse, const std::string& letters
     }
 }
 
+// A key as the desktop sends it: to the window, which hands it to the widget with the focus.
+void pressFocused(MainWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : w.main.get(), Qt::Key(key), modifiers);
+    QTest::qWait(0);
+}
+
+// Opens a menu of the menu bar with a click on its title, as the mouse does, and closes it
+// with Escape.
+void openAndEscapeMenu(MainWindow& w, const QString& name) {
+    QMenuBar* bar = w->menuBar();
+    QMenu* menu = w->menu(name);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    // An X window manager gives the window its focus back once the menu's grab has gone.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(w.main.get());
+}
+
 } // namespace
 
 class Keyboard : public QObject {
@@ -112,6 +136,10 @@ private slots:
     void wrongKeysDoNothing();
     void aScreenReaderHearsEachMoveInTheWindowsLanguage();
     void theMouseEndsTheCursorAndWhatWasSaid();
+    void theKeysStillPlayAfterAMenuClosedWithEscape();
+    void aTurnMovesTheCursorToTheNearestCellWhereThePieceFits();
+    void keysThatCannotActSayWhy();
+    void aMousePressHidesTheOutlineUntilTheNextKey();
 };
 
 void Keyboard::aSixByTenSolvedWithTheKeysAloneIsTheGameTheMouseMakes() {
@@ -398,6 +426,143 @@ void Keyboard::theMouseEndsTheCursorAndWhatWasSaid() {
     press(w, Qt::Key_Z, Qt::ControlModifier); // Undo
     QVERIFY(!cursorOf(w).active());
     QCOMPARE(w->state().trayPiece(), 1);
+    QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+}
+
+void Keyboard::theKeysStillPlayAfterAMenuClosedWithEscape() {
+    MainWindow w;
+    QApplication::setActiveWindow(w.main.get());
+    QVERIFY(placePiece(w, 'P', cellsOf(solvedBoards[0], 'P')));
+    for (const char* menu : {"Tools1", "Partie1"}) {
+        // Closed with Escape, the menu leaves its title lit for the keys; Escape again puts the
+        // menu bar away, and the keys play.
+        openAndEscapeMenu(w, QLatin1String(menu));
+        pressFocused(w, Qt::Key_Escape);
+        pressFocused(w, Qt::Key_U);
+        QVERIFY(cursorOf(w).active());
+        pressFocused(w, Qt::Key_Escape);
+        QCOMPARE(heard(w), QStringLiteral("Piece U left in the tray."));
+        // A click on the board gives the keys back to the table, for good.
+        openAndEscapeMenu(w, QLatin1String(menu));
+        QTest::mouseClick(w->Grille, Qt::LeftButton, {}, QPoint(5, 5));
+        for (int round = 0; round < 2; ++round) {
+            pressFocused(w, Qt::Key_U);
+            QVERIFY(cursorOf(w).active());
+            pressFocused(w, Qt::Key_Escape);
+            QCOMPARE(heard(w), QStringLiteral("Piece U left in the tray."));
+            pressFocused(w, Qt::Key_Tab);
+            QVERIFY(cursorOf(w).holdsPlacedPiece());
+            pressFocused(w, Qt::Key_Escape);
+            QCOMPARE(heard(w), QStringLiteral("Piece P left where it was."));
+        }
+    }
+}
+
+void Keyboard::aTurnMovesTheCursorToTheNearestCellWhereThePieceFits() {
+    MainWindow w;
+    QVERIFY(placePiece(w, 'I', cellsFrom(QStringLiteral("2,1 2,2 2,3 2,4 2,5"))));
+    press(w, Qt::Key_P);
+    QCOMPARE(cursorOf(w).cell(), (Cell{1, 6}));
+    for (int i = 0; i < 5; ++i)
+        press(w, Qt::Key_Left);
+    QCOMPARE(heard(w), QStringLiteral("Row 1, column 1: does not fit."));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } turns[] = {{Qt::Key_R, Qt::NoModifier},
+                 {Qt::Key_M, Qt::NoModifier},
+                 {Qt::Key_R, Qt::ShiftModifier},
+                 {Qt::Key_M, Qt::ShiftModifier}};
+    for (const auto& turn : turns) {
+        QVERIFY(!cursorOf(w).fits());
+        const Cell before = cursorOf(w).cell();
+        press(w, turn.key, turn.modifiers);
+        // It fits where the cursor is now, and at no cell nearer to where it was.
+        const Cell at = cursorOf(w).cell();
+        QVERIFY(cursorOf(w).fits());
+        QVERIFY2(heard(w).endsWith(
+                     QStringLiteral("Row %1, column %2: fits.").arg(at.row).arg(at.column)),
+                 qPrintable(heard(w)));
+        const auto distance = [](Cell a, Cell b) {
+            return (a.row - b.row) * (a.row - b.row) +
+                   (a.column - b.column) * (a.column - b.column);
+        };
+        const int lead = w->rules().leadSquare(cursorOf(w).piece());
+        for (int r = 1; r <= 6; ++r)
+            for (int c = 1; c <= 10; ++c)
+                if (distance({r, c}, before) < distance(at, before))
+                    QVERIFY(!w->rules().fits(lead, {r, c}));
+        // Back to the top left, where it does not fit, for the next turn.
+        for (int i = 0; i < 10; ++i)
+            press(w, i < 6 ? Qt::Key_Up : Qt::Key_Left);
+        for (int i = 0; i < 10; ++i)
+            press(w, Qt::Key_Left);
+        QVERIFY(!cursorOf(w).fits());
+    }
+    // Where it fits, a turn that still fits keeps the cursor's cell.
+    press(w, Qt::Key_Down);
+    press(w, Qt::Key_Down);
+    press(w, Qt::Key_Down);
+    const Cell fitting = cursorOf(w).cell();
+    QVERIFY(cursorOf(w).fits());
+    press(w, Qt::Key_M);
+    press(w, Qt::Key_M);
+    QCOMPARE(cursorOf(w).cell(), fitting);
+}
+
+void Keyboard::keysThatCannotActSayWhy() {
+    MainWindow w;
+    QVERIFY(placePiece(w, 'U', cellsOf(solvedBoards[0], 'U')));
+    const QStringList placed = gameSnapshot(*w);
+    const qsizetype cues = w.sound.played.size();
+    // The letter of a piece on the board, and a turn of a piece picked up from it: nothing
+    // moves, and the status bar says why.
+    press(w, Qt::Key_U);
+    QCOMPARE(heard(w), QStringLiteral("U is on the board: Tab picks it up"));
+    QVERIFY(!cursorOf(w).active());
+    press(w, Qt::Key_Tab);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_R, Qt::NoModifier}, std::pair{Qt::Key_M, Qt::ShiftModifier}}) {
+        press(w, key, modifiers);
+        QCOMPARE(heard(w), QStringLiteral("U is on the board: only the piece in the tray turns"));
+        QVERIFY(cursorOf(w).holdsPlacedPiece());
+    }
+    QCOMPARE(gameSnapshot(*w), placed);
+    QCOMPARE(w.sound.played.size(), cues + 1); // the pick-up's
+    w.triggerItem(QStringLiteral("Franais1"));
+    press(w, Qt::Key_Tab);
+    press(w, Qt::Key_R);
+    QCOMPARE(heard(w),
+             QString::fromUtf8("U est sur le plateau : seule la pièce de la réserve se tourne"));
+    press(w, Qt::Key_Escape);
+    press(w, Qt::Key_U);
+    QCOMPARE(heard(w), QString::fromUtf8("U est sur le plateau : Tab la prend"));
+}
+
+void Keyboard::aMousePressHidesTheOutlineUntilTheNextKey() {
+    MainWindow w;
+    const Colour fit = PlacementCursor::fitColour;
+    press(w, Qt::Key_U);
+    QCOMPARE(pixel(w, band(w, {1, 1})), fit);
+    // While the mouse drags the piece, its drag alone shows where the piece would go.
+    {
+        HeldDrag drag(w, w.square(1));
+        QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+        drag.moveTo(w.cellCentre(4, 5));
+        QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+        drag.release(QPoint(5, 300)); // off the board: nothing dropped
+    }
+    QCOMPARE(w->state().placed(), 0);
+    QVERIFY(cursorOf(w).active());
+    QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+    // A click on the board or a turn by the mouse keeps it hidden; the next key shows it again.
+    QTest::mouseClick(w->Grille, Qt::LeftButton, {}, QPoint(5, 5));
+    w.clickButton(QStringLiteral("BtnRotationPlus90"));
+    w.clickButton(QStringLiteral("BtnRotationMoins90"));
+    QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
+    press(w, Qt::Key_Right);
+    QCOMPARE(cursorOf(w).cell(), (Cell{1, 2}));
+    QCOMPARE(pixel(w, band(w, {1, 2})), fit);
     QCOMPARE(pixel(w, band(w, {1, 1})), colours::gray);
 }
 

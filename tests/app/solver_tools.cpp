@@ -14,6 +14,7 @@
 #include "support/model/PlayedPositions.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -68,17 +69,22 @@ private slots:
     void hintsOneAfterAnotherSolveEachMenusBoard_data();
     void hintsOneAfterAnotherSolveEachMenusBoard();
     void hintPrefersTheTrayPiece();
+    void hintAndSolveSayWhatTheyLaid();
+    void aHintWithoutTheTrayPieceSaysNoCompletionUsesIt();
     void hintOnAnUnsolvableBoardSaysSoAndBlinksTheBlocker();
     void hintPieceIsTakenBackLikeAnyOther();
     void eachLaidPieceIsOneUndo();
     void solveFillsTheBoardFromAPlayedPosition_data();
     void solveFillsTheBoardFromAPlayedPosition();
     void solveStopsAtAClick();
+    void solveLaysAnotherCompletionEachTime_data();
+    void solveLaysAnotherCompletionEachTime();
     void solveSaysSoWhenThereIsNoCompletion();
     void countShowsThePuzzlesCounts_data();
     void countShowsThePuzzlesCounts();
     void countCanBeCancelled();
     void windowClosesDuringACount();
+    void theGameStaysUsableWhileTheCountDialogIsOpen();
     void liveMarkFollowsTheBoard();
     void liveMarkIsOffAtStartAndInBothLanguages();
 };
@@ -124,6 +130,72 @@ void SolverTools::hintPrefersTheTrayPiece() {
     QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 1, answerMs);
     QCOMPARE(w->state().BoutonsPris[1], buttonOf('X'));
     QCOMPARE(w->state().NbPieces, 1);
+}
+
+// Where the status bar says the keys' moves, as a screen reader hears it.
+void SolverTools::hintAndSolveSayWhatTheyLaid() {
+    MainWindow w;
+    QTest::keyClick(w.main.get(), Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 1, answerMs);
+    const char letter = pieceOfButton(w->state().BoutonsPris[1]).letter;
+    const PieceCells cells = w->state().cellsOf(1);
+    const Cell first = *std::min_element(cells.begin(), cells.end());
+    QCOMPARE(lastPanel(*w), QStringLiteral("Hint: %1 at row %2, column %3")
+                                .arg(QLatin1Char(letter))
+                                .arg(first.row)
+                                .arg(first.column));
+    QTest::keyClick(w.main.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lastPanel(*w), QStringLiteral("Undone: the laying of %1").arg(QLatin1Char(letter)));
+    QTest::keyClick(w.main.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(w.main.get(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 12, answerMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w), QStringLiteral("Solved: 11 pieces laid"), 1000);
+
+    w.triggerItem(QStringLiteral("Franais1"));
+    w.triggerItem(QStringLiteral("Undo1"));
+    w.triggerItem(QStringLiteral("Solve1"));
+    QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w), QString::fromUtf8("Résolu : 1 pièce posée"), answerMs);
+    for (int n = 0; n < 3; ++n)
+        w.triggerItem(QStringLiteral("Undo1"));
+    w.triggerItem(QStringLiteral("Hint1"));
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 10, answerMs);
+    QVERIFY(lastPanel(*w).startsWith(QString::fromUtf8("Indice : ")));
+}
+
+// With U, Y and L laid by hints on the X pentamino's board, no completion uses the I: a hint
+// with the I in the tray lays another piece, and says why.
+void SolverTools::aHintWithoutTheTrayPieceSaysNoCompletionUsesIt() {
+    MainWindow w;
+    choose(w, puzzleIndex("Xpentamino1"));
+    for (int n = 1; n <= 3; ++n) {
+        w.triggerItem(QStringLiteral("Hint1"));
+        QTRY_COMPARE_WITH_TIMEOUT(placed(*w), n, answerMs);
+    }
+    QString laid;
+    for (int k = 1; k <= 3; ++k)
+        laid += QLatin1Char(pieceOfButton(w->state().BoutonsPris[std::size_t(k)]).letter);
+    QCOMPARE(laid, QStringLiteral("UYL"));
+    QTest::keyClick(w->windowHandle(), Qt::Key_I);
+    QCOMPARE(w->state().trayPiece(), 4);
+    QTest::keyClick(w.main.get(), Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 4, answerMs);
+    const Position& p = w->state();
+    QCOMPARE(p.trayPiece(), 0);
+    QVERIFY(p.BoutonsPris[4] != buttonOf('I'));
+    const PieceCells cells = p.cellsOf(4);
+    const Cell first = *std::min_element(cells.begin(), cells.end());
+    QCOMPARE(lastPanel(*w), QStringLiteral("No completion uses I: hint %1 at row %2, column %3")
+                                .arg(QLatin1Char(pieceOfButton(p.BoutonsPris[4]).letter))
+                                .arg(first.row)
+                                .arg(first.column));
+    QVERIFY(solvable(*w));
+    // Solving says it too.
+    w.triggerItem(QStringLiteral("Undo1"));
+    QCOMPARE(w->state().trayPiece(), 4);
+    QTest::keyClick(w.main.get(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 9, answerMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w),
+                              QStringLiteral("No completion uses I: solved, 6 pieces laid"), 1000);
 }
 
 void SolverTools::hintOnAnUnsolvableBoardSaysSoAndBlinksTheBlocker() {
@@ -262,6 +334,38 @@ void SolverTools::solveSaysSoWhenThereIsNoCompletion() {
     QCOMPARE(placed(*w), 2);
 }
 
+void SolverTools::solveLaysAnotherCompletionEachTime_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("3 x 20, eight tilings") << "N3x20";
+    QTest::newRow("6 x 10") << "N6x10";
+}
+
+// From the same position, Solve lays a completion other than the one it laid last; the hint
+// stays the same.
+void SolverTools::solveLaysAnotherCompletionEachTime() {
+    QFETCH(QString, item);
+    MainWindow w;
+    w.triggerItem(item);
+    std::string hinted;
+    std::vector<std::string> solved;
+    for (int round = 0; round < 3; ++round) {
+        w.triggerItem(QStringLiteral("Nouveau1"));
+        w.triggerItem(QStringLiteral("Hint1"));
+        QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 1, answerMs);
+        if (round == 0)
+            hinted = w->state().text();
+        QCOMPARE(w->state().text(), hinted);
+        w.triggerItem(QStringLiteral("Nouveau1"));
+        w.triggerItem(QStringLiteral("Solve1"));
+        QTRY_COMPARE_WITH_TIMEOUT(placed(*w), w->state().NbPiecesTotal, answerMs);
+        CHECK_INVARIANTS(*w);
+        solved.push_back(w->state().text());
+        if (round > 0)
+            QVERIFY2(solved[std::size_t(round)] != solved[std::size_t(round - 1)],
+                     solved.back().c_str());
+    }
+}
+
 void SolverTools::countShowsThePuzzlesCounts_data() {
     QTest::addColumn<int>("puzzle");
     for (std::size_t i = 0; i < puzzleCounts.size(); ++i)
@@ -298,6 +402,39 @@ void SolverTools::windowClosesDuringACount() {
     w.reset();
 }
 
+// The count's dialog blocks nothing: the palette, the keys and the window's close work while it
+// counts and once it has counted; it says which position it counted, and goes with the window.
+void SolverTools::theGameStaysUsableWhileTheCountDialogIsOpen() {
+    MainWindow w;
+    choose(w, puzzleIndex("N8x8"));
+    QVERIFY(placePiece(w, 'I', cellsFrom("1,2 1,3 1,4 1,5 1,6")));
+    w.triggerItem(QStringLiteral("Countsolutions1"));
+    QPointer<CountDialog> dialog = w->findChild<CountDialog*>(QStringLiteral("CountDialog"));
+    QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CountPosition"))->text(),
+             QStringLiteral("Board: 8 x 8 (1), 1 of 12 pieces placed"));
+    // While it counts, and after: a click on the palette takes a piece, the keys drop it.
+    w.clickButton(QStringLiteral("Bouton1"));
+    QCOMPARE(w->state().trayPiece(), 2);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return); // the cursor comes up
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QCOMPARE(placed(*w), 2);
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("CountOk"));
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isVisible(), 30000);
+    w.clickButton(QStringLiteral("Bouton2"));
+    QCOMPARE(w->state().trayPiece(), 3);
+    // A second count replaces the first, of the position as it is now.
+    w.triggerItem(QStringLiteral("Countsolutions1"));
+    QTRY_VERIFY(!dialog);
+    dialog = w->findChild<CountDialog*>(QStringLiteral("CountDialog"));
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CountPosition"))->text(),
+             QStringLiteral("Board: 8 x 8 (1), 2 of 12 pieces placed"));
+    // The window closed, the dialog closes with it.
+    QVERIFY(w->close());
+    QTRY_VERIFY(!dialog);
+}
+
 // The busy bar and Cancel come once the count has run for a while (here at once, on one
 // thread, for the largest count of the game); the window answers meanwhile, and Cancel ends
 // the count.
@@ -307,7 +444,7 @@ void SolverTools::countCanBeCancelled() {
     w.triggerItem(QStringLiteral("Franais1"));
     SolverJobs jobs;
     auto* dialog = new CountDialog(w.main.get(), solver::Problem::of(w->state()), w->isFrench(),
-                                   jobs, CountDialog::Options{0, 1});
+                                   jobs, CountDialog::Options{0, 1, {}});
     dialog->open();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Compter les solutions"));
     auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("CountCancel"));
@@ -354,7 +491,8 @@ void SolverTools::liveMarkFollowsTheBoard() {
         }
         QTest::qWait(20);
         QTRY_VERIFY_WITH_TIMEOUT(settled(), answerMs);
-        QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w), expected(), answerMs);
+        // The mark first; after it, what a hint laid.
+        QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w).left(1), expected(), answerMs);
         QCOMPARE(w->StatusBar2->panelToolTip(2), solvable(*w)
                                                      ? QStringLiteral("Solvable")
                                                      : QStringLiteral("No solution from here"));

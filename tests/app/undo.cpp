@@ -1,6 +1,7 @@
 // Undo and redo on the real window, from their shortcuts: each kind of move goes back to the
 // window exactly as it was before it, and forth to the window after it.
 #include "controls/TeskShape.h"
+#include "platform/StatusBar.h"
 #include "tests/support/GameSnapshot.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
@@ -32,6 +33,11 @@ void placeTiling(MainWindow& w, int count) {
         QVERIFY(placePiece(w, letters[std::size_t(i)], cellsOf(board, letters[std::size_t(i)])));
 }
 
+// What the status bar's last panel says.
+QString lastPanel(MainWindow& w) {
+    return w->StatusBar2->panelText(2);
+}
+
 bool enabled(MainWindow& w, const char* item) {
     return w->item(QLatin1String(item))->isEnabled();
 }
@@ -40,32 +46,35 @@ struct Kind {
     const char* name;
     std::function<void(MainWindow&)> before;
     std::function<void(MainWindow&)> move;
+    const char* said; // what undo and redo say of it
 };
 
 const Kind moves[] = {
     {"the first piece taken", [](MainWindow&) {},
-     [](MainWindow& w) { w.clickButton(QStringLiteral("Bouton1")); }},
+     [](MainWindow& w) { w.clickButton(QStringLiteral("Bouton1")); }, "the taking of U"},
     {"the piece in the tray replaced", [](MainWindow& w) { take(w, QStringLiteral("UR")); },
-     [](MainWindow& w) { w.clickButton(QStringLiteral("Bouton8")); }},
+     [](MainWindow& w) { w.clickButton(QStringLiteral("Bouton8")); }, "the taking of X"},
     {"a turn", [](MainWindow& w) { take(w, QStringLiteral("L")); },
-     [](MainWindow& w) { w.clickButton(QStringLiteral("BtnRotationPlus90")); }},
+     [](MainWindow& w) { w.clickButton(QStringLiteral("BtnRotationPlus90")); }, "the turn of L"},
     {"a mirror", [](MainWindow& w) { take(w, QStringLiteral("LR")); },
-     [](MainWindow& w) { w.triggerItem(QStringLiteral("SymetrieH")); }},
+     [](MainWindow& w) { w.triggerItem(QStringLiteral("SymetrieH")); }, "the mirroring of L"},
     {"a drop", [](MainWindow& w) { placeTiling(w, 2), take(w, QStringLiteral("F")); },
-     [](MainWindow& w) { w.drag(w.square(11), w.cellCentre(4, 5)); }},
+     [](MainWindow& w) { w.drag(w.square(11), w.cellCentre(4, 5)); }, "the drop of F"},
     {"a placed piece moved", [](MainWindow& w) { placeTiling(w, 2); },
-     [](MainWindow& w) { w.drag(w.square(1), w.cellCentre(4, 4)); }},
+     [](MainWindow& w) { w.drag(w.square(1), w.cellCentre(4, 4)); }, "the move of P"},
     {"the first of three taken back", [](MainWindow& w) { placeTiling(w, 3); },
      [](MainWindow& w) {
          QTest::mouseDClick(w.square(2), Qt::RightButton);
          QTest::qWait(0);
-     }},
+     },
+     "the taking back of P"},
     {"a take-back while a piece waits",
      [](MainWindow& w) { placeTiling(w, 3), take(w, QStringLiteral("ZR")); },
      [](MainWindow& w) {
          QTest::mouseDClick(w.square(7), Qt::RightButton);
          QTest::qWait(0);
-     }},
+     },
+     "the taking back of Y"},
 };
 
 } // namespace
@@ -77,6 +86,7 @@ private slots:
     void undoAndRedoAreOnlyOnWithSomethingToDo();
     void aGameIsUndoneToItsStartAndRedoneToItsEnd();
     void undoDuringADragEndsTheDragFirst();
+    void aTurnThatLeavesThePieceAsItWasIsNoStep();
 };
 
 void Undo::everyKindOfMoveGoesBackAndForthExactly() {
@@ -91,10 +101,12 @@ void Undo::everyKindOfMoveGoesBackAndForthExactly() {
 
         press(w, Qt::Key_Z);
         QVERIFY2(snapshot(w) == before, m.name);
+        QCOMPARE(lastPanel(w), QStringLiteral("Undone: %1").arg(QLatin1String(m.said)));
         CHECK_INVARIANTS(*w);
         QVERIFY2(enabled(w, "Redo1"), m.name);
         press(w, Qt::Key_Y);
         QVERIFY2(snapshot(w) == after, m.name);
+        QCOMPARE(lastPanel(w), QStringLiteral("Redone: %1").arg(QLatin1String(m.said)));
         CHECK_INVARIANTS(*w);
         press(w, Qt::Key_Z);
         press(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -111,12 +123,24 @@ void Undo::undoAndRedoAreOnlyOnWithSomethingToDo() {
     QVERIFY(enabled(w, "Undo1") && !enabled(w, "Redo1"));
     press(w, Qt::Key_Z);
     QVERIFY(!enabled(w, "Undo1") && enabled(w, "Redo1"));
-    press(w, Qt::Key_Z); // nothing left to undo: nothing happens
+    press(w, Qt::Key_Z); // nothing left to undo: nothing happens, and the status bar says so
     QCOMPARE(w->state().NbPieces, 0);
+    QCOMPARE(lastPanel(w), QStringLiteral("Nothing to undo"));
     press(w, Qt::Key_Y);
     QVERIFY(enabled(w, "Undo1") && !enabled(w, "Redo1"));
     press(w, Qt::Key_Y);
     QCOMPARE(w->state().NbPieces, 1);
+    QCOMPARE(lastPanel(w), QStringLiteral("Nothing to redo"));
+    w.triggerItem(QStringLiteral("Franais1"));
+    press(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(lastPanel(w), QString::fromUtf8("Rien à rétablir"));
+    press(w, Qt::Key_Z);
+    QCOMPARE(lastPanel(w), QString::fromUtf8("Annulé : la prise de T"));
+    press(w, Qt::Key_Z);
+    QCOMPARE(lastPanel(w), QString::fromUtf8("Rien à annuler"));
+    press(w, Qt::Key_Y);
+    QCOMPARE(lastPanel(w), QString::fromUtf8("Rétabli : la prise de T"));
+    w.triggerItem(QStringLiteral("Anglais1"));
 
     // A new move forgets what was undone.
     w.clickButton(QStringLiteral("BtnRotationPlus90"));
@@ -177,6 +201,37 @@ void Undo::undoDuringADragEndsTheDragFirst() {
     drag.release(w.cellCentre(4, 4));
     QCOMPARE(snapshot(w), taken);
     CHECK_INVARIANTS(*w);
+}
+
+void Undo::aTurnThatLeavesThePieceAsItWasIsNoStep() {
+    // Turned onto itself, the piece only moves in the tray: undo goes back past the turn to the
+    // step before, and the keys still say the turn.
+    const struct {
+        char letter;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* heard;
+    } turns[] = {
+        {'X', Qt::Key_R, Qt::NoModifier, "Piece X now as in the palette."},
+        {'I', Qt::Key_M, Qt::ShiftModifier, "Piece I now as in the palette."},
+        {'T', Qt::Key_M, Qt::ShiftModifier, "Piece T now as in the palette."},
+    };
+    for (const auto& t : turns) {
+        MainWindow w;
+        placeTiling(w, 1);
+        const QStringList placed = snapshot(w);
+        press(w, Qt::Key_A + (t.letter - 'A'), Qt::NoModifier);
+        const QStringList taken = snapshot(w);
+        press(w, t.key, t.modifiers);
+        QVERIFY2(snapshot(w) != taken, &t.letter); // it has moved in the tray
+        QVERIFY2(w->StatusBar2->panelText(2).startsWith(QLatin1String(t.heard)),
+                 qPrintable(w->StatusBar2->panelText(2)));
+        press(w, Qt::Key_Z);
+        QVERIFY2(snapshot(w) == placed, &t.letter);
+        press(w, Qt::Key_Y);
+        QVERIFY2(snapshot(w) != taken && w->state().trayPiece() == 2, &t.letter);
+        CHECK_INVARIANTS(*w);
+    }
 }
 
 QTEST_MAIN(Undo)

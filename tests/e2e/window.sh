@@ -3,7 +3,8 @@
 # the window is maximized and titled "Tesk" with the 6 x 10 board on its teal client area, then
 # plays with real X input: a click on palette button 1 puts the blue U piece in the tray, a drag
 # with the left button puts it on the board, and a click followed at once by a drag moves it;
-# then the V piece is taken, moved and dropped with key presses only.
+# then the V piece is taken, moved and dropped with key presses only, and the keys still play
+# after a menu closed with Escape.
 # The About box opens centred on the screen; at last the window is restored to its bounds.
 # Usage: window.sh PATH_TO_TESK
 # Exits 77 (skipped) when there is no Xvfb on this machine.
@@ -171,6 +172,24 @@ xdotool key Return
 expect "the V on the board where its outline was after the Return key" \
     "$(cell 4 1) $fuchsia" "$(cell 6 1) $fuchsia" "$(cell 4 3) $fuchsia" \
     "$(band 4 1) $fuchsia" "$(cell 1 1) $gray" "47 172 $teal" "$(cell 1 4) $blue"
+
+# A menu opened with the mouse and closed with Escape leaves its title lit; a click on the board
+# gives the keys back to the table: T takes the T with its outline from (1, 3), and Escape puts
+# the outline away, as before the menu.
+xdotool mousemove --sync $((wx + 12)) $((wy + menu / 2)) click 1
+sleep 0.3
+xdotool key Escape
+sleep 0.2
+read -r bx by <<<"$(cell 3 8)"
+xdotool mousemove --sync $((cx + bx)) $((cy + by)) click 1
+aqua="0 255 255"
+xdotool key t
+expect "the T's outline after a menu closed with Escape and a click on the board" \
+    "$(band 1 3) $lime" "$(band 2 1) $lime" "$(cell 1 4) $blue"
+xdotool key Escape
+expect "no outline after Escape, with the T still in the tray" "$(band 1 3) $gray" "$(band 2 1) $gray" "47 212 $aqua"
+xdotool key ctrl+z
+expect "the T put back by Ctrl+Z" "47 212 $teal"
 
 # The About box, opened from the keyboard: a click on the menu bar opens the first menu, Left
 # goes round to the last one (Help), Up to its last item (About...). Its frame is centred on

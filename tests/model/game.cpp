@@ -387,8 +387,11 @@ std::string Walk::playMove(const Move& m) {
         undo_.clear();
         redo_.clear();
     } else if (!(after == before)) {
-        // A move that leaves the position as it was is no step of the history.
-        undo_.push_back(before);
+        // A move that leaves the position as it was is no step of the history, nor is a turn
+        // that leaves the piece as it was, only moved in the tray: it joins the step before.
+        if (m.kind != Move::Kind::Turn || normalized(before.cellsOf(before.trayPiece())) !=
+                                              normalized(after.cellsOf(after.trayPiece())))
+            undo_.push_back(before);
         redo_.clear();
     }
     return {};

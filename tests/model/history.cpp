@@ -129,6 +129,7 @@ private slots:
     void aNewMoveClearsWhatWasUndone_data();
     void aNewMoveClearsWhatWasUndone();
     void aMoveThatChangesNothingIsNone();
+    void aChangeThatIsNoStepJoinsTheStepBefore();
     void aGroupIsUndoneAndRedoneAsOneStep();
     void aGroupThatEndsWhereItBeganRecordsNothing_data();
     void aGroupThatEndsWhereItBeganRecordsNothing();
@@ -389,6 +390,49 @@ void HistoryTest::anyPositionComesBackExactly() {
     }
     qint64 nsPerStep = 0;
     walkBackAndForth(history, path, seed, nsPerStep);
+}
+
+void HistoryTest::aChangeThatIsNoStepJoinsTheStepBefore() {
+    Rules rules;
+    const Position start = rules.position();
+    History history(start);
+    rules.play(Move::take(buttonOf('U')));
+    history.record(rules.position());
+    rules.play(Move::take(buttonOf('X')));
+    history.record(rules.position());
+    const Position taken = rules.position();
+    rules.restore(history.undo());
+    QVERIFY(history.canRedo());
+    rules.restore(history.redo());
+    // The X turned moves in the tray, and that joins its taking: one undo takes both back,
+    // one redo brings both again; what was undone is gone, as after any change.
+    rules.play(Move::turn(Transform::RotationPlus90));
+    history.amend(rules.position());
+    const Position turned = rules.position();
+    QVERIFY(turned != taken);
+    QVERIFY(history.current() == turned);
+    QVERIFY(!history.canRedo());
+    const Position uTaken = history.undo();
+    QVERIFY(uTaken.trayPiece() == 1 && uTaken.BoutonsPris[1] == buttonOf('U'));
+    QVERIFY(history.redo() == turned);
+    QVERIFY(history.undo() == uTaken);
+    QVERIFY(history.undo() == start);
+    QVERIFY(!history.canUndo());
+
+    // With no step done, it joins the start: nothing to undo, nothing to redo.
+    History fresh(taken);
+    fresh.amend(turned);
+    QVERIFY(!fresh.canUndo() && !fresh.canRedo());
+    QVERIFY(fresh.current() == turned);
+    // With another move in a group, it is one step with it.
+    History grouped(start);
+    {
+        History::Group group(grouped);
+        grouped.record(taken);
+        grouped.amend(turned);
+    }
+    QVERIFY(grouped.undo() == start);
+    QVERIFY(grouped.redo() == turned);
 }
 
 QTEST_APPLESS_MAIN(HistoryTest)

@@ -1,12 +1,16 @@
 // Letters on the pieces: each square shows its pentomino's letter, centred, in black or white
 // against the piece's colour, in the tray and on the board; unticked, the pixels are as before.
+#include "app/WindowDescription.h"
 #include "controls/TeskShape.h"
 #include "model/Pieces.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
 #include "tests/support/Solutions.h"
 
+#include <QFrame>
 #include <QTest>
+#include <QToolButton>
+#include <array>
 
 using namespace tesk;
 using namespace tesk::test;
@@ -47,6 +51,7 @@ private slots:
     void everySquareShowsItsLetterInTheTrayAndOnTheBoard_data();
     void everySquareShowsItsLetterInTheTrayAndOnTheBoard();
     void untickedThePixelsAreAsBefore();
+    void thePaletteButtonsShowTheirLettersToo();
 };
 
 void Letters::everySquareShowsItsLetterInTheTrayAndOnTheBoard_data() {
@@ -105,11 +110,12 @@ void Letters::untickedThePixelsAreAsBefore() {
     // The white X gets black letters, the maroon W white ones.
     QVERIFY(inkOf(ticked, *w.square(11), colours::black).pixels >= 15);
     QVERIFY(inkOf(ticked, *w.square(16), colours::white).pixels >= 15);
-    // Nothing but the squares changes.
+    // Nothing but the squares and the palette's buttons changes.
+    const QRect palette(w->Panel1->mapTo(w->ClientArea, QPoint(0, 0)), w->Panel1->size());
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
             if (before.pixel(x, y) != ticked.pixel(x, y)) {
-                bool onASquare = false;
+                bool onASquare = palette.contains(x, y);
                 for (int n = 1; n <= w->state().NbMinos(); ++n)
                     onASquare = onASquare || w.square(n)->geometry().contains(x, y);
                 QVERIFY2(onASquare, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
@@ -118,6 +124,38 @@ void Letters::untickedThePixelsAreAsBefore() {
     w.triggerItem(QStringLiteral("Lettersonpieces1"));
     QVERIFY(!w->item(QStringLiteral("Lettersonpieces1"))->isChecked());
     QCOMPARE(shown(w), before);
+}
+
+void Letters::thePaletteButtonsShowTheirLettersToo() {
+    MainWindow w;
+    QVERIFY(placePiece(w, 'X', cellsOf(solvedBoards[0], 'X'))); // its button greyed out
+    const auto button = [&](int n) { return w->speedButton(paletteButtonName(n)); };
+    const auto corner = [&](int n) {
+        // The top left corner of the button's icon, where the letter goes.
+        return button(n)->grab().toImage().copy(QRect(4, 4, 13, 13));
+    };
+    const auto inked = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        return dark;
+    };
+    std::array<QImage, PieceCount + 1> before;
+    for (int n = 1; n <= PieceCount; ++n)
+        before[std::size_t(n)] = button(n)->grab().toImage();
+    w.triggerItem(QStringLiteral("Lettersonpieces1"));
+    for (int n = 1; n <= PieceCount; ++n) {
+        const char letter = pieceOfButton(n).letter;
+        QVERIFY2(button(n)->grab().toImage() != before[std::size_t(n)], &letter);
+        if (n != buttonOf('X'))
+            QVERIFY2(inked(corner(n)) >= 8, &letter);
+    }
+    // Two letters drawn alike differ, so each button has its own.
+    QVERIFY(corner(buttonOf('U')) != corner(buttonOf('V')));
+    w.triggerItem(QStringLiteral("Lettersonpieces1"));
+    for (int n = 1; n <= PieceCount; ++n)
+        QCOMPARE(button(n)->grab().toImage(), before[std::size_t(n)]);
 }
 
 QTEST_MAIN(Letters)

@@ -336,5 +336,21 @@ for word in --puzzle --board --pieces --first --all --distinct --count --threads
     grep -qF -- "$word" "$work/out" || fail "--help does not mention $word"
 done
 
+# A board file as the game writes it: comments, and a pieces line that the solver honours unless
+# --pieces says otherwise.
+printf '; a board of my own\nIIIII#\n......\n......\n......\n......\n......\npieces: IUVLPNF\n' \
+    >"$work/own.tesk"
+run --board "$work/own.tesk" --all
+expect 0 "--all on a file with a pieces line"
+[ "$(tiling "$work/six.txt" IUVLPNF)" = 48 ] || fail "the pieces line is not honoured"
+run --board "$work/own.tesk" --count --pieces UVTLYNIXPWFZ
+expect 0 "--pieces over the pieces line"
+run --board "$work/own.tesk" --count --pieces UVT
+expect 1 "--pieces wins over the pieces line"
+printf '.....\npieces: UQ\n' >"$work/badpieces.tesk"
+run --board "$work/badpieces.tesk"
+bad_input "a bad pieces line" \
+    "badpieces.tesk: line 2, column 10: 'Q' is not a pentomino letter (UVTLYNIXPWFZ)"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "tesk-solve answers as it should"

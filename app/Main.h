@@ -147,6 +147,9 @@ private:
     void follow(const Change& change);
     // Restored from maximized, the window comes back to its own bounds, frame included.
     void fitRestored();
+    // An own board larger than the client area makes the window grow to hold it; the window
+    // never shrinks for a board (GameFiles.cpp).
+    void fitBoard();
     void sync(Change::Kind kind);
     void setControlEnabled(const QString& name, bool enabled);
     void playCue(Cue cue);

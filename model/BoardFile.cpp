@@ -328,6 +328,8 @@ std::string describe(const FileFault& f) {
                letters(std::uint16_t(f.expected)) + ")";
     case K::NoCellInPlay:
         return "every cell of the board is blocked";
+    case K::NoRoom:
+        return "no room for one more board of one's own";
     case K::Uncovered:
         return "the board has " + counted(f.count, "free cell") + "; the pieces left cover " +
                std::to_string(f.expected);

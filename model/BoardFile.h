@@ -59,6 +59,7 @@ struct FileFault {
         // Refused by the game alone, which must have something to play:
         NoCellInPlay, // every cell blocked
         Uncovered,    // count: free cells, expected: what the pieces left cover
+        NoRoom,       // no more own boards this run
     };
     Kind kind = Kind::None;
     // Where, from 1: the line of the file and the character on it (a UTF-8 character counts

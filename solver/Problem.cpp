@@ -167,12 +167,9 @@ Problem Problem::of(const Position& position) {
     for (int piece = 1; piece <= position.placed(); ++piece) {
         b.place(Move::place(position.BoutonsPris[std::size_t(piece)], position.cellsOf(piece)));
     }
-    PieceSet allowed = allPieces;
-    const PuzzleEntry& puzzle = position.current();
-    if (puzzle.setup == Setup::Buttons)
-        for (int button : puzzle.disabled)
-            allowed &= PieceSet(~pieceBit(button));
-    return b.allow(allowed).expectPieces(position.NbPiecesTotal).finish();
+    return b.allow(PieceSet(piecesInPlay(position.current())))
+        .expectPieces(position.NbPiecesTotal)
+        .finish();
 }
 
 std::string Problem::grid(const std::vector<Move>& added) const {

@@ -1,6 +1,7 @@
 // The player's own boards and games in files, in the main window.
 #include "app/GameFiles.h"
 
+#include "app/BoardEditor.h"
 #include "app/Main.h"
 #include "app/Texts.h"
 #include "controls/TeskGrille.h"
@@ -90,7 +91,10 @@ OpenedGame readGameFile(const QString& path, const Say& say) {
 }
 
 QString writeGameFile(const Position& position, const QString& path, const Say& say) {
-    const std::string text = gameFileOf(position);
+    return writeTextFile(gameFileOf(position), path, say);
+}
+
+QString writeTextFile(const std::string& text, const QString& path, const Say& say) {
     QSaveFile file(path);
     if (QFileInfo(path).isDir())
         return say(Text::CannotSave).arg(shownName(path), say(Text::IsAFolder));
@@ -160,6 +164,13 @@ void TMain::askForGameFile(bool saving) {
         run([this, saving, path] { saving ? saveGame(path) : openGame(path); });
     });
     dialog->open();
+}
+
+void TMain::Boardeditor1Click(QObject*) {
+    auto* editor = new BoardEditor(
+        this, game_.position(), isFrench(),
+        {[this](const Position& fresh) { run([this, fresh] { start(fresh); }); }, &gameFolder_});
+    editor->open();
 }
 
 void TMain::Opengame1Click(QObject*) {

@@ -26,6 +26,9 @@ OpenedGame readGameFile(const QString& path, const Say& say);
 // one is complete; empty on success, else the message that names the file and why.
 QString writeGameFile(const Position& position, const QString& path, const Say& say);
 
+// Writes text to the file in the same way.
+QString writeTextFile(const std::string& text, const QString& path, const Say& say);
+
 // Why a file is no game, in the window's language.
 QString faultText(const FileFault& fault, const Say& say);
 

@@ -129,8 +129,10 @@ public:
     void Undo1Click(QObject* Sender);
     void Redo1Click(QObject* Sender);
     void Lettersonpieces1Click(QObject* Sender);
-    // Games in files (GameFiles.cpp): the file dialogs, and opening or saving a named file;
-    // false, with a message box that says why, when the file is not read or written.
+    // The board editor, and games in files (GameFiles.cpp): the file dialogs, and opening or
+    // saving a named file; false, with a message box that says why, when the file is not read
+    // or written.
+    void Boardeditor1Click(QObject* Sender);
     void Opengame1Click(QObject* Sender);
     void Savegame1Click(QObject* Sender);
     bool openGame(const QString& path);

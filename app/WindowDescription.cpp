@@ -36,6 +36,7 @@ const MenuRow menuTree[] = {
     {1, "N11",             "-",                    nullptr,  Plain, nullptr},
     {1, "Lettersonpieces1", "Letters on pieces",   nullptr,  Tickable, &TMain::Lettersonpieces1Click},
     {1, "N13",             "-",                    nullptr,  Plain, nullptr},
+    {1, "Boardeditor1",    "Board editor\u2026",   "Ctrl+E", Plain, &TMain::Boardeditor1Click},
     {1, "Opengame1",       "Open game\u2026",      "Ctrl+O", Plain, &TMain::Opengame1Click},
     {1, "Savegame1",       "Save game\u2026",      "Ctrl+S", Plain, &TMain::Savegame1Click},
     {0, "Options1",        "Options",              nullptr,  Plain, nullptr},

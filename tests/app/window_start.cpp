@@ -158,6 +158,7 @@ void WindowStart::menuTreeAtStart() {
         "  N11 -",
         "  Lettersonpieces1 [Letters on pieces]",
         "  N13 -",
+        "  Boardeditor1 [Board editor\u2026] Ctrl+E",
         "  Opengame1 [Open game\u2026] Ctrl+O",
         "  Savegame1 [Save game\u2026] Ctrl+S",
         "Options1 [Options]",

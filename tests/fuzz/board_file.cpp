@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BoardFile& board = *read.board;
     require(1 <= board.rows && board.rows <= Position::PlateauRows);
     require(1 <= board.columns && board.columns <= Position::PlateauColumns);
-    require(board.grid.size() == std::size_t(board.rows) && board.lines.size() == board.grid.size());
+    require(board.grid.size() == std::size_t(board.rows) &&
+            board.lines.size() == board.grid.size());
     for (const std::string& row : board.grid)
         require(row.size() == std::size_t(board.columns));
 

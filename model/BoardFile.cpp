@@ -48,11 +48,10 @@ FileFault fault(FileFault::Kind kind, int line, int column, int row = 0) {
 }
 
 // The place of the first byte past `limit` bytes of `text` that count (those of lines `counts`
-// accepts, their line ends included), or none.
+// accepts, their line ends included, after `used` bytes counted before the text), or none.
 template <typename Counts>
-FileFault pastLimit(std::string_view text, std::size_t limit, FileFault::Kind kind,
-                    Counts&& counts) {
-    std::size_t used = 0;
+FileFault pastLimit(std::string_view text, std::size_t used, std::size_t limit,
+                    FileFault::Kind kind, Counts&& counts) {
     int number = 1;
     for (std::size_t start = 0; start < text.size(); ++number) {
         std::size_t end = std::min(text.find('\n', start), text.size());
@@ -156,17 +155,18 @@ FileFault readPieceList(std::string_view list, std::uint16_t& pieces) {
 BoardRead readBoardFile(std::string_view text) {
     BoardRead read;
     FileFault& f = read.fault;
+    // The byte order mark counts towards the bounds, not towards the first line.
+    const std::size_t mark = text.starts_with("\xef\xbb\xbf") ? 3 : 0;
+    text.remove_prefix(mark);
     // The bounds come first: a huge input is refused before it is looked at.
-    if ((f = pastLimit(text, BoardFile::MaxGridBytes, FileFault::Kind::GridTooLong,
+    if ((f = pastLimit(text, mark, BoardFile::MaxGridBytes, FileFault::Kind::GridTooLong,
                        [](std::string_view line) {
                            return !line.starts_with(';') && !line.starts_with(piecesKey);
                        })))
         return read;
-    if ((f = pastLimit(text, BoardFile::MaxBytes, FileFault::Kind::TooLong,
+    if ((f = pastLimit(text, mark, BoardFile::MaxBytes, FileFault::Kind::TooLong,
                        [](std::string_view) { return true; })))
         return read;
-    if (text.starts_with("\xef\xbb\xbf"))
-        text.remove_prefix(3);
     const std::vector<Line> lines = splitLines(text);
 
     // The grid: the lines that are neither comments nor the pieces line, blank ones at its
@@ -214,7 +214,7 @@ BoardRead readBoardFile(std::string_view text) {
     }
     f = {};
     if (rows.empty()) {
-        f = fault(FileFault::Kind::Empty, std::max(1, int(lines.size())), 1);
+        f = fault(FileFault::Kind::Empty, 1, 1);
         return read;
     }
     const std::size_t columns = rows.front()->text.size();

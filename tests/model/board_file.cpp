@@ -89,7 +89,9 @@ void BoardFileTest::refuses_data() {
         "the board is 21 x 1; it must be from 1 x 1 to 20 x 30");
     row("too many columns", QByteArray(31, '.') + '\n', K::TooBig, 1, 31,
         "the board is 1 x 31; it must be from 1 x 1 to 20 x 30");
-    row("empty", "; only a comment\n\n", K::Empty, 3, 1, "the board is empty");
+    row("empty", "; only a comment\n\n", K::Empty, 1, 1, "the board is empty");
+    row("a comment after a byte order mark", "\xef\xbb\xbf; c\n..x..\n", K::BadCharacter, 2, 3,
+        "bad character 'x' at row 1 (line 2), column 3 (use '.', '#' or a pentomino letter)");
     row("wrong shape", "UUUUU\n.....\n", K::WrongShape, 1, 1,
         "the squares placed as U do not form a U");
     row("short piece", "..I..\n.....\n", K::SquareCount, 1, 3,

@@ -1,10 +1,12 @@
 // libFuzzer on the one reader of outside bytes: whatever the input, the reader answers with a
 // board or a fault and never reads out of bounds, a fault names a place inside the text and
-// says so in printable words, and a game it opens saves to a file that opens as the same game.
+// says so in printable words, and a game it opens has every placed piece laid and saves to a
+// file that opens as the same game.
 #include "model/BoardFile.h"
 #include "model/GameFile.h"
 #include "model/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -24,7 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BoardRead read = readBoardFile(text);
     require(read.board.has_value() != bool(read.fault));
     if (read.fault) {
-        require(read.fault.line >= 1 && read.fault.column >= 1);
+        // The place is on a line of the text, at most one past its last character.
+        const int lines = int(std::count(text.begin(), text.end(), '\n')) + 1;
+        require(read.fault.line >= 1 && read.fault.line <= lines && read.fault.column >= 1);
+        std::size_t start = 0;
+        for (int l = 1; l < read.fault.line; ++l)
+            start = text.find('\n', start) + 1;
+        const std::size_t length = std::min(text.find('\n', start), text.size()) - start;
+        require(std::size_t(read.fault.column) <= length + 1);
         const std::string message = describe(read.fault);
         require(!message.empty() && printable(message) == message);
         return 0;
@@ -40,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GameRead game = gameOf(board);
     if (!game.position)
         return 0;
+    // Every placed piece laid: the game saves the grid it was opened from.
     const std::string saved = gameFileOf(*game.position);
+    const BoardRead written = readBoardFile(saved);
+    require(written.board && written.board->grid == board.grid);
     const GameRead again = openGameFile(saved);
     require(again.position && *again.position == *game.position);
     require(gameFileOf(*again.position) == saved);

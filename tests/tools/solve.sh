@@ -207,11 +207,13 @@ done <<'CASES'
 2|||give a board: --puzzle NAME or --board FILE (see --help)
 CASES
 
-# Random bytes: the first that is no cell, and its place.
+# Random bytes: the first that is no cell, and its place; or, where a line happens to start as a
+# comment or a pieces line, the fault in it and its line and column. The character shown may be
+# a quote itself.
 head -c 300 /dev/urandom >"$work/random.bin"
 run --board "$work/random.bin"
 expect 2 "random bytes"
-grep -qE "^tesk-solve: $work/random.bin: bad character '[^']+' at row [0-9]+, column [0-9]+ \(use" \
+grep -qE "^tesk-solve: $work/random.bin: (bad character '.+' at row [0-9]+( \(line [0-9]+\))?, column [0-9]+ \(use|line [0-9]+, column [0-9]+: )" \
     "$work/err" || fail "random bytes: $(cat -v "$work/err")"
 
 # A byte order mark and Windows line ends are no cells.

@@ -251,15 +251,24 @@ void GameFilesTest::failedSaveKeepsTheOldFile() {
     write(dir.filePath(QStringLiteral("locked/game.tesk")), old);
     write(dir.filePath(QStringLiteral("old.tesk")), old);
     const QString locked = dir.filePath(QStringLiteral("locked"));
-    if (target.startsWith(QLatin1String("locked"))) {
-        if (geteuid() == 0)
-            QSKIP("root writes in a read-only folder");
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    }
+    // Root writes in a folder without write permission: for root the folder is made immutable.
+    const bool root = geteuid() == 0;
+    const auto lock = [&](bool on) {
+        if (root)
+            return QProcess::execute(QStringLiteral("chattr"),
+                                     {on ? QStringLiteral("+i") : QStringLiteral("-i"), locked}) ==
+                   0;
+        return QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                        (on ? QFileDevice::Permissions() : QFileDevice::WriteOwner));
+    };
+    const bool locking = target.startsWith(QLatin1String("locked"));
+    if (locking && !lock(true))
+        QSKIP("this folder cannot be made read-only (chattr for root)");
     const QString path = dir.filePath(target);
     const bool saved = w->saveGame(path);
-    QFile::setPermissions(locked,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (locking)
+        QVERIFY(lock(false));
     QVERIFY(!saved);
     const QString message = fileProblem(w);
     QVERIFY2(message.contains(path), qPrintable(message));

@@ -41,6 +41,7 @@ private slots:
     void roundTripOfPlayedGames();
     void puzzlesOpenAsPuzzles_data();
     void puzzlesOpenAsPuzzles();
+    void everyPuzzleOpensAsItself();
     void piecesAreLaidInReadingOrder();
     void unplayableBoards_data();
     void unplayableBoards();
@@ -109,6 +110,16 @@ void GameFiles::puzzlesOpenAsPuzzles() {
         QCOMPARE(opened(text.toStdString()).puzzle, p.puzzle);
     } else {
         QCOMPARE(QString::fromLatin1(p.current().item), item);
+    }
+}
+
+void GameFiles::everyPuzzleOpensAsItself() {
+    for (int puzzle = 0; puzzle < CataloguedPuzzles; ++puzzle) {
+        Rules rules;
+        rules.play(Move::select(puzzle));
+        const Position p = opened(gameFileOf(rules.position()));
+        QCOMPARE(p.puzzle, puzzle);
+        QVERIFY(p == rules.position());
     }
 }
 

@@ -37,12 +37,12 @@ BoardEditor* openEditor(MainWindow& w) {
 }
 
 template <typename T>
-T* part(BoardEditor* editor, const char* name) {
+T* child(BoardEditor* editor, const char* name) {
     return editor->findChild<T*>(QLatin1String(name));
 }
 
 QString solutions(BoardEditor* editor) {
-    return part<QLabel>(editor, "EditorSolutions")->text();
+    return child<QLabel>(editor, "EditorSolutions")->text();
 }
 
 QPushButton* piece(BoardEditor* editor, char letter) {
@@ -78,28 +78,28 @@ void BoardEditorTest::opensOnTheCurrentBoardWithItsCount() {
     MainWindow w;
     BoardEditor* editor = openEditor(w);
     QVERIFY(editor);
-    QCOMPARE(part<QSpinBox>(editor, "EditorRows")->value(), 6);
-    QCOMPARE(part<QSpinBox>(editor, "EditorColumns")->value(), 10);
+    QCOMPARE(child<QSpinBox>(editor, "EditorRows")->value(), 6);
+    QCOMPARE(child<QSpinBox>(editor, "EditorColumns")->value(), 10);
     QCOMPARE(editor->pieces(), std::uint16_t(0x0fff));
-    QCOMPARE(part<QLabel>(editor, "EditorFreeCells")->text(), QStringLiteral("Free cells: 60"));
-    QCOMPARE(part<QLabel>(editor, "EditorCovered")->text(),
+    QCOMPARE(child<QLabel>(editor, "EditorFreeCells")->text(), QStringLiteral("Free cells: 60"));
+    QCOMPARE(child<QLabel>(editor, "EditorCovered")->text(),
              QStringLiteral("Cells the chosen pieces cover: 60"));
     QTRY_COMPARE_WITH_TIMEOUT(solutions(editor),
                               QStringLiteral("Solutions: 9356 (2339 up to symmetry)"), countMs);
-    QVERIFY(part<QPushButton>(editor, "EditorPlay")->isEnabled());
+    QVERIFY(child<QPushButton>(editor, "EditorPlay")->isEnabled());
 
     // 3 x 20: the count starts again, "…" while it runs.
-    part<QSpinBox>(editor, "EditorRows")->setValue(3);
-    part<QSpinBox>(editor, "EditorColumns")->setValue(20);
+    child<QSpinBox>(editor, "EditorRows")->setValue(3);
+    child<QSpinBox>(editor, "EditorColumns")->setValue(20);
     QTRY_COMPARE_WITH_TIMEOUT(solutions(editor), QStringLiteral("Solutions: 8 (2 up to symmetry)"),
                               countMs);
 
     // On a puzzle of five pieces the editor shows that puzzle's board and pieces.
-    part<QPushButton>(editor, "EditorClose")->click();
+    child<QPushButton>(editor, "EditorClose")->click();
     w.triggerItem(QStringLiteral("N5x6"));
     editor = openEditor(w);
     QVERIFY(editor);
-    QCOMPARE(part<QSpinBox>(editor, "EditorRows")->value(), 5);
+    QCOMPARE(child<QSpinBox>(editor, "EditorRows")->value(), 5);
     QCOMPARE(editor->pieces(), std::uint16_t(piecesInPlay(puzzleCatalogue[0])));
     QVERIFY(piece(editor, 'X')->isChecked());
     QVERIFY(!piece(editor, 'I')->isChecked());
@@ -110,13 +110,13 @@ void BoardEditorTest::dragBlocksCellsAndPlayFollowsTheNumbers() {
     BoardEditor* editor = openEditor(w);
     QVERIFY(editor);
     EditorGrid& grid = editor->grid();
-    QPushButton* play = part<QPushButton>(editor, "EditorPlay");
+    QPushButton* play = child<QPushButton>(editor, "EditorPlay");
     // Four cells of the top row blocked by one drag: 56 free cells, no tiling, counted at once.
     drag(grid, {1, 1}, {1, 4});
     for (int c = 1; c <= 4; ++c)
         QVERIFY(grid.isBlocked({1, c}));
     QVERIFY(!grid.isBlocked({1, 5}));
-    QCOMPARE(part<QLabel>(editor, "EditorFreeCells")->text(), QStringLiteral("Free cells: 56"));
+    QCOMPARE(child<QLabel>(editor, "EditorFreeCells")->text(), QStringLiteral("Free cells: 56"));
     QVERIFY(!play->isEnabled());
     QCOMPARE(solutions(editor), QStringLiteral("Solutions: 0 (0 up to symmetry)"));
     // A click blocks one more: 55 cells are eleven pieces, not the twelve chosen.
@@ -138,8 +138,8 @@ void BoardEditorTest::playedBoardIsInTheWindow() {
     MainWindow w;
     BoardEditor* editor = openEditor(w);
     QVERIFY(editor);
-    part<QSpinBox>(editor, "EditorRows")->setValue(4);
-    part<QSpinBox>(editor, "EditorColumns")->setValue(6);
+    child<QSpinBox>(editor, "EditorRows")->setValue(4);
+    child<QSpinBox>(editor, "EditorColumns")->setValue(6);
     // A 2 x 2 hole in the middle: 20 cells for four pieces.
     drag(editor->grid(), {2, 3}, {2, 4});
     drag(editor->grid(), {3, 3}, {3, 4});
@@ -148,7 +148,7 @@ void BoardEditorTest::playedBoardIsInTheWindow() {
     QCOMPARE(editor->pieces(), std::uint16_t(0x11a)); // V, L, Y and P
     QTRY_COMPARE_WITH_TIMEOUT(solutions(editor), QStringLiteral("Solutions: 4 (1 up to symmetry)"),
                               countMs);
-    part<QPushButton>(editor, "EditorPlay")->click();
+    child<QPushButton>(editor, "EditorPlay")->click();
     QTRY_VERIFY(!w->findChild<BoardEditor*>());
 
     const Position& p = w->state();
@@ -182,7 +182,7 @@ void BoardEditorTest::keyboardReachesAndNamesEveryControl() {
     QTest::keyClick(w.main.get(), Qt::Key_E, Qt::ControlModifier);
     auto* editor = w->findChild<BoardEditor*>(QStringLiteral("BoardEditor"));
     QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
-    QTRY_VERIFY(QApplication::focusWidget() == part<QSpinBox>(editor, "EditorRows"));
+    QTRY_VERIFY(QApplication::focusWidget() == child<QSpinBox>(editor, "EditorRows"));
     // Tab goes round every control once; each has a name a screen reader says.
     QStringList visited;
     QWidget* first = QApplication::focusWidget();
@@ -210,7 +210,7 @@ void BoardEditorTest::keyboardReachesAndNamesEveryControl() {
     QTest::keyClick(&grid, Qt::Key_Space);
     QVERIFY(grid.isBlocked({2, 2}));
     QCOMPARE(grid.accessibleDescription(), QStringLiteral("Row 2, column 2, blocked"));
-    QCOMPARE(part<QLabel>(editor, "EditorFreeCells")->text(), QStringLiteral("Free cells: 59"));
+    QCOMPARE(child<QLabel>(editor, "EditorFreeCells")->text(), QStringLiteral("Free cells: 59"));
     QTest::keyClick(&grid, Qt::Key_Space);
     QVERIFY(!grid.isBlocked({2, 2}));
     // A piece toggle and Play by Space, as any button.
@@ -218,9 +218,9 @@ void BoardEditorTest::keyboardReachesAndNamesEveryControl() {
     x->setFocus();
     QTest::keyClick(x, Qt::Key_Space);
     QVERIFY(!x->isChecked());
-    QVERIFY(!part<QPushButton>(editor, "EditorPlay")->isEnabled());
+    QVERIFY(!child<QPushButton>(editor, "EditorPlay")->isEnabled());
     QTest::keyClick(x, Qt::Key_Space);
-    QPushButton* play = part<QPushButton>(editor, "EditorPlay");
+    QPushButton* play = child<QPushButton>(editor, "EditorPlay");
     play->setFocus();
     QTest::keyClick(play, Qt::Key_Space);
     QTRY_VERIFY(!w->findChild<BoardEditor*>());
@@ -241,14 +241,14 @@ void BoardEditorTest::savesAndOpensBoards() {
     QCOMPARE(file.readAll(), QByteArray("; A board of Tesk.\n") +
                                  QByteArray("..........\n").repeated(5) +
                                  ".....#####\npieces: UVTLYNXPWFZ\n");
-    part<QPushButton>(editor, "EditorClose")->click();
+    child<QPushButton>(editor, "EditorClose")->click();
     editor = openEditor(w);
     QVERIFY(editor);
     QVERIFY(!editor->grid().isBlocked({6, 6}));
     QVERIFY(editor->openBoard(path));
     QVERIFY(editor->grid().isBlocked({6, 6}) && editor->grid().isBlocked({6, 10}));
     QVERIFY(!piece(editor, 'I')->isChecked());
-    QVERIFY(part<QPushButton>(editor, "EditorPlay")->isEnabled());
+    QVERIFY(child<QPushButton>(editor, "EditorPlay")->isEnabled());
 }
 
 void BoardEditorTest::inFrench() {

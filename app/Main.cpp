@@ -242,6 +242,8 @@ void TMain::start(const Position& position) {
 void TMain::follow(const Change& change) {
     blinker_->stop();
     table_->follow(change);
+    if (change.kind == Change::Kind::Selected || change.kind == Change::Kind::Restored)
+        fitBoard();
     sync(change.kind);
     input_->follow(change);
     if (const std::optional<Cue> cue = Table::cueOf(change))

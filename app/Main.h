@@ -132,6 +132,14 @@ public:
     void Undo1Click(QObject* Sender);
     void Redo1Click(QObject* Sender);
     void Lettersonpieces1Click(QObject* Sender);
+    // The board editor, and games in files (GameFiles.cpp): the file dialogs, and opening or
+    // saving a named file; false, with a message box that says why, when the file is not read
+    // or written.
+    void Boardeditor1Click(QObject* Sender);
+    void Opengame1Click(QObject* Sender);
+    void Savegame1Click(QObject* Sender);
+    bool openGame(const QString& path);
+    bool saveGame(const QString& path);
     // The twelve palette buttons and the thirty puzzle items each share one handler, bound to
     // its catalogue row when the window builds them.
     void BoutonClick(int button);
@@ -152,6 +160,13 @@ private:
     void follow(const Change& change);
     // Restored from maximized, the window comes back to its own bounds, frame included.
     void fitRestored();
+    // An own board larger than the client area makes the window grow to hold it; the window
+    // never shrinks for a board (GameFiles.cpp).
+    void fitBoard();
+    void askForGameFile(bool saving);
+    void showFileProblem(const QString& message);
+    // The folder of the last game file opened or saved in this run; never kept after it.
+    QString gameFolder_;
     void sync(Change::Kind kind);
     void setControlEnabled(const QString& name, bool enabled);
     void playCue(Cue cue);

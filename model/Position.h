@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Boards.h"
 #include "model/Cell.h"
 #include "model/Geometry.h"
 #include "model/Puzzles.h"
@@ -50,7 +51,7 @@ struct Position {
     int NbPieces = 0;
     int NbPiecesTotal = 12;
     bool PiecePosee = true;
-    // The catalogue index of the current puzzle.
+    // The index of the current board: a puzzle of the catalogue, or an own board (Boards.h).
     int puzzle = startPuzzle;
     // Taking a piece locks the choice of puzzle until the next new game.
     bool puzzlesLocked = false;
@@ -58,7 +59,7 @@ struct Position {
     // texts it starts with.
     bool progressShown = false;
 
-    const PuzzleEntry& current() const { return puzzleCatalogue[std::size_t(puzzle)]; }
+    const PuzzleEntry& current() const { return boardEntry(puzzle); }
     int Lignes() const { return current().Lignes; }
     int Colonnes() const { return current().Colonnes; }
     int NbMinos() const { return 5 * NbPieces; }

@@ -88,6 +88,7 @@ enum class Setup {
     Carres3,    // a triplication outline of three blocks
     Holes,      // a list of hole steps
     HoleList,   // a named list of single holes (Trous7x11, TrousEllipse, TrousCircle)
+    Own,        // a board of the player's own: its holes, and the pieces not in play held back
 };
 
 struct PuzzleEntry {
@@ -102,10 +103,10 @@ struct PuzzleEntry {
     int Left;
     int NbPiecesTotal;
     Setup setup;
-    std::span<const Cell> cells;     // BlackCells, HoleList
+    std::span<const Cell> cells;     // BlackCells, HoleList, Own
     std::span<const Block> blocks;   // Carres, Carres3
     std::span<const HoleStep> holes; // Holes
-    std::span<const int> disabled;   // Buttons: palette buttons off, in order
+    std::span<const int> disabled;   // Buttons, Own: palette buttons off, in order
     bool repaint;
 };
 
@@ -209,6 +210,7 @@ constexpr void forEachBlockedCell(const PuzzleEntry& puzzle, Block_&& block) {
         break;
     case Setup::HoleList:
     case Setup::BlackCells:
+    case Setup::Own:
         for (const Cell& cell : puzzle.cells)
             block(cell);
         break;

@@ -31,9 +31,7 @@ Rules::Rules() {
 bool Rules::isAvailable(int button) const {
     if (button < 1 || button > PieceCount)
         return false;
-    const PuzzleEntry& puzzle = p_.current();
-    if (puzzle.setup == Setup::Buttons &&
-        std::find(puzzle.disabled.begin(), puzzle.disabled.end(), button) != puzzle.disabled.end())
+    if (!(piecesInPlay(p_.current()) & (1u << (button - 1))))
         return false;
     for (int k = 1; k <= p_.placed(); ++k)
         if (p_.BoutonsPris[std::size_t(k)] == button)
@@ -228,7 +226,7 @@ Refusal Rules::canPlay(const Move& m) const {
     case Move::Kind::NewGame:
         return Refusal::None;
     case Move::Kind::Select:
-        if (m.puzzle < 0 || m.puzzle >= int(puzzleCatalogue.size()))
+        if (m.puzzle < 0 || m.puzzle >= boardCount())
             return Refusal::NoSuchPuzzle;
         return canChoosePuzzle() ? Refusal::None : Refusal::PuzzlesLocked;
     case Move::Kind::Place: {

@@ -70,6 +70,10 @@ void Table::follow(const Change& change) {
     case Change::Kind::Restored:
         // A position from the history: every square made again where it stands there, under
         // its number and name.
+        if (p.puzzle != shownBoard_) {
+            board_.select(p.current());
+            shownBoard_ = p.puzzle;
+        }
         clear();
         for (int n = 1; n <= p.NbMinos(); ++n) {
             DrawMinos(n);
@@ -86,6 +90,7 @@ void Table::follow(const Change& change) {
         break;
     case Change::Kind::Selected:
         board_.select(p.current());
+        shownBoard_ = p.puzzle;
         clear();
         break;
     }

@@ -70,6 +70,9 @@ private:
     TTeskGrille& grid_;
     QWidget* parent_;
     BoardView board_;
+    // The board the grid is laid out for: a position restored on another board (a game opened
+    // from a file) lays the grid out again.
+    int shownBoard_ = startPuzzle;
     // The square grabbed, from the last drag-over check to the drop.
     int MinoDeplace = 0;
     bool letters_ = false;

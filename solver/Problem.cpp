@@ -1,7 +1,6 @@
 #include "solver/Problem.h"
 
 #include "model/Pieces.h"
-#include "solver/Text.h"
 
 #include <algorithm>
 #include <bit>
@@ -92,20 +91,10 @@ Problem::Builder& Problem::Builder::place(const Move& piece) {
 }
 
 Problem::Builder& Problem::Builder::allow(std::string_view list) {
-    PieceSet set = 0;
-    for (std::size_t at = 0; at < list.size();) {
-        const Utf8Char c = utf8At(list, at);
-        const int button = c.valid && c.code < 0x80 ? buttonOf(char(std::toupper(int(c.code)))) : 0;
-        if (button == 0)
-            throw BadInput("'" + printable(list.substr(at, c.size)) +
-                           "' is not a pentomino letter (" + letters(allPieces) + ")");
-        at += c.size;
-        if (set & pieceBit(button))
-            throw BadInput(std::string("the ") + pieceOfButton(button).letter +
-                           " is listed twice among the pieces");
-        set |= pieceBit(button);
-    }
-    return allow(set);
+    std::uint16_t set = 0;
+    if (const FileFault fault = readPieceList(list, set))
+        throw BadInput(describe(fault));
+    return allow(PieceSet(set));
 }
 
 Problem::Builder& Problem::Builder::allow(PieceSet set) {
@@ -146,73 +135,27 @@ Problem Problem::Builder::finish() const {
     return p;
 }
 
-Problem Problem::fromGrid(std::string_view text, std::string_view allowed) {
-    if (text.size() > MaxGridBytes)
-        throw BadInput("more than " + std::to_string(MaxGridBytes) +
-                       " bytes, more than a board of " + std::to_string(MaxRows) + " x " +
-                       std::to_string(MaxColumns) + " cells takes");
-    if (text.starts_with("\xef\xbb\xbf"))
-        text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    while (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    std::size_t first = 0;
-    while (first < lines.size() && lines[first].empty())
-        ++first;
-    lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(first));
-    if (lines.empty())
-        throw BadInput("the board is empty");
-    // The first character that is no cell, before the rows are measured: counted in bytes, a
-    // row with a multi-byte character or a stray byte would only read as ragged. Past this
-    // loop every character is one byte.
-    for (std::size_t r = 0; r < lines.size(); ++r) {
-        const std::string_view line = lines[r];
-        int column = 0;
-        for (std::size_t at = 0; at < line.size();) {
-            const Utf8Char c = utf8At(line, at);
-            ++column;
-            if (!c.valid || c.code >= 0x80 ||
-                (line[at] != Free && line[at] != Blocked && buttonOf(line[at]) == 0))
-                throw BadInput("bad character '" + printable(line.substr(at, c.size)) + "' at " +
-                               cellName({int(r + 1), column}) +
-                               " (use '.', '#' or a pentomino letter)");
-            at += c.size;
-        }
-    }
-    const std::size_t columns = lines.front().size();
-    for (std::size_t r = 0; r < lines.size(); ++r)
-        if (lines[r].size() != columns)
-            throw BadInput("row " + std::to_string(r + 1) + " has " +
-                           counted(lines[r].size(), "cell") + ", row 1 has " +
-                           std::to_string(columns));
-    Builder b(int(lines.size()), int(columns));
-    for (std::size_t r = 0; r < lines.size(); ++r)
-        for (std::size_t c = 0; c < columns; ++c)
-            if (lines[r][c] == Blocked)
-                b.block({int(r + 1), int(c + 1)});
-    // Each letter's squares, gathered first: a piece is checked as a whole.
-    const LetterSquares squares = letterSquares(lines);
-    for (int k = 1; k <= PieceCount; ++k) {
-        const std::vector<Cell>& cells = squares.of[std::size_t(k)];
-        if (cells.empty())
-            continue;
-        const char letter = pieceOfButton(k).letter;
-        if (cells.size() != 5)
-            throw BadInput("the board has " + counted(cells.size(), "square") + " of " + letter +
-                           "; a placed piece has 5");
-        b.place(Move::place(k, {cells[0], cells[1], cells[2], cells[3], cells[4]}));
-    }
-    return b.allow(allowed).finish();
+Problem Problem::fromGrid(std::string_view text, std::optional<std::string_view> allowed) {
+    const BoardRead read = readBoardFile(text);
+    if (!read.board)
+        throw BadInput(describe(read.fault));
+    return fromFile(*read.board, allowed);
+}
+
+Problem Problem::fromFile(const BoardFile& file, std::optional<std::string_view> allowed) {
+    Builder b(file.rows, file.columns);
+    for (int r = 1; r <= file.rows; ++r)
+        for (int c = 1; c <= file.columns; ++c)
+            if (file.at({r, c}) == Blocked)
+                b.block({r, c});
+    std::vector<std::string_view> rows(file.grid.begin(), file.grid.end());
+    const LetterSquares squares = letterSquares(rows);
+    for (int k = 1; k <= PieceCount; ++k)
+        if (const std::vector<Cell>& cells = squares.of[std::size_t(k)]; !cells.empty())
+            b.place(Move::place(k, {cells[0], cells[1], cells[2], cells[3], cells[4]}));
+    if (allowed)
+        return b.allow(*allowed).finish();
+    return b.allow(PieceSet(file.pieces.value_or(allPieces))).finish();
 }
 
 Problem Problem::of(const Position& position) {
@@ -224,12 +167,9 @@ Problem Problem::of(const Position& position) {
     for (int piece = 1; piece <= position.placed(); ++piece) {
         b.place(Move::place(position.BoutonsPris[std::size_t(piece)], position.cellsOf(piece)));
     }
-    PieceSet allowed = allPieces;
-    const PuzzleEntry& puzzle = position.current();
-    if (puzzle.setup == Setup::Buttons)
-        for (int button : puzzle.disabled)
-            allowed &= PieceSet(~pieceBit(button));
-    return b.allow(allowed).expectPieces(position.NbPiecesTotal).finish();
+    return b.allow(PieceSet(piecesInPlay(position.current())))
+        .expectPieces(position.NbPiecesTotal)
+        .finish();
 }
 
 std::string Problem::grid(const std::vector<Move>& added) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BoardFile.h"
 #include "model/Cell.h"
 #include "model/Move.h"
 #include "model/Position.h"
@@ -7,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,16 +47,18 @@ public:
     // Builds a problem step by step; finish() checks the whole and throws BadInput.
     class Builder;
 
-    // The most text a grid may take: every row of the largest board with "\r\n", as many blank
-    // lines again, and a byte order mark. Readers stop there rather than hold a huge input.
-    static constexpr std::size_t MaxGridBytes = 2 * MaxRows * (MaxColumns + 2) + 3;
+    // The most text a grid's own lines may take (BoardFile::MaxGridBytes).
+    static constexpr std::size_t MaxGridBytes = BoardFile::MaxGridBytes;
 
-    // A board as a text grid, one line per row: '.' free, '#' blocked, a pentomino letter for a
-    // square of a placed piece. Blank lines at the ends, trailing '\r' and a leading UTF-8 byte
-    // order mark are ignored. A message names a bad character as printable() shows it, counting
-    // a UTF-8 character as one cell, with its row and column; text longer than MaxGridBytes is
-    // refused unread.
-    static Problem fromGrid(std::string_view grid, std::string_view allowed = "UVTLYNIXPWFZ");
+    // A board as a board file reads it (model/BoardFile.h): the message of a refusal is the
+    // reader's, which names a bad character as printable() shows it, counting a UTF-8
+    // character as one cell, with its row and column. The pieces are `allowed` when given,
+    // else the file's pieces line, else all twelve.
+    static Problem fromGrid(std::string_view grid,
+                            std::optional<std::string_view> allowed = std::nullopt);
+    // A board the reader has read.
+    static Problem fromFile(const BoardFile& file,
+                            std::optional<std::string_view> allowed = std::nullopt);
     // A game position: its board, the pieces placed, and every palette piece the puzzle still
     // allows, the one waiting in the tray among them.
     static Problem of(const Position& position);

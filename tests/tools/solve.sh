@@ -207,11 +207,13 @@ done <<'CASES'
 2|||give a board: --puzzle NAME or --board FILE (see --help)
 CASES
 
-# Random bytes: the first that is no cell, and its place.
+# Random bytes: the first that is no cell, and its place; or, where a line happens to start as a
+# comment or a pieces line, the fault in it and its line and column. The character shown may be
+# a quote itself.
 head -c 300 /dev/urandom >"$work/random.bin"
 run --board "$work/random.bin"
 expect 2 "random bytes"
-grep -qE "^tesk-solve: $work/random.bin: bad character '[^']+' at row [0-9]+, column [0-9]+ \(use" \
+grep -qE "^tesk-solve: $work/random.bin: (bad character '.+' at row [0-9]+( \(line [0-9]+\))?, column [0-9]+ \(use|line [0-9]+, column [0-9]+: )" \
     "$work/err" || fail "random bytes: $(cat -v "$work/err")"
 
 # A byte order mark and Windows line ends are no cells.
@@ -335,6 +337,22 @@ for word in --puzzle --board --pieces --first --all --distinct --count --threads
     --hint --json --help "Exit status" "Circle / Rond" Triangle; do
     grep -qF -- "$word" "$work/out" || fail "--help does not mention $word"
 done
+
+# A board file as the game writes it: comments, and a pieces line that the solver honours unless
+# --pieces says otherwise.
+printf '; a board of my own\nIIIII#\n......\n......\n......\n......\n......\npieces: IUVLPNF\n' \
+    >"$work/own.tesk"
+run --board "$work/own.tesk" --all
+expect 0 "--all on a file with a pieces line"
+[ "$(tiling "$work/six.txt" IUVLPNF)" = 48 ] || fail "the pieces line is not honoured"
+run --board "$work/own.tesk" --count --pieces UVTLYNIXPWFZ
+expect 0 "--pieces over the pieces line"
+run --board "$work/own.tesk" --count --pieces UVT
+expect 1 "--pieces wins over the pieces line"
+printf '.....\npieces: UQ\n' >"$work/badpieces.tesk"
+run --board "$work/badpieces.tesk"
+bad_input "a bad pieces line" \
+    "badpieces.tesk: line 2, column 10: 'Q' is not a pentomino letter (UVTLYNIXPWFZ)"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "tesk-solve answers as it should"

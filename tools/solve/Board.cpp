@@ -16,8 +16,8 @@ namespace {
 using solver::BadInput;
 using solver::Problem;
 
-// The file's first bytes, up to one past what a grid may take: enough for fromGrid to refuse a
-// longer one, whatever the file (/dev/zero, a pipe that never ends).
+// The file's first bytes, up to one past what a board file may take: enough for the reader to
+// refuse a longer one, whatever the file (/dev/zero, a pipe that never ends).
 std::string readGrid(const std::string& file) {
     const bool standardInput = file == "-";
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(
@@ -25,7 +25,7 @@ std::string readGrid(const std::string& file) {
     std::FILE* in = standardInput ? stdin : owned.get();
     std::string text;
     if (in) {
-        text.resize(Problem::MaxGridBytes + 1);
+        text.resize(BoardFile::MaxBytes + 1);
         // fread returns short only at the end of the input or on an error.
         text.resize(std::fread(text.data(), 1, text.size(), in));
     }
@@ -81,7 +81,9 @@ Board loadBoard(const Options& o) {
     }
     const std::string text = readGrid(*o.board);
     return made(*o.board, "", [&] {
-        return Problem::fromGrid(text, o.pieces.value_or(solver::letters(solver::allPieces)));
+        // The option wins over the file's pieces line.
+        return Problem::fromGrid(text, o.pieces ? std::optional<std::string_view>(*o.pieces)
+                                                : std::nullopt);
     });
 }
 

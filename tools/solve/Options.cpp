@@ -65,7 +65,7 @@ void setSwitch(Reading& r, std::string_view, std::string_view) {
 constexpr Flag flags[] = {
     {"--puzzle",   "NAME",    "one of the game's puzzles by its menu caption, English or French, or its item name; blanks, case and accents do not matter (\"6x10\", \"croix(2)\", \"rond\", \"carré\"); a unique beginning will do",
                               setText<&Options::puzzle>},
-    {"--board",    "FILE",    "a board as a text grid, one line per row: '.' a free cell, '#' a blocked one, a piece letter for a square of a piece already placed; - reads standard input",
+    {"--board",    "FILE",    "a board as a text grid, one line per row: '.' a free cell, '#' a blocked one, a piece letter for a square of a piece already placed; lines starting with ';' are comments, and a line \"pieces: LETTERS\" names the pieces as --pieces does (the option wins); the game's .tesk files read as they stand; - reads standard input",
                               setText<&Options::board>},
     {"--pieces",   "LETTERS", "the pieces to fill the board with (default: all twelve, UVTLYNIXPWFZ; with --puzzle, the puzzle's own)",
                               setText<&Options::pieces>},

@@ -1,8 +1,8 @@
-#include "solver/Text.h"
+#include "model/Text.h"
 
 #include <cstdio>
 
-namespace tesk::solver {
+namespace tesk {
 
 Utf8Char utf8At(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
@@ -90,4 +90,4 @@ std::string printable(std::string_view text) {
     return out;
 }
 
-} // namespace tesk::solver
+} // namespace tesk

@@ -1,0 +1,268 @@
+#include "app/BoardEditor.h"
+
+#include "app/EditorGrid.h"
+#include "app/GameFiles.h"
+#include "app/SolverJobs.h"
+#include "app/Texts.h"
+#include "model/BoardFile.h"
+#include "model/GameFile.h"
+#include "model/Pieces.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <bit>
+
+namespace tesk {
+
+BoardEditor::BoardEditor(QWidget* parent, const Position& current, bool french, Host host)
+    : QDialog(parent), french_(french), host_(std::move(host)),
+      jobs_(std::make_unique<SolverJobs>()) {
+    setObjectName(QStringLiteral("BoardEditor"));
+    setWindowTitle(text(Text::EditorTitle));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+
+    // The size: a spin box each, named by its label.
+    auto* size = new QHBoxLayout;
+    const auto spin = [&](const char* name, Text label, int maximum) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(1, maximum);
+        auto* caption = new QLabel(text(label), this);
+        caption->setBuddy(box);
+        box->setAccessibleName(text(label).remove(u'&'));
+        size->addWidget(caption);
+        size->addWidget(box);
+        return box;
+    };
+    rows_ = spin("EditorRows", Text::EditorRows, Position::PlateauRows);
+    columns_ = spin("EditorColumns", Text::EditorColumns, Position::PlateauColumns);
+    size->addStretch();
+    layout->addLayout(size);
+
+    grid_ = new EditorGrid(this);
+    grid_->setObjectName(QStringLiteral("EditorGrid"));
+    grid_->setAccessibleName(text(Text::EditorGrid));
+    grid_->describeCell = [this](Cell c, bool blocked) {
+        return text(Text::EditorCell)
+            .arg(c.row)
+            .arg(c.column)
+            .arg(text(blocked ? Text::EditorBlocked : Text::EditorFree));
+    };
+    layout->addWidget(grid_, 0, Qt::AlignLeft);
+
+    // The twelve pieces as toggles, in palette order.
+    auto* piecesRow = new QHBoxLayout;
+    auto* piecesCaption = new QLabel(text(Text::EditorPieces), this);
+    piecesRow->addWidget(piecesCaption);
+    for (int k = 1; k <= PieceCount; ++k) {
+        const char letter = pieceOfButton(k).letter;
+        auto* button = new QPushButton(QString(QLatin1Char(letter)), this);
+        button->setObjectName(QStringLiteral("EditorPiece") + QLatin1Char(letter));
+        button->setCheckable(true);
+        button->setFixedWidth(28);
+        button->setAccessibleName(text(Text::PaletteButton).arg(QLatin1Char(letter)));
+        connect(button, &QPushButton::toggled, this, [this] { edited(); });
+        pieceButtons_[std::size_t(k - 1)] = button;
+        piecesRow->addWidget(button);
+    }
+    piecesRow->addStretch();
+    layout->addLayout(piecesRow);
+
+    // The numbers, in words.
+    const auto label = [&](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        l->setFocusPolicy(Qt::TabFocus);
+        layout->addWidget(l);
+        return l;
+    };
+    free_ = label("EditorFreeCells");
+    covered_ = label("EditorCovered");
+    solutions_ = label("EditorSolutions");
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const char* name, Text caption) {
+        auto* b = new QPushButton(text(caption), this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    play_ = button("EditorPlay", Text::EditorPlay);
+    QPushButton* open = button("EditorOpen", Text::EditorOpen);
+    QPushButton* save = button("EditorSave", Text::EditorSave);
+    buttons->addStretch();
+    QPushButton* close = button("EditorClose", Text::EditorClose);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(play_, &QPushButton::clicked, this, [this] { play(); });
+    connect(open, &QPushButton::clicked, this, [this] { askForFile(false); });
+    connect(save, &QPushButton::clicked, this, [this] { askForFile(true); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    const auto resized = [this] {
+        if (loading_)
+            return;
+        grid_->setSize(rows_->value(), columns_->value());
+        edited();
+    };
+    connect(rows_, &QSpinBox::valueChanged, this, resized);
+    connect(columns_, &QSpinBox::valueChanged, this, resized);
+    grid_->onEdit = [this] { edited(); };
+
+    // The current board: its blocked cells, the cells under pieces free.
+    std::vector<Cell> blocked;
+    current.forEachCell([&](Cell c) {
+        if (current.at(c) == Position::Blocked)
+            blocked.push_back(c);
+    });
+    load(current.Lignes(), current.Colonnes(), blocked, piecesInPlay(current.current()));
+    rows_->setFocus();
+}
+
+BoardEditor::~BoardEditor() = default;
+
+QString BoardEditor::text(Text id) const {
+    return QString::fromUtf8(textOf(id, french_));
+}
+
+std::uint16_t BoardEditor::pieces() const {
+    std::uint16_t set = 0;
+    for (int k = 1; k <= PieceCount; ++k)
+        if (pieceButtons_[std::size_t(k - 1)]->isChecked())
+            set |= std::uint16_t(1u << (k - 1));
+    return set;
+}
+
+void BoardEditor::load(int rows, int columns, const std::vector<Cell>& blocked,
+                       std::uint16_t pieces) {
+    loading_ = true;
+    rows_->setValue(rows);
+    columns_->setValue(columns);
+    grid_->setSize(rows, columns);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            grid_->setBlocked({r, c}, false);
+    for (const Cell c : blocked)
+        grid_->setBlocked(c, true);
+    for (int k = 1; k <= PieceCount; ++k)
+        pieceButtons_[std::size_t(k - 1)]->setChecked(pieces & (1u << (k - 1)));
+    loading_ = false;
+    edited();
+}
+
+void BoardEditor::edited() {
+    if (loading_)
+        return;
+    const int rows = grid_->rows(), columns = grid_->columns();
+    const std::vector<Cell> blocked = grid_->blockedCells();
+    const int free = rows * columns - int(blocked.size());
+    const int chosen = std::popcount(unsigned(pieces()));
+    free_->setText(text(Text::EditorFreeCells).arg(free));
+    covered_->setText(text(Text::EditorCoveredCells).arg(5 * chosen));
+    play_->setEnabled(free > 0 && free == 5 * chosen);
+    // Counted as tesk-solve counts the board saved: the free cells from the pieces chosen.
+    std::optional<solver::Problem> problem;
+    try {
+        solver::Problem::Builder b(rows, columns);
+        for (const Cell c : blocked)
+            b.block(c);
+        problem = b.allow(solver::PieceSet(pieces())).finish();
+    } catch (const solver::BadInput&) {
+        // No tiling whatever the search: free cells not a multiple of 5, or more than the
+        // pieces cover.
+    }
+    if (!problem) {
+        jobs_->cancel(SolverJobs::Count);
+        solutions_->setText(text(Text::EditorSolutions).arg(0).arg(0));
+        return;
+    }
+    solutions_->setText(text(Text::EditorCounting));
+    const int threads = std::max(1, QThread::idealThreadCount() - 1);
+    jobs_->ask<solver::Counts>(
+        SolverJobs::Count,
+        [problem = *problem, threads](const solver::Cancel& cancel) {
+            return solver::count(problem, threads, &cancel);
+        },
+        [this](const solver::Counts& c) {
+            solutions_->setText(text(Text::EditorSolutions)
+                                    .arg(QString::number(c.all), QString::number(c.distinct)));
+        });
+}
+
+void BoardEditor::play() {
+    const std::optional<Position> game =
+        newGameOn(grid_->rows(), grid_->columns(), grid_->blockedCells(), pieces());
+    if (!game)
+        return;
+    host_.play(*game);
+    accept();
+}
+
+void BoardEditor::showProblem(const QString& message) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("FileProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool BoardEditor::openBoard(const QString& path) {
+    const OpenedGame opened = readGameFile(path, [this](Text id) { return text(id); });
+    if (!opened.position) {
+        showProblem(opened.message);
+        return false;
+    }
+    const Position& p = *opened.position;
+    std::vector<Cell> blocked;
+    p.forEachCell([&](Cell c) {
+        if (p.at(c) == Position::Blocked)
+            blocked.push_back(c);
+    });
+    load(p.Lignes(), p.Colonnes(), blocked, piecesInPlay(p.current()));
+    *host_.folder = QFileInfo(path).absolutePath();
+    return true;
+}
+
+bool BoardEditor::saveBoard(const QString& path) {
+    std::vector<std::string> grid(std::size_t(grid_->rows()),
+                                  std::string(std::size_t(grid_->columns()), '.'));
+    for (const Cell c : grid_->blockedCells())
+        grid[std::size_t(c.row - 1)][std::size_t(c.column - 1)] = '#';
+    const QString problem = writeTextFile(writeBoardFile(grid, pieces(), "A board of Tesk."), path,
+                                          [this](Text id) { return text(id); });
+    if (!problem.isEmpty()) {
+        showProblem(problem);
+        return false;
+    }
+    *host_.folder = QFileInfo(path).absolutePath();
+    return true;
+}
+
+void BoardEditor::askForFile(bool saving) {
+    auto* dialog = new QFileDialog(
+        this, text(saving ? Text::EditorSaveTitle : Text::EditorOpenTitle), *host_.folder);
+    dialog->setObjectName(QStringLiteral("BoardFileDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setNameFilters({text(Text::GameFilter), text(Text::AllFilesFilter)});
+    dialog->setDefaultSuffix(QStringLiteral("tesk"));
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, saving](const QString& path) { saving ? saveBoard(path) : openBoard(path); });
+    dialog->open();
+}
+
+} // namespace tesk

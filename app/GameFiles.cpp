@@ -1,0 +1,184 @@
+// The player's own boards and games in files, in the main window.
+#include "app/GameFiles.h"
+
+#include "app/BoardEditor.h"
+#include "app/Main.h"
+#include "app/Texts.h"
+#include "controls/TeskGrille.h"
+#include "model/GameFile.h"
+#include "platform/StatusBar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace tesk {
+
+namespace {
+
+// Each fault and its words.
+constexpr struct {
+    FileFault::Kind kind;
+    Text text;
+} faultTexts[] = {
+    {FileFault::Kind::GridTooLong, Text::FaultGridTooLong},
+    {FileFault::Kind::TooLong, Text::FaultTooLong},
+    {FileFault::Kind::NotUtf8, Text::FaultNotUtf8},
+    {FileFault::Kind::ControlCharacter, Text::FaultControlCharacter},
+    {FileFault::Kind::BadCharacter, Text::FaultBadCharacter},
+    {FileFault::Kind::NotALetter, Text::FaultNotALetter},
+    {FileFault::Kind::ListedTwice, Text::FaultListedTwice},
+    {FileFault::Kind::PiecesTwice, Text::FaultPiecesTwice},
+    {FileFault::Kind::Empty, Text::FaultEmpty},
+    {FileFault::Kind::Ragged, Text::FaultRagged},
+    {FileFault::Kind::TooBig, Text::FaultTooBig},
+    {FileFault::Kind::SquareCount, Text::FaultSquareCount},
+    {FileFault::Kind::WrongShape, Text::FaultWrongShape},
+    {FileFault::Kind::NotInPieces, Text::FaultNotInPieces},
+    {FileFault::Kind::NoCellInPlay, Text::FaultNoCellInPlay},
+    {FileFault::Kind::Uncovered, Text::FaultUncovered},
+    {FileFault::Kind::NoRoom, Text::FaultNoRoom},
+};
+
+QString shownName(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString faultText(const FileFault& f, const Say& say) {
+    using K = FileFault::Kind;
+    const auto row = std::find_if(std::begin(faultTexts), std::end(faultTexts),
+                                  [&](const auto& r) { return r.kind == f.kind; });
+    if (row == std::end(faultTexts))
+        return {};
+    const QString what = f.letter ? QString(QLatin1Char(f.letter)) : QString::fromStdString(f.text);
+    const int count = f.kind == K::GridTooLong ? int(BoardFile::MaxGridBytes)
+                      : f.kind == K::TooLong   ? int(BoardFile::MaxBytes)
+                                               : f.count;
+    QString text = say(row->text);
+    // Only the numbers a text has are filled in: QString::arg warns of a missing marker.
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(what);
+    if (text.contains(QLatin1String("%2")))
+        text.replace(QLatin1String("%2"), QString::number(count));
+    if (text.contains(QLatin1String("%3")))
+        text.replace(QLatin1String("%3"), QString::number(f.expected));
+    return text;
+}
+
+OpenedGame readGameFile(const QString& path, const Say& say) {
+    QFile file(path);
+    if (QFileInfo(path).isDir())
+        return {std::nullopt, say(Text::CannotOpen).arg(shownName(path), say(Text::IsAFolder))};
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, say(Text::CannotOpen).arg(shownName(path), file.errorString())};
+    // One byte past the bound, for the reader to refuse a longer file unread.
+    const QByteArray bytes = file.read(qint64(BoardFile::MaxBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, say(Text::CannotRead).arg(shownName(path), file.errorString())};
+    const GameRead read =
+        openGameFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!read.position)
+        return {std::nullopt,
+                say(Text::BadGameFile)
+                    .arg(shownName(path), QString::number(read.fault.line),
+                         QString::number(read.fault.column), faultText(read.fault, say))};
+    return {read.position, {}};
+}
+
+QString writeGameFile(const Position& position, const QString& path, const Say& say) {
+    return writeTextFile(gameFileOf(position), path, say);
+}
+
+QString writeTextFile(const std::string& text, const QString& path, const Say& say) {
+    QSaveFile file(path);
+    if (QFileInfo(path).isDir())
+        return say(Text::CannotSave).arg(shownName(path), say(Text::IsAFolder));
+    if (!file.open(QIODevice::WriteOnly))
+        return say(Text::CannotSave).arg(shownName(path), file.errorString());
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+        return say(Text::CannotSave).arg(shownName(path), file.errorString());
+    return {};
+}
+
+void TMain::fitBoard() {
+    if (!isOwnBoard(game_.position().puzzle) ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // The margins round the board as the largest puzzles leave them.
+    constexpr int margin = 12;
+    const QSize needed(Grille->x() + Grille->width() + margin,
+                       Grille->y() + Grille->height() + margin + StatusBar2->height());
+    const QSize grow = needed.expandedTo(ClientArea->size()) - ClientArea->size();
+    if (grow.width() > 0 || grow.height() > 0)
+        resize(size() + grow);
+}
+
+void TMain::showFileProblem(const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, inLanguage(Text::WindowTitle), message,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("FileProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool TMain::openGame(const QString& path) {
+    const OpenedGame opened = readGameFile(path, [this](Text id) { return inLanguage(id); });
+    if (!opened.position) {
+        showFileProblem(opened.message);
+        return false;
+    }
+    gameFolder_ = QFileInfo(path).absolutePath();
+    game_.start(*opened.position);
+    return true;
+}
+
+bool TMain::saveGame(const QString& path) {
+    const QString problem =
+        writeGameFile(game_.position(), path, [this](Text id) { return inLanguage(id); });
+    if (!problem.isEmpty()) {
+        showFileProblem(problem);
+        return false;
+    }
+    gameFolder_ = QFileInfo(path).absolutePath();
+    return true;
+}
+
+// Qt's own dialog, never the desktop's, which would keep a list of recent files; it starts in
+// the folder last used in this run.
+void TMain::askForGameFile(bool saving) {
+    auto* dialog = new QFileDialog(
+        this, inLanguage(saving ? Text::SaveGameTitle : Text::OpenGameTitle), gameFolder_);
+    dialog->setObjectName(QStringLiteral("GameFileDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setNameFilters({inLanguage(Text::GameFilter), inLanguage(Text::AllFilesFilter)});
+    dialog->setDefaultSuffix(QStringLiteral("tesk"));
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, saving](const QString& path) {
+        run([this, saving, path] { saving ? saveGame(path) : openGame(path); });
+    });
+    dialog->open();
+}
+
+void TMain::Boardeditor1Click(QObject*) {
+    auto* editor = new BoardEditor(
+        this, game_.position(), isFrench(),
+        {[this](const Position& fresh) { run([this, fresh] { start(fresh); }); }, &gameFolder_});
+    editor->open();
+}
+
+void TMain::Opengame1Click(QObject*) {
+    askForGameFile(false);
+}
+
+void TMain::Savegame1Click(QObject*) {
+    askForGameFile(true);
+}
+
+} // namespace tesk

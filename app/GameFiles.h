@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/Position.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace tesk {
+
+enum class Text;
+struct FileFault;
+
+// The game's own texts in the window's language.
+using Say = std::function<QString(Text)>;
+
+// A game read from a file: the position it opens as, or the message that names the file and
+// why not (for a file that is no game, its line and column).
+struct OpenedGame {
+    std::optional<Position> position;
+    QString message;
+};
+OpenedGame readGameFile(const QString& path, const Say& say);
+
+// Writes the game to the file through QSaveFile, so that the old file stays whole until the new
+// one is complete; empty on success, else the message that names the file and why.
+QString writeGameFile(const Position& position, const QString& path, const Say& say);
+
+// Writes text to the file in the same way.
+QString writeTextFile(const std::string& text, const QString& path, const Say& say);
+
+// Why a file is no game, in the window's language.
+QString faultText(const FileFault& fault, const Say& say);
+
+} // namespace tesk

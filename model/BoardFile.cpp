@@ -1,0 +1,351 @@
+#include "model/BoardFile.h"
+
+#include "model/Pieces.h"
+#include "model/Text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tesk {
+
+namespace {
+
+constexpr std::string_view piecesKey = "pieces:";
+constexpr std::uint16_t allButtons = 0x0fff;
+
+// One line of the file, its end and a trailing '\r' left out.
+struct Line {
+    std::string_view text;
+    int number;
+    enum Kind { Grid, Comment, Pieces } kind;
+};
+
+std::vector<Line> splitLines(std::string_view text) {
+    std::vector<Line> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const Line::Kind kind = line.starts_with(';')         ? Line::Comment
+                                : line.starts_with(piecesKey) ? Line::Pieces
+                                                              : Line::Grid;
+        lines.push_back({line, int(lines.size() + 1), kind});
+        start = end + 1;
+    }
+    return lines;
+}
+
+FileFault fault(FileFault::Kind kind, int line, int column, int row = 0) {
+    FileFault f;
+    f.kind = kind;
+    f.line = line;
+    f.column = column;
+    f.row = row;
+    return f;
+}
+
+// The place of the first byte past `limit` bytes of `text` that count (those of lines `counts`
+// accepts, their line ends included, after `used` bytes counted before the text), or none.
+template <typename Counts>
+FileFault pastLimit(std::string_view text, std::size_t used, std::size_t limit,
+                    FileFault::Kind kind, Counts&& counts) {
+    int number = 1;
+    for (std::size_t start = 0; start < text.size(); ++number) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::size_t length = std::min(end + 1, text.size()) - start;
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (counts(line)) {
+            if (used + length > limit)
+                return fault(kind, number, int(limit - used + 1));
+            used += length;
+        }
+        start += length;
+    }
+    return {};
+}
+
+// The first character of a comment that is not text: a byte that is no UTF-8, a control but
+// the tab, a hidden character.
+FileFault checkComment(const Line& line) {
+    int column = 0;
+    for (std::size_t at = 0; at < line.text.size();) {
+        const Utf8Char c = utf8At(line.text, at);
+        ++column;
+        if (!c.valid || (!isShown(c) && c.code != '\t')) {
+            FileFault f =
+                fault(c.valid ? FileFault::Kind::ControlCharacter : FileFault::Kind::NotUtf8,
+                      line.number, column);
+            f.text = printable(line.text.substr(at, c.size));
+            return f;
+        }
+        at += c.size;
+    }
+    return {};
+}
+
+FileFault checkRow(const Line& line, int row) {
+    int column = 0;
+    for (std::size_t at = 0; at < line.text.size();) {
+        const Utf8Char c = utf8At(line.text, at);
+        ++column;
+        const char ch = line.text[at];
+        if (!c.valid || c.code >= 0x80 || (ch != '.' && ch != '#' && buttonOf(ch) == 0)) {
+            FileFault f = fault(FileFault::Kind::BadCharacter, line.number, column, row);
+            f.text = printable(line.text.substr(at, c.size));
+            return f;
+        }
+        at += c.size;
+    }
+    return {};
+}
+
+std::string letters(std::uint16_t set) {
+    std::string out;
+    for (int k = 1; k <= PieceCount; ++k)
+        if (set & (1u << (k - 1)))
+            out += pieceOfButton(k).letter;
+    return out;
+}
+
+std::string counted(int n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+// "an F", "an X" but "a U".
+std::string withArticle(char letter) {
+    return (std::string_view("AEFHILMNORSX").find(letter) != std::string_view::npos ? "an "
+                                                                                    : "a ") +
+           std::string(1, letter);
+}
+
+} // namespace
+
+FileFault readPieceList(std::string_view list, std::uint16_t& pieces) {
+    pieces = 0;
+    int column = 0;
+    for (std::size_t at = 0; at < list.size();) {
+        const Utf8Char c = utf8At(list, at);
+        ++column;
+        const std::string_view character = list.substr(at, c.size);
+        at += c.size;
+        if (c.valid && (c.code == ' ' || c.code == '\t'))
+            continue;
+        const int button = c.valid && c.code < 0x80 ? buttonOf(char(std::toupper(int(c.code)))) : 0;
+        FileFault f = fault(FileFault::Kind::NotALetter, 0, column);
+        if (button == 0) {
+            f.text = printable(character);
+            return f;
+        }
+        const std::uint16_t bit = std::uint16_t(1u << (button - 1));
+        if (pieces & bit) {
+            f.kind = FileFault::Kind::ListedTwice;
+            f.letter = pieceOfButton(button).letter;
+            return f;
+        }
+        pieces |= bit;
+    }
+    return {};
+}
+
+BoardRead readBoardFile(std::string_view text) {
+    BoardRead read;
+    FileFault& f = read.fault;
+    // The byte order mark counts towards the bounds, not towards the first line.
+    const std::size_t mark = text.starts_with("\xef\xbb\xbf") ? 3 : 0;
+    text.remove_prefix(mark);
+    // The bounds come first: a huge input is refused before it is looked at.
+    if ((f = pastLimit(text, mark, BoardFile::MaxGridBytes, FileFault::Kind::GridTooLong,
+                       [](std::string_view line) {
+                           return !line.starts_with(';') && !line.starts_with(piecesKey);
+                       })))
+        return read;
+    if ((f = pastLimit(text, mark, BoardFile::MaxBytes, FileFault::Kind::TooLong,
+                       [](std::string_view) { return true; })))
+        return read;
+    const std::vector<Line> lines = splitLines(text);
+
+    // The grid: the lines that are neither comments nor the pieces line, blank ones at its
+    // ends left out.
+    std::vector<const Line*> rows;
+    for (const Line& line : lines)
+        if (line.kind == Line::Grid)
+            rows.push_back(&line);
+    while (!rows.empty() && rows.back()->text.empty())
+        rows.pop_back();
+    const auto firstRow =
+        std::find_if(rows.begin(), rows.end(), [](const Line* l) { return !l->text.empty(); });
+    rows.erase(rows.begin(), firstRow);
+
+    // Every character in reading order: a row's first that is no cell is found before the rows
+    // are measured, since a multi-byte character or a stray byte would only read as ragged.
+    BoardFile board;
+    std::size_t nextRow = 0;
+    const Line* piecesLine = nullptr;
+    for (const Line& line : lines) {
+        switch (line.kind) {
+        case Line::Comment:
+            f = checkComment(line);
+            break;
+        case Line::Pieces: {
+            if (piecesLine) {
+                f = fault(FileFault::Kind::PiecesTwice, line.number, 1);
+                break;
+            }
+            piecesLine = &line;
+            std::uint16_t set = 0;
+            f = readPieceList(line.text.substr(piecesKey.size()), set);
+            f.line = line.number;
+            f.column += int(piecesKey.size());
+            board.pieces = set;
+            break;
+        }
+        case Line::Grid:
+            if (nextRow < rows.size() && rows[nextRow] == &line)
+                f = checkRow(line, int(++nextRow));
+            break;
+        }
+        if (f)
+            return read;
+    }
+    f = {};
+    if (rows.empty()) {
+        f = fault(FileFault::Kind::Empty, 1, 1);
+        return read;
+    }
+    const std::size_t columns = rows.front()->text.size();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r]->text.size() != columns) {
+            f = fault(FileFault::Kind::Ragged, rows[r]->number,
+                      int(std::min(rows[r]->text.size(), columns) + 1), int(r + 1));
+            f.count = int(rows[r]->text.size());
+            f.expected = int(columns);
+            return read;
+        }
+    if (rows.size() > std::size_t(Position::PlateauRows) ||
+        columns > std::size_t(Position::PlateauColumns)) {
+        const bool tall = rows.size() > std::size_t(Position::PlateauRows);
+        const std::size_t row = tall ? std::size_t(Position::PlateauRows) : 0;
+        f = fault(FileFault::Kind::TooBig, rows[row]->number,
+                  tall ? 1 : Position::PlateauColumns + 1, int(row + 1));
+        f.count = int(rows.size());
+        f.expected = int(columns);
+        return read;
+    }
+    board.rows = int(rows.size());
+    board.columns = int(columns);
+    std::vector<std::string_view> texts;
+    for (const Line* row : rows) {
+        texts.push_back(row->text);
+        board.grid.emplace_back(row->text);
+        board.lines.push_back(row->number);
+    }
+    const auto at = [&](FileFault::Kind kind, Cell c, int button) {
+        f = fault(kind, board.lines[std::size_t(c.row - 1)], c.column, c.row);
+        f.letter = pieceOfButton(button).letter;
+    };
+    // Each letter's squares, gathered first: a piece is checked as a whole.
+    const LetterSquares squares = letterSquares(texts);
+    for (int k = 1; k <= PieceCount; ++k) {
+        const std::vector<Cell>& cells = squares.of[std::size_t(k)];
+        if (cells.empty())
+            continue;
+        if (cells.size() != 5) {
+            at(FileFault::Kind::SquareCount, cells.front(), k);
+            f.count = int(cells.size());
+            return read;
+        }
+        if (orientationIndex(k, {cells[0], cells[1], cells[2], cells[3], cells[4]}) < 0) {
+            at(FileFault::Kind::WrongShape, cells.front(), k);
+            return read;
+        }
+    }
+    if (board.pieces)
+        for (int k = 1; k <= PieceCount; ++k)
+            if (!squares.of[std::size_t(k)].empty() && !(*board.pieces & (1u << (k - 1)))) {
+                at(FileFault::Kind::NotInPieces, squares.of[std::size_t(k)].front(), k);
+                f.expected = *board.pieces;
+                return read;
+            }
+    read.board = std::move(board);
+    return read;
+}
+
+std::string describe(const FileFault& f) {
+    using K = FileFault::Kind;
+    // Grid cells are named by row, as a board is; the line is added where it differs.
+    const std::string cell =
+        "row " + std::to_string(f.row) +
+        (f.line != f.row ? " (line " + std::to_string(f.line) + ")" : std::string()) + ", column " +
+        std::to_string(f.column);
+    const std::string place = f.line > 0 ? "line " + std::to_string(f.line) + ", column " +
+                                               std::to_string(f.column) + ": "
+                                         : std::string();
+    const std::string letter(1, f.letter);
+    switch (f.kind) {
+    case K::None:
+        return {};
+    case K::GridTooLong:
+        return "more than " + std::to_string(BoardFile::MaxGridBytes) +
+               " bytes, more than a board of " + std::to_string(Position::PlateauRows) + " x " +
+               std::to_string(Position::PlateauColumns) + " cells takes";
+    case K::TooLong:
+        return "more than " + std::to_string(BoardFile::MaxBytes) +
+               " bytes, more than a board file takes";
+    case K::NotUtf8:
+        return place + "byte '" + f.text + "' is not UTF-8 text";
+    case K::ControlCharacter:
+        return place + "control character '" + f.text + "' in a comment";
+    case K::BadCharacter:
+        return "bad character '" + f.text + "' at " + cell +
+               " (use '.', '#' or a pentomino letter)";
+    case K::NotALetter:
+        return place + "'" + f.text + "' is not a pentomino letter (" + letters(allButtons) + ")";
+    case K::ListedTwice:
+        return place + "the " + letter + " is listed twice among the pieces";
+    case K::PiecesTwice:
+        return place + "a second pieces line";
+    case K::Empty:
+        return "the board is empty";
+    case K::Ragged:
+        return "row " + std::to_string(f.row) + " has " + counted(f.count, "cell") +
+               ", row 1 has " + std::to_string(f.expected);
+    case K::TooBig:
+        return "the board is " + std::to_string(f.count) + " x " + std::to_string(f.expected) +
+               "; it must be from 1 x 1 to " + std::to_string(Position::PlateauRows) + " x " +
+               std::to_string(Position::PlateauColumns);
+    case K::SquareCount:
+        return "the board has " + counted(f.count, "square") + " of " + letter +
+               "; a placed piece has 5";
+    case K::WrongShape:
+        return "the squares placed as " + letter + " do not form " + withArticle(f.letter);
+    case K::NotInPieces:
+        return "the " + letter + " placed at " + cell + " is not in the pieces line (" +
+               letters(std::uint16_t(f.expected)) + ")";
+    case K::NoCellInPlay:
+        return "every cell of the board is blocked";
+    case K::NoRoom:
+        return "no room for one more board of one's own";
+    case K::Uncovered:
+        return "the board has " + counted(f.count, "free cell") + "; the pieces left cover " +
+               std::to_string(f.expected);
+    }
+    return {};
+}
+
+std::string writeBoardFile(const std::vector<std::string>& grid, std::uint16_t pieces,
+                           std::string_view comment) {
+    std::string out;
+    if (!comment.empty())
+        out += "; " + std::string(comment) + '\n';
+    for (const std::string& row : grid)
+        out += row + '\n';
+    out += std::string(piecesKey) + ' ' + letters(pieces) + '\n';
+    return out;
+}
+
+} // namespace tesk

@@ -1,0 +1,321 @@
+// Games in files through the real window: saved and opened again they come back, tesk-solve
+// counts the saved file as the game counts the game, every bad file is refused with its place
+// and the game left as it was, a failed save leaves the old file byte for byte, and the file
+// dialogs are Qt's own.
+#include "app/GameFiles.h"
+#include "controls/TeskGrille.h"
+#include "controls/TeskShape.h"
+#include "model/GameFile.h"
+#include "model/Pieces.h"
+#include "solver/Solver.h"
+#include "support/model/PlayedPositions.h"
+#include "tests/support/MainWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <random>
+#include <unistd.h>
+
+using namespace tesk;
+using namespace tesk::test;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The message box the window shows about a file, closed once read; empty when there is none.
+QString fileProblem(MainWindow& w) {
+    const QList<QMessageBox*> boxes = w->findChildren<QMessageBox*>(QStringLiteral("FileProblem"));
+    if (boxes.isEmpty())
+        return {};
+    const QString text = boxes.last()->text();
+    for (QMessageBox* box : boxes)
+        box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return text;
+}
+
+QString countedBySolve(const QString& path) {
+    QProcess solve;
+    solve.start(QStringLiteral(TESK_SOLVE),
+                {QStringLiteral("--count"), QStringLiteral("--board"), path});
+    if (!solve.waitForFinished(60000))
+        return QStringLiteral("tesk-solve did not finish");
+    return QString::fromUtf8(solve.readAllStandardOutput()).trimmed();
+}
+
+QString countedByGame(const Position& p) {
+    const solver::Counts c = solver::count(solver::Problem::of(p));
+    return QStringLiteral("solutions: %1\ndistinct: %2").arg(c.all).arg(c.distinct);
+}
+
+// The letters the board shows, '.' and '#' as a file writes them.
+std::string cellsOf(const Position& p) {
+    std::string out;
+    p.forEachCell([&](Cell c) {
+        const int v = p.at(c);
+        out += v == Position::Free ? '.'
+               : v == Position::Blocked
+                   ? '#'
+                   : pieceOfButton(p.BoutonsPris[std::size_t(pieceOfSquare(v))]).letter;
+    });
+    return out;
+}
+
+} // namespace
+
+class GameFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(dir.isValid()); }
+    void roundTrip();
+    void puzzleFileOpensAsThePuzzle();
+    void badFiles_data();
+    void badFiles();
+    void refusalInFrench();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void dialogsAreQtsOwn();
+
+private:
+    QTemporaryDir dir;
+};
+
+void GameFilesTest::roundTrip() {
+    MainWindow w;
+    std::mt19937 rng(testSeed());
+    const std::optional<Position> own =
+        newGameOn(6, 8, {{1, 1}, {1, 8}, {6, 1}, {6, 8}, {3, 4}, {3, 5}, {4, 4}, {4, 5}}, 0x0fff);
+    QVERIFY(own);
+    const int boards[] = {puzzleIndex("N6x10"), puzzleIndex("N5x6"), puzzleIndex("Triangle1"),
+                          puzzleIndex("LPentamino1"), own->puzzle};
+    const QString path = dir.filePath(QStringLiteral("walk.tesk"));
+    int solved = 0;
+    for (int board : boards)
+        for (int walk = 0; walk < 12; ++walk) {
+            const Position played = playedPosition(rng, board, walk);
+            w->start(played);
+            QVERIFY(w->saveGame(path));
+            const QByteArray text = contents(path);
+            QCOMPARE(text, QByteArray::fromStdString(gameFileOf(played)));
+            w->start(*newGameOn(1, 5, {}, 0x40));
+            QVERIFY2(w->openGame(path), qPrintable(fileProblem(w)));
+            const Position opened = w->state();
+            QVERIFY(opened == *openGameFile(text.toStdString()).position);
+            QCOMPARE(opened.puzzle, played.puzzle);
+            QCOMPARE(cellsOf(opened), cellsOf(played));
+            QVERIFY(!w->game().canUndo());
+            // Saved again, the opened game is the same file.
+            QVERIFY(w->saveGame(path));
+            QCOMPARE(contents(path), text);
+            if (played.placed() >= 3 && solved < 8) {
+                ++solved;
+                QCOMPARE(countedBySolve(path), countedByGame(opened));
+            }
+        }
+    QVERIFY(solved >= 4);
+}
+
+void GameFilesTest::puzzleFileOpensAsThePuzzle() {
+    MainWindow w;
+    const QString path = dir.filePath(QStringLiteral("cross.tesk"));
+    // The X pentomino's triplication: its puzzle, with every piece in play.
+    const QByteArray plus = "###...###\n###...###\n###...###\n.........\n.........\n"
+                            ".........\n###...###\n###...###\n###...###\n";
+    write(path, "; a plus\n" + plus);
+    QVERIFY(w->openGame(path));
+    QCOMPARE(QLatin1String(w->state().current().item), QLatin1String("Xpentamino1"));
+    QVERIFY(w->item(QStringLiteral("Xpentamino1"))->isChecked());
+    // With nine pieces of one's own choice, the same board is one's own.
+    write(path, "pieces: UVTLYNIXP\n" + plus);
+    QVERIFY(w->openGame(path));
+    QVERIFY(isOwnBoard(w->state().puzzle));
+    QVERIFY(!w->item(QStringLiteral("Xpentamino1"))->isChecked());
+    QVERIFY(!w->isControlEnabled("Bouton12"));
+    write(path, QByteArray("pieces: UVNXPF\n......\n......\n......\n......\nIIIII.\n"));
+    QVERIFY(!w->openGame(path)); // the I is not in play on 5 x 6 (1)
+    QVERIFY(fileProblem(w).contains(QStringLiteral("Line 6, column 1")));
+    write(path, QByteArray("pieces: UVNXPF\n......\n......\n......\n.....X\n....XX\n"));
+    QVERIFY(!w->openGame(path)); // an X's squares, not its shape
+    fileProblem(w);
+    write(path, QByteArray("pieces: UVNXPF\n......\n......\n....X.\n...XXX\n....X.\n"));
+    QVERIFY(w->openGame(path));
+    QCOMPARE(QLatin1String(w->state().current().item), QLatin1String("N5x6"));
+    QVERIFY(w->item(QStringLiteral("N5x6"))->isChecked());
+    QCOMPARE(w->Grille->LargeurCase(), 37);
+    QCOMPARE(w->state().placed(), 1);
+    // The X stands on its cells, in its colour, as a laid piece does.
+    TTeskShape* square = w.square(1);
+    QVERIFY(square && square->isVisible());
+    QCOMPARE(square->ShapeColor(), pieceOfButton(buttonOf('X')).colour);
+    QVERIFY(!w->isControlEnabled("Bouton8"));
+    QVERIFY(!w->isControlEnabled("Bouton7"));
+    QVERIFY(w->isControlEnabled("Bouton1"));
+}
+
+void GameFilesTest::badFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("place"); // "Line L, column C", or what the message says instead
+    QTest::newRow("over 64 KiB") << QByteArray("; ") + QByteArray(70000, 'x') + "\n.....\n"
+                                 << "Line 1, column 65537";
+    QTest::newRow("not UTF-8") << QByteArray("; caf\xe9\n.....\n") << "Line 1, column 6";
+    QTest::newRow("binary bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)
+                                  << "Line 1, column 1: '\\x89'";
+    QTest::newRow("ragged rows") << QByteArray(".....\n...\n") << "Line 2, column 4";
+    QTest::newRow("unknown character") << QByteArray(".....\n..?..\n") << "Line 2, column 3";
+    QTest::newRow("over 20 x 30") << QByteArray(31, '.') + "\n"
+                                  << "Line 1, column 31";
+    QTest::newRow("no free cell") << QByteArray("#####\n") << "Line 1, column 1";
+    QTest::newRow("not its shape") << QByteArray("..........\nUUUUU.....\n") << "Line 2, column 1";
+    QTest::newRow("two of one letter") << QByteArray("IIIII\nIIIII\n.....\n") << "Line 1, column 1";
+    QTest::newRow("not in the pieces line")
+        << QByteArray("pieces: UVTL\n.........I\n.........I\n.........I\n.........I\n.........I\n")
+        << "Line 2, column 10";
+    QTest::newRow("free cells not covered")
+        << QByteArray("pieces: UVT\n....................\n") << "Line 2, column 1";
+    QTest::newRow("a folder") << QByteArray() << "it is a folder";
+    QTest::newRow("no such file") << QByteArray() << "cannot be opened";
+}
+
+void GameFilesTest::badFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, place);
+    MainWindow w;
+    QVERIFY(w->play(Move::place(buttonOf('I'), {Cell{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}})));
+    const Position before = w->state();
+    const QByteArray tag = QTest::currentDataTag();
+    QString path =
+        dir.filePath(QString::fromLatin1(tag).replace(u' ', u'-') + QStringLiteral(".tesk"));
+    if (tag == "a folder")
+        QVERIFY(QDir(dir.path()).mkpath(path));
+    else if (tag != "no such file")
+        write(path, bytes);
+    QVERIFY(!w->openGame(path));
+    const QString message = fileProblem(w);
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY2(message.contains(place), qPrintable(message));
+    QVERIFY(w->state() == before);
+    QVERIFY(w->game().canUndo());
+    QCOMPARE(w->Grille->Colonnes(), 10);
+}
+
+void GameFilesTest::refusalInFrench() {
+    MainWindow w;
+    w.triggerItem(QStringLiteral("Franais1"));
+    QCOMPARE(w->item(QStringLiteral("Opengame1"))->text(),
+             QStringLiteral("Ouvrir une partie\u2026"));
+    QCOMPARE(w->item(QStringLiteral("Savegame1"))->text(),
+             QStringLiteral("Enregistrer la partie\u2026"));
+    const QString path = dir.filePath(QStringLiteral("bad.tesk"));
+    write(path, ".....\n..u..\n");
+    QVERIFY(!w->openGame(path));
+    QCOMPARE(fileProblem(w),
+             QStringLiteral("%1 n'est pas une partie de Tesk.\nLigne 2, colonne 3 : "
+                            "'u' n'est pas une case (utilisez '.', '#' ou la "
+                            "lettre d'un pentomino).")
+                 .arg(path));
+}
+
+void GameFilesTest::failedSaveKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target"); // relative to the folder
+    QTest::newRow("a read-only folder") << "locked/game.tesk";
+    QTest::newRow("a name that is a folder") << "folder";
+    QTest::newRow("a folder that is a file") << "old.tesk/game.tesk";
+}
+
+void GameFilesTest::failedSaveKeepsTheOldFile() {
+    QFETCH(QString, target);
+    MainWindow w;
+    QVERIFY(w->play(Move::place(buttonOf('I'), {Cell{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}})));
+    const Position before = w->state();
+    const QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QByteArray old = "; the old file\n..........\n";
+    QVERIFY(folder.mkpath(QStringLiteral("locked")) && folder.mkpath(QStringLiteral("folder")));
+    write(dir.filePath(QStringLiteral("locked/game.tesk")), old);
+    write(dir.filePath(QStringLiteral("old.tesk")), old);
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    // Root writes in a folder without write permission: for root the folder is made immutable.
+    const bool root = geteuid() == 0;
+    const auto lock = [&](bool on) {
+        if (root)
+            return QProcess::execute(QStringLiteral("chattr"),
+                                     {on ? QStringLiteral("+i") : QStringLiteral("-i"), locked}) ==
+                   0;
+        return QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                        (on ? QFileDevice::Permissions() : QFileDevice::WriteOwner));
+    };
+    const bool locking = target.startsWith(QLatin1String("locked"));
+    if (locking && !lock(true))
+        QSKIP("this folder cannot be made read-only (chattr for root)");
+    const QString path = dir.filePath(target);
+    const bool saved = w->saveGame(path);
+    if (locking)
+        QVERIFY(lock(false));
+    QVERIFY(!saved);
+    const QString message = fileProblem(w);
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QCOMPARE(contents(dir.filePath(QStringLiteral("locked/game.tesk"))), old);
+    QCOMPARE(contents(dir.filePath(QStringLiteral("old.tesk"))), old);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    // No half-written file stays behind.
+    for (const QString& sub :
+         {QStringLiteral("."), QStringLiteral("locked"), QStringLiteral("folder")})
+        for (const QString& name : QDir(dir.filePath(sub)).entryList(QDir::Files))
+            QVERIFY2(name == QLatin1String("old.tesk") || name == QLatin1String("game.tesk"),
+                     qPrintable(name));
+    QVERIFY(w->state() == before);
+}
+
+void GameFilesTest::dialogsAreQtsOwn() {
+    MainWindow w;
+    QVERIFY(w->play(Move::place(buttonOf('I'), {Cell{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}})));
+    const Position played = w->state();
+    const QString path = dir.filePath(QStringLiteral("dialog"));
+    QTest::keyClick(w.main.get(), Qt::Key_S, Qt::ControlModifier);
+    auto* dialog = w->findChild<QFileDialog*>(QStringLiteral("GameFileDialog"));
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+    // The default suffix is added.
+    QTRY_VERIFY(QFile::exists(path + QStringLiteral(".tesk")));
+    QCOMPARE(contents(path + QStringLiteral(".tesk")),
+             QByteArray::fromStdString(gameFileOf(played)));
+
+    w.triggerItem(QStringLiteral("Nouveau1"));
+    QCOMPARE(w->state().placed(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w->findChild<QFileDialog*>());
+    QTest::keyClick(w.main.get(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(w->findChild<QFileDialog*>(QStringLiteral("GameFileDialog")));
+    dialog = w->findChild<QFileDialog*>(QStringLiteral("GameFileDialog"));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    // The folder of the last file saved in this run.
+    QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+    dialog->selectFile(path + QStringLiteral(".tesk"));
+    static_cast<QDialog*>(dialog)->accept();
+    QTRY_COMPARE(w->state().placed(), 1);
+    QVERIFY(w->state() == played);
+}
+
+QTEST_MAIN(GameFilesTest)
+#include "game_files.moc"

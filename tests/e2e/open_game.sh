@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Opens a saved game with real X input: Ctrl+O, the path typed into Qt's own file dialog and
+# Return; the 6 x 10 game comes back with its three placed pieces in their colours on the
+# screen, and the file dialog is gone.
+# Usage: open_game.sh PATH_TO_TESK
+# Exits 77 (skipped) when there is no Xvfb on this machine.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+
+tesk=${1:?usage: open_game.sh PATH_TO_TESK}
+
+skip_unless Xvfb
+begin_session
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/tesk.log" ]; then
+        echo "--- output of the game:" >&2
+        sed 's/^/    /' "$work/tesk.log" >&2
+    fi
+    if [ -s "$work/screen.rgb" ] && [ -n "${sw:-}" ]; then
+        convert -size "${sw}x${sh}" -depth 8 "rgb:$work/screen.rgb" \
+            "png:$PWD/e2e_open_game_failure.png" 2>/dev/null &&
+            echo "--- last screenshot: $PWD/e2e_open_game_failure.png" >&2
+    fi
+    exit 1
+}
+
+[ -x "$tesk" ] || fail "no game binary at $tesk"
+need xdotool openbox import xwininfo od
+
+export HOME=$work/home
+mkdir "$HOME"
+# A game as the game saves it: the U, the V and the I placed on the 6 x 10.
+cat >"$work/three pieces.tesk" <<'GAME'
+; A game of Tesk on the puzzle N6x10.
+UU........
+U.........
+UU........
+VVV.......
+V.........
+VIIIII....
+pieces: UVTLYNIXPWFZ
+GAME
+
+start_x_session "$work" wm || fail "no X session with a window manager"
+eval "$(xwininfo -root | awk '/Width:/ {print "sw=" $2} /Height:/ {print "sh=" $2}')"
+
+"$tesk" >"$work/tesk.log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 30); do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its window"
+    window=$(timeout 1 xdotool search --sync --onlyvisible --name '^Tesk$' 2>/dev/null |
+             head -n 1) || true
+    [ -n "$window" ] && break
+done
+[ -n "$window" ] || fail "no window titled Tesk within 30 s"
+eval "$(xwininfo -id "$window" | awk '
+    /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}')"
+find_client_area
+
+# Waits until every check "X Y R G B" (client coordinates) holds on a fresh screenshot.
+expect() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + 10)) wrong
+    while :; do
+        shot
+        wrong=""
+        local check
+        for check in "$@"; do
+            read -r x y colour <<<"$check"
+            local seen
+            seen=$(screen_pixel $((cx + x)) $((cy + y)))
+            [ "$seen" = "$colour" ] || wrong+=" ($x,$y) is $seen, not $colour;"
+        done
+        [ -z "$wrong" ] && return 0
+        [ $SECONDS -ge $deadline ] && fail "$what:$wrong"
+        sleep 0.2
+    done
+}
+
+# Cell (r, c) of the 6 x 10 board at (224, 136): 35-pixel cells behind 2-pixel lines.
+cell() { echo "$((224 + 37 * ($2 - 1) + 19)) $((136 + 37 * ($1 - 1) + 19))"; }
+fuchsia="255 0 255"
+silver="192 192 192"
+
+expect "an empty 6 x 10 at start" "$(cell 1 1) $gray" "$(cell 4 1) $gray" "$(cell 6 2) $gray"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key ctrl+o
+dialog=""
+for _ in $(seq 50); do
+    dialog=$(xdotool search --onlyvisible --name '^Open game$' 2>/dev/null | head -n 1) || true
+    [ -n "$dialog" ] && break
+    sleep 0.1
+done
+[ -n "$dialog" ] || fail "no dialog titled 'Open game' after Ctrl+O"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+# The file name field has the focus when Qt's dialog opens.
+sleep 0.5
+xdotool type --delay 15 "$work/three pieces.tesk"
+xdotool key Return
+
+expect "the saved game's pieces on the board" \
+    "$(cell 1 1) $blue" "$(cell 1 2) $blue" "$(cell 3 2) $blue" \
+    "$(cell 4 1) $fuchsia" "$(cell 4 3) $fuchsia" "$(cell 6 1) $fuchsia" \
+    "$(cell 6 2) $silver" "$(cell 6 6) $silver" \
+    "$(cell 2 2) $gray" "$(cell 6 7) $gray" "$(cell 1 10) $gray"
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Open game$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+! xdotool search --onlyvisible --name '^Open game$' >/dev/null 2>&1 ||
+    fail "the file dialog is still open"
+kill -0 "$game" 2>/dev/null || fail "the game ended"
+echo "a saved game opens from Ctrl+O and a typed path"

@@ -126,6 +126,8 @@ enum class Text {
     Ok,
     // %1 the puzzle, %2 the pieces placed, %3 those it needs.
     CountPosition,
+    // A board of the player's own in the count's words: %1 rows, %2 columns.
+    OwnBoardName,
     // Games in files and the board editor: the Tools items, then what the file dialogs and
     // messages say. %1 the file; %2 and %3 a line and a column; %4 why.
     Boardeditor1,
@@ -300,6 +302,7 @@ inline constexpr TextRow texts[] = {
     {Text::CountCancel,   TextTarget::Asked, nullptr, "Cancel",                           "Annuler"},
     {Text::Ok,            TextTarget::Asked, nullptr, "OK",                               "OK"},
     {Text::CountPosition, TextTarget::Asked, nullptr, "Board: %1, %2 of %3 pieces placed", "Plateau : %1, %2 pièces placées sur %3"},
+    {Text::OwnBoardName,  TextTarget::Asked, nullptr, "your own %1 x %2",                 "le vôtre de %1 x %2"},
 
     {Text::Boardeditor1,   TextTarget::Caption, "Boardeditor1", "Board editor\u2026", "\u00c9diteur de plateau\u2026"},
     {Text::Opengame1,      TextTarget::Caption, "Opengame1", "Open game\u2026",  "Ouvrir une partie\u2026"},

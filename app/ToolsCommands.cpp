@@ -5,6 +5,7 @@
 #include "app/Pictures.h"
 #include "app/SolverJobs.h"
 #include "app/Texts.h"
+#include "model/Boards.h"
 #include "model/Step.h"
 #include "platform/AutoDrag.h"
 #include "platform/StatusBar.h"
@@ -33,10 +34,13 @@ void TMain::Countsolutions1Click(QObject*) {
         // One count at a time, of the position as it is now; the game goes on meanwhile.
         if (count_)
             count_->close();
-        const QString puzzle = item(QLatin1String(puzzleCatalogue[std::size_t(p.puzzle)].item))
-                                   ->text()
-                                   .remove('&')
-                                   .simplified();
+        // A board of the player's own has no menu item to name it.
+        const PuzzleEntry& board = boardEntry(p.puzzle);
+        const QString puzzle =
+            isOwnBoard(p.puzzle)
+                ? inLanguage(Text::OwnBoardName)
+                      .arg(QString::number(board.Lignes), QString::number(board.Colonnes))
+                : item(QLatin1String(board.item))->text().remove('&').simplified();
         count_ = new CountDialog(
             this, problem, isFrench(), *jobs_,
             {500, 0,

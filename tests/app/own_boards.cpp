@@ -1,6 +1,7 @@
 // A game on a board of the player's own, in the real window: the palette holds only the pieces
 // in play, no puzzle is ticked, New game restarts the board, the grid fits it and shows its
 // holes, and a puzzle item leaves it as any puzzle choice does.
+#include "app/CountDialog.h"
 #include "controls/TeskGrille.h"
 #include "model/GameFile.h"
 #include "model/Pieces.h"
@@ -8,6 +9,7 @@
 #include "tests/support/MainWindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -79,6 +81,14 @@ void OwnBoards::playsOnTheBoard() {
     w.triggerItem(QStringLiteral("Hint1"));
     QTRY_COMPARE(w->state().placed(), 1);
     QVERIFY(pieces & (1u << (w->state().BoutonsPris[1] - 1)));
+
+    // The count names the board though no menu item does.
+    w.triggerItem(QStringLiteral("Countsolutions1"));
+    auto* dialog = w->findChild<CountDialog*>(QStringLiteral("CountDialog"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CountPosition"))->text(),
+             QStringLiteral("Board: your own 4 x 6, 1 of 4 pieces placed"));
+    dialog->close();
 
     // A puzzle item leaves the board as before.
     w.triggerItem(QStringLiteral("Nouveau1"));

@@ -66,7 +66,20 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
     s->check.store(data ^ free, std::memory_order_relaxed);
 }
 
-RegionTable::RegionTable(const Placements& p, int threads) {
+RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads) {
+    // A symmetry that keeps every bit on its line of the fill: the regions a count ends in lie
+    // beyond its frontier, and those of a mirrored frontier are the mirrors of those.
+    for (int g = 1; g < s.size() && !mirrored_; ++g) {
+        bool alongLines = true;
+        for (int b = 0; b < p.cells() && alongLines; ++b)
+            alongLines = p.lineOf(std::countr_zero(s.image(Mask(1) << b, g))) == p.lineOf(b);
+        if (!alongLines)
+            continue;
+        mirrored_ = true;
+        for (std::size_t byte = 0; byte < 8; ++byte)
+            for (std::size_t v = 1; v < 256; ++v)
+                mirror_[byte][v] = s.image(Mask(v) << (8 * byte) & p.full(), g);
+    }
     int shape = 4;
     while ((std::size_t(1) << shape) < 2 * p.size() + 2)
         ++shape;
@@ -213,11 +226,12 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         return {&none, 0};
     // Once claimed, always filled.
     RegionTable::Slot* slot = nullptr;
-    if (const RegionTable::Tilings known = table_.look(free, slot, unsaid_); known.words)
+    const Mask key = table_.canonical(free);
+    if (const RegionTable::Tilings known = table_.look(key, slot, unsaid_); known.words)
         return known;
     // Not claimed: the table is full, or the thread that worked it out keeps it.
     if (!slot && !overflow_.empty())
-        if (const auto it = overflow_.find(free); it != overflow_.end())
+        if (const auto it = overflow_.find(key); it != overflow_.end())
             return it->second;
     const int depth = cells / 5;
     std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
@@ -275,7 +289,7 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         touched.size = 0;
     }
     if (!slot || !table_.fill(slot, t))
-        overflow_.emplace(free, t);
+        overflow_.emplace(key, t);
     return t;
 }
 
@@ -411,7 +425,7 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
     Memo memo(p.cells(), false);
-    RegionTable regions(p, threads);
+    RegionTable regions(p, s, threads);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point alone = Clock::now() + aloneFor;
     auto work = [&](bool first) {

@@ -6,6 +6,7 @@
 #include "solver/LargeArray.h"
 #include "solver/Placements.h"
 #include "solver/Solver.h"
+#include "solver/Symmetries.h"
 
 #include <array>
 #include <atomic>
@@ -47,7 +48,19 @@ private:
 // once, by whichever thread is first, and never changed; the words stay until the count ends.
 class RegionTable {
 public:
-    RegionTable(const Placements& placements, int threads);
+    RegionTable(const Placements& placements, const Symmetries& symmetries, int threads);
+
+    // The region that stands for `free` and its mirror image along the lines of the fill, when
+    // the board has that symmetry: the same pieces tile both in as many ways, and a search that
+    // reaches one reaches the other.
+    Mask canonical(Mask free) const {
+        if (!mirrored_)
+            return free;
+        Mask image = 0;
+        for (std::size_t byte = 0; byte < 8; ++byte)
+            image |= mirror_[byte][(free >> (8 * byte)) & 0xff];
+        return std::min(free, image);
+    }
 
     // The piece (button - 1) whose placement covers exactly `mask`, -1 for none.
     int pieceOn(Mask mask) const {
@@ -114,6 +127,9 @@ private:
         int piece = -1;
     };
     std::vector<Shape> shapes_;
+    // The mirror's image of each byte of a mask, by byte.
+    bool mirrored_ = false;
+    std::array<std::array<Mask, 256>, 8> mirror_{};
     int shapeShift_ = 64;
     std::mutex lock_;
     std::vector<std::unique_ptr<Block>> blocks_;

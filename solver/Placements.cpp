@@ -11,7 +11,7 @@ FillOrder Placements::shortSide(const Problem& p) {
 }
 
 Placements::Placements(const Problem& p, FillOrder order, bool canonical)
-    : problem_(p), bitAt_(std::size_t(p.rows() * p.columns()), -1) {
+    : problem_(p), order_(order), bitAt_(std::size_t(p.rows() * p.columns()), -1) {
     pieces_ = p.available();
     auto slot = [&](Cell c) { return std::size_t((c.row - 1) * p.columns() + c.column - 1); };
     const int outer = order.byColumn ? p.columns() : p.rows();

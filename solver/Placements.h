@@ -45,6 +45,12 @@ public:
     explicit Placements(const Problem& problem) : Placements(problem, shortSide(problem)) {}
 
     const Problem& problem() const { return problem_; }
+    FillOrder order() const { return order_; }
+    // The line of the fill a bit lies on: its row, or its column when filled by columns.
+    int lineOf(int bit) const {
+        const Cell c = cellOf(bit);
+        return order_.byColumn ? c.column : c.row;
+    }
     int cells() const { return cells_; } // free cells, bits 0..cells-1
     Mask full() const { return full_; }
     unsigned pieces() const { return pieces_; } // bit b for palette button b + 1
@@ -138,6 +144,7 @@ private:
     }
 
     const Problem& problem_;
+    FillOrder order_;
     int cells_ = 0;
     std::array<Cell, 64> cellOf_{};
     std::vector<int> bitAt_; // per board cell in reading order

@@ -257,19 +257,25 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
                 add(1u << piece | 1u << other, 1);
         });
     } else {
-        auto child = [&](std::uint16_t, Mask rest, int piece) {
-            const unsigned bit = 1u << piece;
-            const RegionTable::Tilings t = tilings(rest, cells - 5);
+        // Weighed from three pieces up: a pocket left beside the first costs the lookup of a
+        // region that has no tiling (16 % fewer instructions on the 8 x 8 with the hole than
+        // trying regions of 15 cells unweighed). The smaller regions are asked for all at
+        // once, so that their misses of the caches overlap.
+        std::array<std::pair<Mask, int>, 12 * 8> children;
+        std::size_t n = 0;
+        p_.eachOfAll<true>(free, [&](std::uint16_t, Mask rest, int piece) {
+            prefetch(rest);
+            children[n++] = {rest, piece};
+        });
+        for (std::size_t c = 0; c < n; ++c) {
+            const unsigned bit = 1u << children[c].second;
+            const RegionTable::Tilings t = tilings(children[c].first, cells - 5);
             for (std::uint32_t i = 0; i < t.size; ++i) {
                 const std::uint64_t e = t.words[i];
                 if (!(e & bit))
                     add(unsigned(e & 0xfff) | bit, e >> 12);
             }
-        };
-        // Weighed from three pieces up: a pocket left beside the first costs the lookup of a
-        // region that has no tiling (16 % fewer instructions on the 8 x 8 with the hole than
-        // trying regions of 15 cells unweighed).
-        p_.eachOfAll<true>(free, child);
+        }
     }
     RegionTable::Tilings t{&none, touched.size};
     if (touched.size) {
@@ -324,10 +330,24 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
     std::uint64_t sum = 0;
     if (slot && Memo::find(slot, free, left, sum))
         return sum;
-    p_.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
-        sum += run(rest, left ^ (1u << piece), cells - 5);
-        return true;
-    });
+    if (cells - 5 <= regionsFrom_ && cells > 5) {
+        // The children are regions to look up, each likely a miss of every cache: their slots
+        // asked for all at once, the misses overlap.
+        std::array<std::pair<Mask, unsigned>, 12 * 8> children;
+        std::size_t n = 0;
+        p_.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
+            regions_.prefetch(rest);
+            children[n++] = {rest, left ^ (1u << piece)};
+            return n < children.size();
+        });
+        for (std::size_t i = 0; i < n; ++i)
+            sum += regions_.count(children[i].first, children[i].second, cells - 5);
+    } else {
+        p_.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
+            sum += run(rest, left ^ (1u << piece), cells - 5);
+            return true;
+        });
+    }
     if (slot && !poll_.cancelled())
         Memo::store(slot, free, left, sum);
     return sum;

@@ -82,6 +82,13 @@ public:
     // to take the region.
     // `unsaid`: the calling thread's claims not yet counted in the table's fill.
     Tilings look(Mask free, Slot*& claimed, std::size_t& unsaid);
+    void prefetch(Mask free) const {
+        const Level& newest =
+            *levels_[std::size_t(count_.load(std::memory_order_relaxed) - 1)].load(
+                std::memory_order_relaxed);
+        __builtin_prefetch(
+            &newest.slots[std::size_t((free * 0x9e3779b97f4a7c15ull) >> newest.shift)]);
+    }
     static constexpr std::size_t claimBatch = 16;
     static constexpr std::size_t batchedFrom = (std::size_t(1) << 15) - 1;
     // False when the tilings' address does not fit a slot; the slot then stays to be worked
@@ -142,6 +149,8 @@ public:
     Regions(const Placements& placements, RegionTable& table, Poll& poll);
     // The tilings of `free` (`cells` free cells) that use pieces of `left` only.
     std::uint64_t count(Mask free, unsigned left, int cells);
+    // Asks the memory for the region's place in the table ahead of its lookup.
+    void prefetch(Mask free) const { table_.prefetch(table_.canonical(free)); }
 
 private:
     RegionTable::Tilings tilings(Mask free, int cells);

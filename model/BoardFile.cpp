@@ -112,17 +112,6 @@ std::string letters(std::uint16_t set) {
     return out;
 }
 
-std::string counted(int n, const std::string& what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
-
-// "an F", "an X" but "a U".
-std::string withArticle(char letter) {
-    return (std::string_view("AEFHILMNORSX").find(letter) != std::string_view::npos ? "an "
-                                                                                    : "a ") +
-           std::string(1, letter);
-}
-
 } // namespace
 
 FileFault readPieceList(std::string_view list, std::uint16_t& pieces) {
@@ -312,14 +301,14 @@ std::string describe(const FileFault& f) {
     case K::Empty:
         return "the board is empty";
     case K::Ragged:
-        return "row " + std::to_string(f.row) + " has " + counted(f.count, "cell") +
+        return "row " + std::to_string(f.row) + " has " + counted(std::size_t(f.count), "cell") +
                ", row 1 has " + std::to_string(f.expected);
     case K::TooBig:
         return "the board is " + std::to_string(f.count) + " x " + std::to_string(f.expected) +
                "; it must be from 1 x 1 to " + std::to_string(Position::PlateauRows) + " x " +
                std::to_string(Position::PlateauColumns);
     case K::SquareCount:
-        return "the board has " + counted(f.count, "square") + " of " + letter +
+        return "the board has " + counted(std::size_t(f.count), "square") + " of " + letter +
                "; a placed piece has 5";
     case K::WrongShape:
         return "the squares placed as " + letter + " do not form " + withArticle(f.letter);
@@ -331,8 +320,8 @@ std::string describe(const FileFault& f) {
     case K::NoRoom:
         return "no room for one more board of one's own";
     case K::Uncovered:
-        return "the board has " + counted(f.count, "free cell") + "; the pieces left cover " +
-               std::to_string(f.expected);
+        return "the board has " + counted(std::size_t(f.count), "free cell") +
+               "; the pieces left cover " + std::to_string(f.expected);
     }
     return {};
 }

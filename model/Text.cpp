@@ -90,4 +90,14 @@ std::string printable(std::string_view text) {
     return out;
 }
 
+std::string counted(std::size_t n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+std::string withArticle(char letter) {
+    return (std::string_view("AEFHILMNORSX").find(letter) != std::string_view::npos ? "an "
+                                                                                    : "a ") +
+           std::string(1, letter);
+}
+
 } // namespace tesk

@@ -30,4 +30,10 @@ bool isShown(Utf8Char c);
 // again unchanged.
 std::string printable(std::string_view text);
 
+// Words of the messages about boards: "1 free cell", "7 free cells".
+std::string counted(std::size_t n, const std::string& what);
+// A letter's name with its article, "an" where it is said with a vowel first: "an F", "an X",
+// but "a U".
+std::string withArticle(char letter);
+
 } // namespace tesk

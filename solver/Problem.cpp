@@ -1,6 +1,7 @@
 #include "solver/Problem.h"
 
 #include "model/Pieces.h"
+#include "model/Text.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,19 +13,6 @@ namespace {
 
 std::string cellName(Cell c) {
     return "row " + std::to_string(c.row) + ", column " + std::to_string(c.column);
-}
-
-// "1 free cell", "7 free cells".
-std::string counted(std::size_t n, const std::string& what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
-
-// The article before a letter's name: "an" where the name starts with a vowel sound, as
-// "an F", "an X" but "a U".
-std::string withArticle(char letter) {
-    return (std::string_view("AEFHILMNORSX").find(letter) != std::string_view::npos ? "an "
-                                                                                    : "a ") +
-           std::string(1, letter);
 }
 
 } // namespace

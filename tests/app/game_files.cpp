@@ -9,6 +9,7 @@
 #include "model/Pieces.h"
 #include "solver/Solver.h"
 #include "support/model/PlayedPositions.h"
+#include "support/model/ShownCells.h"
 #include "tests/support/MainWindow.h"
 
 #include <QAction>
@@ -65,19 +66,6 @@ QString countedByGame(const Position& p) {
     return QStringLiteral("solutions: %1\ndistinct: %2").arg(c.all).arg(c.distinct);
 }
 
-// The letters the board shows, '.' and '#' as a file writes them.
-std::string cellsOf(const Position& p) {
-    std::string out;
-    p.forEachCell([&](Cell c) {
-        const int v = p.at(c);
-        out += v == Position::Free ? '.'
-               : v == Position::Blocked
-                   ? '#'
-                   : pieceOfButton(p.BoutonsPris[std::size_t(pieceOfSquare(v))]).letter;
-    });
-    return out;
-}
-
 } // namespace
 
 class GameFilesTest : public QObject {
@@ -119,7 +107,7 @@ void GameFilesTest::roundTrip() {
             const Position opened = w->state();
             QVERIFY(opened == *openGameFile(text.toStdString()).position);
             QCOMPARE(opened.puzzle, played.puzzle);
-            QCOMPARE(cellsOf(opened), cellsOf(played));
+            QCOMPARE(shownCells(opened), shownCells(played));
             QVERIFY(!w->game().canUndo());
             // Saved again, the opened game is the same file.
             QVERIFY(w->saveGame(path));

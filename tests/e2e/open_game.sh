@@ -62,29 +62,6 @@ eval "$(xwininfo -id "$window" | awk '
     /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}')"
 find_client_area
 
-# Waits until every check "X Y R G B" (client coordinates) holds on a fresh screenshot.
-expect() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + 10)) wrong
-    while :; do
-        shot
-        wrong=""
-        local check
-        for check in "$@"; do
-            read -r x y colour <<<"$check"
-            local seen
-            seen=$(screen_pixel $((cx + x)) $((cy + y)))
-            [ "$seen" = "$colour" ] || wrong+=" ($x,$y) is $seen, not $colour;"
-        done
-        [ -z "$wrong" ] && return 0
-        [ $SECONDS -ge $deadline ] && fail "$what:$wrong"
-        sleep 0.2
-    done
-}
-
-# Cell (r, c) of the 6 x 10 board at (224, 136): 35-pixel cells behind 2-pixel lines.
-cell() { echo "$((224 + 37 * ($2 - 1) + 19)) $((136 + 37 * ($1 - 1) + 19))"; }
 fuchsia="255 0 255"
 silver="192 192 192"
 

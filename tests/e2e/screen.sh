@@ -6,6 +6,8 @@
 #   find_client_area      sets $menu (the menu bar's height), $cx and $cy (the client area's
 #                         top-left corner): the client area is teal in its column 0 from its
 #                         first row down
+#   expect WHAT CHECK...  waits until every check "X Y R G B" (client coordinates) holds
+#   cell R C              the client coordinates of the centre of a cell of the 6 x 10 board
 
 teal="0 128 128"
 black="0 0 0"
@@ -39,3 +41,27 @@ find_client_area() {
     cx=$wx
     cy=$((wy + menu))
 }
+
+# Waits until every check "X Y R G B" (client coordinates) holds on a fresh screenshot.
+expect() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + 10)) wrong
+    while :; do
+        shot
+        wrong=""
+        local check
+        for check in "$@"; do
+            read -r x y colour <<<"$check"
+            local seen
+            seen=$(screen_pixel $((cx + x)) $((cy + y)))
+            [ "$seen" = "$colour" ] || wrong+=" ($x,$y) is $seen, not $colour;"
+        done
+        [ -z "$wrong" ] && return 0
+        [ $SECONDS -ge $deadline ] && fail "$what:$wrong"
+        sleep 0.2
+    done
+}
+
+# Cell (r, c) of the 6 x 10 board at (224, 136): 35-pixel cells behind 2-pixel lines.
+cell() { echo "$((224 + 37 * ($2 - 1) + 19)) $((136 + 37 * ($1 - 1) + 19))"; }

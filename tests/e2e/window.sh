@@ -84,30 +84,6 @@ geometry_ok || fail "the window (${ww}x${wh} at $wx,$wy, frame $fl $fr $ft $fb) 
 
 find_client_area
 
-# Waits until every check "X Y R G B" (client coordinates) holds on a fresh screenshot.
-expect() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + 10)) wrong
-    while :; do
-        shot
-        wrong=""
-        local check
-        for check in "$@"; do
-            read -r x y colour <<<"$check"
-            local seen
-            seen=$(screen_pixel $((cx + x)) $((cy + y)))
-            [ "$seen" = "$colour" ] || wrong+=" ($x,$y) is $seen, not $colour;"
-        done
-        [ -z "$wrong" ] && return 0
-        [ $SECONDS -ge $deadline ] && fail "$what:$wrong"
-        sleep 0.2
-    done
-}
-
-# Cell (r, c) of the 6 x 10 board at (224, 136): 35-pixel cells behind 2-pixel lines.
-cell() { echo "$((224 + 37 * ($2 - 1) + 19)) $((136 + 37 * ($1 - 1) + 19))"; }
-
 expect "the board at (224, 136) on the teal client area" \
     "223 136 $teal" "224 135 $teal" \
     "224 136 $black" "225 137 $black" "226 138 $gray" \

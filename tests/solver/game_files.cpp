@@ -5,26 +5,15 @@
 #include "model/Rules.h"
 #include "solver/Solver.h"
 #include "support/model/PlayedPositions.h"
+#include "support/model/ShownCells.h"
 
 #include <QTest>
 #include <random>
 
 using namespace tesk;
+using namespace tesk::test;
 
 namespace {
-
-// The letter on each cell of a board, '.' and '#' as a file writes them: what the eye sees.
-std::string cellsOf(const Position& p) {
-    std::string out;
-    p.forEachCell([&](Cell c) {
-        const int v = p.at(c);
-        out += v == Position::Free ? '.'
-               : v == Position::Blocked
-                   ? '#'
-                   : pieceOfButton(p.BoutonsPris[std::size_t(pieceOfSquare(v))]).letter;
-    });
-    return out;
-}
 
 Position opened(const std::string& text) {
     const GameRead read = openGameFile(text);
@@ -67,7 +56,7 @@ void GameFiles::roundTripOfPlayedGames() {
             QCOMPARE(q.NbPiecesTotal, p.NbPiecesTotal);
             QCOMPARE(q.placed(), p.placed());
             QCOMPARE(q.trayPiece(), 0);
-            QCOMPARE(cellsOf(q), cellsOf(p));
+            QCOMPARE(shownCells(q), shownCells(p));
             QCOMPARE(gameFileOf(q), text);
             // Opened once, a game is as a player lays its pieces: it opens the same again.
             QVERIFY(opened(gameFileOf(q)) == q);

@@ -14,20 +14,6 @@ tesk=${1:?usage: open_game.sh PATH_TO_TESK}
 skip_unless Xvfb
 begin_session
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$work/tesk.log" ]; then
-        echo "--- output of the game:" >&2
-        sed 's/^/    /' "$work/tesk.log" >&2
-    fi
-    if [ -s "$work/screen.rgb" ] && [ -n "${sw:-}" ]; then
-        convert -size "${sw}x${sh}" -depth 8 "rgb:$work/screen.rgb" \
-            "png:$PWD/e2e_open_game_failure.png" 2>/dev/null &&
-            echo "--- last screenshot: $PWD/e2e_open_game_failure.png" >&2
-    fi
-    exit 1
-}
-
 [ -x "$tesk" ] || fail "no game binary at $tesk"
 need xdotool openbox import xwininfo od
 

@@ -1,6 +1,9 @@
 # Reading the X screen in the end-to-end tests, sourced by them. The caller defines $work (a
-# folder for the shots), $sw (the screen's width), fail MESSAGE, and, for find_client_area,
-# the window's top-left corner $wx, $wy.
+# folder for the shots, and the game's output in tesk.log), $sw and $sh (the screen's size), and,
+# for find_client_area, the window's top-left corner $wx, $wy.
+#   fail MESSAGE          says why, with the game's output and the last shot (kept as
+#                         e2e_NAME_failure.png in the current folder, NAME the test's), and
+#                         exits 1
 #   shot                  takes a screenshot of the whole screen
 #   screen_pixel X Y      the colour of a pixel of the last shot, as "R G B"
 #   find_client_area      sets $menu (the menu bar's height), $cx and $cy (the client area's
@@ -8,6 +11,21 @@
 #                         first row down
 #   expect WHAT CHECK...  waits until every check "X Y R G B" (client coordinates) holds
 #   cell R C              the client coordinates of the centre of a cell of the 6 x 10 board
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/tesk.log" ]; then
+        echo "--- output of the game:" >&2
+        sed 's/^/    /' "$work/tesk.log" >&2
+    fi
+    local png
+    png=$PWD/e2e_$(basename "$0" .sh)_failure.png
+    if [ -s "$work/screen.rgb" ] && [ -n "${sw:-}" ]; then
+        convert -size "${sw}x${sh}" -depth 8 "rgb:$work/screen.rgb" "png:$png" 2>/dev/null &&
+            echo "--- last screenshot: $png" >&2
+    fi
+    exit 1
+}
 
 teal="0 128 128"
 black="0 0 0"

@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
@@ -211,11 +210,7 @@ void BoardEditor::play() {
 }
 
 void BoardEditor::showProblem(const QString& message) {
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("FileProblem"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    showFileProblem(this, windowTitle(), message);
 }
 
 bool BoardEditor::openBoard(const QString& path) {

@@ -118,12 +118,15 @@ void TMain::fitBoard() {
         resize(size() + grow);
 }
 
-void TMain::showFileProblem(const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, inLanguage(Text::WindowTitle), message,
-                                QMessageBox::Ok, this);
+void showFileProblem(QWidget* parent, const QString& title, const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("FileProblem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void TMain::showFileProblem(const QString& message) {
+    tesk::showFileProblem(this, inLanguage(Text::WindowTitle), message);
 }
 
 bool TMain::openGame(const QString& path) {

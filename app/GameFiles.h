@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace tesk {
 
 enum class Text;
@@ -31,5 +33,9 @@ QString writeTextFile(const std::string& text, const QString& path, const Say& s
 
 // Why a file is no game, in the window's language.
 QString faultText(const FileFault& fault, const Say& say);
+
+// Says why a file could not be opened or saved, in a message box over `parent` that goes when
+// closed; the game goes on meanwhile.
+void showFileProblem(QWidget* parent, const QString& title, const QString& message);
 
 } // namespace tesk

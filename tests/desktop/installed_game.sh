@@ -18,7 +18,14 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "${work:-}/out" ]; then
+        echo "--- output of the game:" >&2
+        sed 's/^/    /' "$work/out" >&2
+    fi
+    exit 1
+}
 
 case $mode in
 install)
@@ -72,14 +79,19 @@ start_x_session "$work" || fail "no X session"
 strace -f -qq -e trace=openat -o "$work/trace" "$prefix/bin/tesk" >"$work/out" 2>&1 &
 pids+=($!)
 window=$(timeout 30 xdotool search --sync --name '^Tesk$' | head -n 1) || fail "no Tesk window"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-wx=$X
-wy=$Y
-# The client area starts below the menu bar: its left column is teal from its first row.
-import -window root "$work/screen.png"
-top=$(convert "$work/screen.png" -crop "1x200+$wx+$wy" txt:- |
-      awk -F'[ ,:]+' '/#008080/ && !found {print $2; found = 1}')
+# The client area starts below the menu bar: its left column is teal from its first row. A
+# sanitizer build on a busy machine may take seconds to paint it.
+top=""
+for _ in $(seq 60); do
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    wx=$X
+    wy=$Y
+    import -window root "$work/screen.png"
+    top=$(convert "$work/screen.png" -crop "1x200+$wx+$wy" txt:- |
+          awk -F'[ ,:]+' '/#008080/ && !found {print $2; found = 1}')
+    [ -n "$top" ] && break
+done
 [ -n "$top" ] || fail "no teal client area"
 cy=$((wy + top))
 # Palette button 1 (client 32..72, 50..90), then the help button (client 288..312, 9..33).

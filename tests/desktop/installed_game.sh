@@ -24,6 +24,10 @@ fail() {
         echo "--- output of the game:" >&2
         sed 's/^/    /' "$work/out" >&2
     fi
+    if [ -s "${work:-}/screen.png" ]; then
+        cp "$work/screen.png" "$PWD/desktop_${mode}_failure.png" &&
+            echo "--- last screenshot: $PWD/desktop_${mode}_failure.png" >&2
+    fi
     exit 1
 }
 
@@ -78,20 +82,22 @@ start_x_session "$work" || fail "no X session"
 
 strace -f -qq -e trace=openat -o "$work/trace" "$prefix/bin/tesk" >"$work/out" 2>&1 &
 pids+=($!)
-window=$(timeout 30 xdotool search --sync --name '^Tesk$' | head -n 1) || fail "no Tesk window"
-# The client area starts below the menu bar: its left column is teal from its first row. A
-# sanitizer build on a busy machine may take seconds to paint it.
+# The client area starts below the menu bar: its left column is teal from its first row. The
+# window looked for among the visible ones each time, its place read by xwininfo (xdotool counts
+# a frame twice): a sanitizer build on a busy machine may take seconds to show and paint it.
 top=""
 for _ in $(seq 60); do
     sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    wx=$X
-    wy=$Y
+    window=$(xdotool search --onlyvisible --name '^Tesk$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] || continue
+    eval "$(xwininfo -id "$window" | awk '
+        /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}')"
     import -window root "$work/screen.png"
     top=$(convert "$work/screen.png" -crop "1x200+$wx+$wy" txt:- |
           awk -F'[ ,:]+' '/#008080/ && !found {print $2; found = 1}')
     [ -n "$top" ] && break
 done
+[ -n "$window" ] || fail "no Tesk window"
 [ -n "$top" ] || fail "no teal client area"
 cy=$((wy + top))
 # Palette button 1 (client 32..72, 50..90), then the help button (client 288..312, 9..33).

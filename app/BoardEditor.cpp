@@ -246,15 +246,10 @@ bool BoardEditor::saveBoard(const QString& path) {
 }
 
 void BoardEditor::askForFile(bool saving) {
-    auto* dialog = new QFileDialog(
-        this, text(saving ? Text::EditorSaveTitle : Text::EditorOpenTitle), *host_.folder);
+    QFileDialog* dialog =
+        fileDialog(this, text(saving ? Text::EditorSaveTitle : Text::EditorOpenTitle),
+                   *host_.folder, saving, [this](Text id) { return text(id); });
     dialog->setObjectName(QStringLiteral("BoardFileDialog"));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setNameFilters({text(Text::GameFilter), text(Text::AllFilesFilter)});
-    dialog->setDefaultSuffix(QStringLiteral("tesk"));
-    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     connect(dialog, &QFileDialog::fileSelected, this,
             [this, saving](const QString& path) { saving ? saveBoard(path) : openBoard(path); });
     dialog->open();

@@ -151,18 +151,24 @@ bool TMain::saveGame(const QString& path) {
     return true;
 }
 
-// Qt's own dialog, never the desktop's, which would keep a list of recent files; it starts in
-// the folder last used in this run.
-void TMain::askForGameFile(bool saving) {
-    auto* dialog = new QFileDialog(
-        this, inLanguage(saving ? Text::SaveGameTitle : Text::OpenGameTitle), gameFolder_);
-    dialog->setObjectName(QStringLiteral("GameFileDialog"));
+QFileDialog* fileDialog(QWidget* parent, const QString& title, const QString& folder, bool saving,
+                        const Say& say) {
+    auto* dialog = new QFileDialog(parent, title, folder);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setNameFilters({inLanguage(Text::GameFilter), inLanguage(Text::AllFilesFilter)});
+    dialog->setNameFilters({say(Text::GameFilter), say(Text::AllFilesFilter)});
     dialog->setDefaultSuffix(QStringLiteral("tesk"));
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    return dialog;
+}
+
+// It starts in the folder last used in this run.
+void TMain::askForGameFile(bool saving) {
+    QFileDialog* dialog =
+        fileDialog(this, inLanguage(saving ? Text::SaveGameTitle : Text::OpenGameTitle),
+                   gameFolder_, saving, [this](Text id) { return inLanguage(id); });
+    dialog->setObjectName(QStringLiteral("GameFileDialog"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, saving](const QString& path) {
         run([this, saving, path] { saving ? saveGame(path) : openGame(path); });
     });

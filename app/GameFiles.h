@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace tesk {
@@ -33,6 +34,11 @@ QString writeTextFile(const std::string& text, const QString& path, const Say& s
 
 // Why a file is no game, in the window's language.
 QString faultText(const FileFault& fault, const Say& say);
+
+// The dialog that asks for a file to open or save, not yet shown: Qt's own, never the desktop's,
+// which would keep a list of recent files; games and all files, `.tesk` added to a name saved.
+QFileDialog* fileDialog(QWidget* parent, const QString& title, const QString& folder, bool saving,
+                        const Say& say);
 
 // Says why a file could not be opened or saved, in a message box over `parent` that goes when
 // closed; the game goes on meanwhile.

@@ -34,16 +34,7 @@ GAME
 start_x_session "$work" wm || fail "no X session with a window manager"
 eval "$(xwininfo -root | awk '/Width:/ {print "sw=" $2} /Height:/ {print "sh=" $2}')"
 
-"$tesk" >"$work/tesk.log" 2>&1 &
-game=$!
-window=""
-for _ in $(seq 30); do
-    kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its window"
-    window=$(timeout 1 xdotool search --sync --onlyvisible --name '^Tesk$' 2>/dev/null |
-             head -n 1) || true
-    [ -n "$window" ] && break
-done
-[ -n "$window" ] || fail "no window titled Tesk within 30 s"
+start_game
 eval "$(xwininfo -id "$window" | awk '
     /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}')"
 find_client_area

@@ -4,6 +4,8 @@
 #   fail MESSAGE          says why, with the game's output and the last shot (kept as
 #                         e2e_NAME_failure.png in the current folder, NAME the test's), and
 #                         exits 1
+#   start_game            starts $tesk (its output in $work/tesk.log), sets $game to its pid and
+#                         $window to its visible window
 #   shot                  takes a screenshot of the whole screen
 #   screen_pixel X Y      the colour of a pixel of the last shot, as "R G B"
 #   find_client_area      sets $menu (the menu bar's height), $cx and $cy (the client area's
@@ -25,6 +27,20 @@ fail() {
             echo "--- last screenshot: $png" >&2
     fi
     exit 1
+}
+
+start_game() {
+    "$tesk" >"$work/tesk.log" 2>&1 &
+    game=$!
+    # Qt also names its hidden leader window after the application: only the mapped one counts.
+    window=""
+    for _ in $(seq 30); do
+        kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its window"
+        window=$(timeout 1 xdotool search --sync --onlyvisible --name '^Tesk$' 2>/dev/null |
+                 head -n 1) || true
+        [ -n "$window" ] && break
+    done
+    [ -n "$window" ] || fail "no window titled Tesk within 30 s"
 }
 
 teal="0 128 128"

@@ -27,17 +27,7 @@ start_x_session "$work" wm || fail "no X session with a window manager"
 
 eval "$(xwininfo -root | awk '/Width:/ {print "sw=" $2} /Height:/ {print "sh=" $2}')"
 
-"$tesk" >"$work/tesk.log" 2>&1 &
-game=$!
-# Qt also names its hidden leader window after the application: only the mapped one counts.
-window=""
-for _ in $(seq 30); do
-    kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its window"
-    window=$(timeout 1 xdotool search --sync --onlyvisible --name '^Tesk$' 2>/dev/null |
-             head -n 1) || true
-    [ -n "$window" ] && break
-done
-[ -n "$window" ] || fail "no window titled Tesk within 30 s"
+start_game
 
 # Maximized: both states set, and the frame fills the screen.
 for _ in $(seq 100); do

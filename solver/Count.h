@@ -91,8 +91,8 @@ public:
     }
     static constexpr std::size_t claimBatch = 16;
     static constexpr std::size_t batchedFrom = (std::size_t(1) << 15) - 1;
-    // False when the tilings' address does not fit a slot; the slot then stays to be worked
-    // out by whoever comes next.
+    // False when the tilings' address does not fit a slot: the slot then says so, and each
+    // thread that meets the region works it out and keeps it for itself.
     bool fill(Slot* slot, Tilings tilings);
 
     // Room for `size` words that stays put until the table goes; for one thread, which keeps
@@ -111,8 +111,8 @@ public:
     };
 
 private:
-    // Tables of slots, each twice the one before, added as they fill; never moved until the
-    // count ends.
+    // Tables of slots, each four times the one before, added as they fill; never moved until
+    // the count ends.
     struct Level {
         LargeArray<Slot> slots;
         std::size_t mask = 0;
@@ -134,7 +134,8 @@ private:
         int piece = -1;
     };
     std::vector<Shape> shapes_;
-    // The mirror's image of each byte of a mask, by byte.
+    // Whether the board has the mirror canonical() uses, and its image of each byte of a mask,
+    // by byte.
     bool mirrored_ = false;
     std::array<std::array<Mask, 256>, 8> mirror_{};
     int shapeShift_ = 64;

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <mutex>
 #include <random>
-#include <tuple>
 
 namespace tesk::solver::detail {
 
@@ -261,15 +260,15 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         // region that has no tiling (16 % fewer instructions on the 8 x 8 with the hole than
         // trying regions of 15 cells unweighed). The smaller regions are asked for all at
         // once, so that their misses of the caches overlap.
-        std::array<std::pair<Mask, int>, 12 * 8> children;
+        Children children;
         std::size_t n = 0;
         p_.eachOfAll<true>(free, [&](std::uint16_t, Mask rest, int piece) {
             prefetch(rest);
-            children[n++] = {rest, piece};
+            children[n++] = {rest, 1u << piece};
         });
         for (std::size_t c = 0; c < n; ++c) {
-            const unsigned bit = 1u << children[c].second;
-            const RegionTable::Tilings t = tilings(children[c].first, cells - 5);
+            const unsigned bit = children[c].pieces;
+            const RegionTable::Tilings t = tilings(children[c].free, cells - 5);
             for (std::uint32_t i = 0; i < t.size; ++i) {
                 const std::uint64_t e = t.words[i];
                 if (!(e & bit))
@@ -333,7 +332,7 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
     if (cells - 5 <= regionsFrom_ && cells > 5) {
         // The children are regions to look up, each likely a miss of every cache: their slots
         // asked for all at once, the misses overlap.
-        std::array<std::pair<Mask, unsigned>, 12 * 8> children;
+        Children children;
         std::size_t n = 0;
         p_.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
             regions_.prefetch(rest);
@@ -341,7 +340,7 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
             return n < children.size();
         });
         for (std::size_t i = 0; i < n; ++i)
-            sum += regions_.count(children[i].first, children[i].second, cells - 5);
+            sum += regions_.count(children[i].free, children[i].pieces, cells - 5);
     } else {
         p_.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
             sum += run(rest, left ^ (1u << piece), cells - 5);
@@ -368,7 +367,7 @@ double treeSize(const Placements& p, Mask from, unsigned piecesLeft, int cellsLe
         double weight = 1;
         for (int cells = cellsLeft; free && cells > stopAt; cells -= 5) {
             total += weight;
-            std::array<std::pair<Mask, unsigned>, 12 * 8> children;
+            Children children;
             std::size_t n = 0;
             p.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
                 children[n++] = {rest, left ^ (1u << piece)};
@@ -377,7 +376,9 @@ double treeSize(const Placements& p, Mask from, unsigned piecesLeft, int cellsLe
             if (n == 0)
                 break;
             weight *= double(n);
-            std::tie(free, left) = children[rng() % n];
+            const Child& c = children[rng() % n];
+            free = c.free;
+            left = c.pieces;
         }
     }
     return total / probes;

@@ -19,6 +19,14 @@
 
 namespace tesk::solver::detail {
 
+// A node's child: its free cells and the pieces left (or the piece laid). Left as it comes until
+// set: zeroing a node's room for its children was a twentieth of a count.
+struct Child {
+    Mask free;
+    unsigned pieces;
+};
+using Children = std::array<Child, 12 * 8>;
+
 // The completions counted from partial fills: many orders of laying the same pieces reach the
 // same free cells with the same pieces left. Lossy: a newer fill takes the slot of an older one.
 class Memo {

@@ -214,43 +214,72 @@ std::uint64_t* RegionTable::room(Block*& block, std::size_t size) {
     return at;
 }
 
+namespace {
+// The sets of pieces numbered among those of as many pieces, in the order of their bits. The
+// tilings of a region of d pieces' cells use sets of d pieces, of which there are at most 924:
+// a region's sums by set then stay in the first cache, where by bits they spread over 32 kB.
+struct PieceSets {
+    std::array<std::uint16_t, 4096> rank{};
+    std::array<std::uint16_t, 4096> set{}; // by size, then rank
+    std::array<std::uint16_t, 14> from{};  // where the sets of each size begin in `set`
+};
+
+constexpr PieceSets numberPieceSets() {
+    PieceSets p;
+    std::array<std::uint16_t, 13> sized{};
+    for (unsigned s = 0; s < 4096; ++s)
+        ++sized[std::size_t(std::popcount(s))];
+    for (std::size_t n = 0; n < 13; ++n)
+        p.from[n + 1] = std::uint16_t(p.from[n] + sized[n]);
+    sized.fill(0);
+    for (unsigned s = 0; s < 4096; ++s) {
+        const auto n = std::size_t(std::popcount(s));
+        p.rank[s] = sized[n]++;
+        p.set[p.from[n] + p.rank[s]] = std::uint16_t(s);
+    }
+    return p;
+}
+
+constexpr PieceSets pieceSets = numberPieceSets();
+} // namespace
+
 Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
     : p_(p), table_(table), poll_(poll), exact_(std::popcount(p.pieces()) * 5 == p.cells()),
       sums_(13), touched_(13) {}
 
-RegionTable::Tilings Regions::tilings(Mask free, int cells) {
+RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     static constexpr std::uint64_t none = 0;
     // Once cancelled the count is thrown away, and with it what the table holds.
     if (poll_.stop())
         return {&none, 0};
     // Once claimed, always filled.
     RegionTable::Slot* slot = nullptr;
-    const Mask key = table_.canonical(free);
     if (const RegionTable::Tilings known = table_.look(key, slot, unsaid_); known.words)
         return known;
     // Not claimed: the table is full, or the thread that worked it out keeps it.
     if (!slot && !overflow_.empty())
         if (const auto it = overflow_.find(key); it != overflow_.end())
             return it->second;
-    const int depth = cells / 5;
-    std::vector<std::uint64_t>& sums = sums_[std::size_t(depth)];
-    Touched& touched = touched_[std::size_t(depth)];
+    const auto depth = std::size_t(cells / 5);
+    std::vector<std::uint64_t>& sums = sums_[depth];
+    Touched& touched = touched_[depth];
     if (sums.empty())
-        sums.assign(4096, 0);
+        sums.assign(std::size_t(pieceSets.from[depth + 1] - pieceSets.from[depth]), 0);
     auto add = [&](unsigned pieces, std::uint64_t n) {
-        if (sums[pieces] == 0) {
-            touched.words[pieces >> 6] |= std::uint64_t(1) << (pieces & 63);
-            touched.summary |= std::uint64_t(1) << (pieces >> 6);
+        const unsigned r = pieceSets.rank[pieces];
+        if (sums[r] == 0) {
+            touched.words[r >> 6] |= std::uint64_t(1) << (r & 63);
+            touched.summary |= std::uint64_t(1) << (r >> 6);
             ++touched.size;
         }
-        sums[pieces] += n;
+        sums[r] += n;
     };
     if (cells == 5) {
-        if (const int piece = table_.pieceOn(free); piece >= 0)
+        if (const int piece = table_.pieceOn(key); piece >= 0)
             add(1u << piece, 1);
     } else if (cells == 10) {
         // Two pieces: the rest is one placement or none.
-        p_.eachOfAll<false>(free, [&](std::uint16_t, Mask rest, int piece) {
+        p_.eachOfAll<false>(key, [&](std::uint16_t, Mask rest, int piece) {
             const int other = table_.pieceOn(rest);
             if (other >= 0 && other != piece)
                 add(1u << piece | 1u << other, 1);
@@ -262,9 +291,10 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         // once, so that their misses of the caches overlap.
         Children children;
         std::size_t n = 0;
-        p_.eachOfAll<true>(free, [&](std::uint16_t, Mask rest, int piece) {
-            prefetch(rest);
-            children[n++] = {rest, 1u << piece};
+        p_.eachOfAll<true>(key, [&](std::uint16_t, Mask rest, int piece) {
+            const Mask child = table_.canonical(rest);
+            prefetch(child);
+            children[n++] = {child, 1u << piece};
         });
         for (std::size_t c = 0; c < n; ++c) {
             const unsigned bit = children[c].pieces;
@@ -281,12 +311,13 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
         // In the order of the pieces used, read off the bits.
         std::uint64_t* words = table_.room(block_, touched.size);
         t.words = words;
+        const std::uint16_t* sets = pieceSets.set.data() + pieceSets.from[depth];
         for (std::uint64_t w = touched.summary; w; w &= w - 1) {
             const int at = std::countr_zero(w);
             for (std::uint64_t b = touched.words[std::size_t(at)]; b; b &= b - 1) {
-                const unsigned pieces = unsigned(at) << 6 | unsigned(std::countr_zero(b));
-                *words++ = sums[pieces] << 12 | pieces;
-                sums[pieces] = 0;
+                const auto r = std::size_t(at) << 6 | std::size_t(std::countr_zero(b));
+                *words++ = sums[r] << 12 | sets[r];
+                sums[r] = 0;
             }
             touched.words[std::size_t(at)] = 0;
         }
@@ -298,8 +329,8 @@ RegionTable::Tilings Regions::tilings(Mask free, int cells) {
     return t;
 }
 
-std::uint64_t Regions::count(Mask free, unsigned left, int cells) {
-    const RegionTable::Tilings s = tilings(free, cells);
+std::uint64_t Regions::count(Mask key, unsigned left, int cells) {
+    const RegionTable::Tilings s = tilings(key, cells);
     if (exact_) {
         // Every piece left is used: the one entry of exactly those, found by halves.
         const std::uint64_t* e = s.words;
@@ -322,7 +353,7 @@ std::uint64_t Regions::count(Mask free, unsigned left, int cells) {
 
 std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
     if (cells <= regionsFrom_)
-        return cells == 0 ? 1 : regions_.count(free, left, cells);
+        return cells == 0 ? 1 : regions_.count(regions_.key(free), left, cells);
     if (poll_.stop())
         return 0;
     Memo::Slot* slot = memo_.slot(free, left, cells);
@@ -335,8 +366,9 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
         Children children;
         std::size_t n = 0;
         p_.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
-            regions_.prefetch(rest);
-            children[n++] = {rest, left ^ (1u << piece)};
+            const Mask key = regions_.key(rest);
+            regions_.prefetch(key);
+            children[n++] = {key, left ^ (1u << piece)};
             return n < children.size();
         });
         for (std::size_t i = 0; i < n; ++i)

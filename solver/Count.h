@@ -156,13 +156,16 @@ private:
 class Regions {
 public:
     Regions(const Placements& placements, RegionTable& table, Poll& poll);
-    // The tilings of `free` (`cells` free cells) that use pieces of `left` only.
-    std::uint64_t count(Mask free, unsigned left, int cells);
+    // The region a search that reaches `free` looks up: the table's key for it.
+    Mask key(Mask free) const { return table_.canonical(free); }
     // Asks the memory for the region's place in the table ahead of its lookup.
-    void prefetch(Mask free) const { table_.prefetch(table_.canonical(free)); }
+    void prefetch(Mask key) const { table_.prefetch(key); }
+    // The tilings of the region `key` (`cells` free cells) that use pieces of `left` only.
+    std::uint64_t count(Mask key, unsigned left, int cells);
 
 private:
-    RegionTable::Tilings tilings(Mask free, int cells);
+    // Those of the region `key` by all the pieces.
+    RegionTable::Tilings tilings(Mask key, int cells);
 
     const Placements& p_;
     RegionTable& table_;
@@ -173,10 +176,11 @@ private:
     std::size_t unsaid_ = 0;
     // Regions the table had no room for, kept by this thread alone.
     std::unordered_map<Mask, RegionTable::Tilings> overflow_;
-    // Per depth, the sums of a region being worked out, by the pieces used, and which are set.
+    // Per depth, the sums of a region being worked out, by the pieces used (their number among
+    // the sets of as many pieces), and which are set.
     std::vector<std::vector<std::uint64_t>> sums_;
     struct Touched {
-        std::array<std::uint64_t, 64> words{}; // a bit per set of pieces
+        std::array<std::uint64_t, 15> words{}; // a bit per set of pieces
         std::uint64_t summary = 0;             // a bit per word that has any
         std::uint32_t size = 0;
     };

@@ -75,17 +75,21 @@ public:
         const auto& at = ranges_[std::size_t(std::countr_zero(free))];
         const Mask taken = ~free;
         const Mask* const masks = masks_.data();
+        // Those that fit picked out without a branch, as in eachOfAll.
+        std::array<std::uint16_t, 64> fits;
+        std::size_t n = 0;
         for (unsigned l = left; l; l &= l - 1) {
-            const int piece = std::countr_zero(l);
-            const Range r = at[std::size_t(piece)];
-            for (const Mask *m = masks + r.begin, *end = masks + r.end; m != end; ++m) {
-                if ((*m & taken) != 0)
-                    continue;
-                const auto k = std::uint16_t(m - masks);
-                const Mask rest = free ^ *m;
-                if (!isolates(k, rest) && !visit(k, rest, piece))
-                    return false;
+            const Range r = at[std::size_t(std::countr_zero(l))];
+            for (std::uint16_t k = r.begin; k != r.end; ++k) {
+                fits[n] = k;
+                n += (masks[k] & taken) == 0;
             }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint16_t k = fits[i];
+            const Mask rest = free ^ masks[k];
+            if (!isolates(k, rest) && !visit(k, rest, int(pieceOf_[k])))
+                return false;
         }
         return true;
     }
@@ -97,11 +101,17 @@ public:
         const Range at = lowest_[std::size_t(std::countr_zero(free))];
         const Mask taken = ~free;
         const Mask* const masks = masks_.data();
-        for (const Mask *m = masks + at.begin, *end = masks + at.end; m != end; ++m) {
-            if ((*m & taken) != 0)
-                continue;
-            const auto k = std::uint16_t(m - masks);
-            const Mask rest = free ^ *m;
+        // Those that fit picked out without a branch: which of the few fit is past guessing,
+        // and a wrong guess cost more than looking at all.
+        std::array<std::uint16_t, 64> fits;
+        std::size_t n = 0;
+        for (std::uint16_t k = at.begin; k != at.end; ++k) {
+            fits[n] = k;
+            n += (masks[k] & taken) == 0;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint16_t k = fits[i];
+            const Mask rest = free ^ masks[k];
             if (!Halo || !isolates(k, rest))
                 visit(k, rest, int(pieceOf_[k]));
         }

@@ -1,6 +1,7 @@
 #include "solver/Symmetries.h"
 
 #include "model/Geometry.h"
+#include "model/Pieces.h"
 
 #include <algorithm>
 
@@ -63,8 +64,15 @@ Symmetries::Symmetries(const Placements& placements) : p_(placements) {
     }
     for (int g = 0; g < size(); ++g) {
         fixed_.emplace_back(p_.size());
-        for (std::uint16_t k = 0; k < p_.size(); ++k)
-            fixed_.back()[k] = image(p_.mask(k), g) == p_.mask(k);
+        const std::array<std::uint8_t, 64>& to = maps_[std::size_t(g)];
+        for (std::uint16_t k = 0; k < p_.size(); ++k) {
+            // Most placements lose a square at the first: the rest then need no image.
+            const Mask mask = p_.mask(k);
+            Mask m = mask;
+            while (m && (mask >> to[std::size_t(std::countr_zero(m))] & 1))
+                m &= m - 1;
+            fixed_.back()[k] = m == 0;
+        }
     }
 }
 
@@ -131,9 +139,20 @@ Plan plan(const Placements& p, const Symmetries& s) {
         std::uint64_t size;
         std::vector<int> stabilizer;
     };
-    std::vector<Orbit> best;
+    // The piece with the fewest orbits, counted as the placements each symmetry fixes over
+    // the number of symmetries (Burnside), which needs no image of any placement.
+    std::array<std::size_t, PieceCount> fixedOf{};
+    for (int g = 0; g < s.size(); ++g)
+        for (std::uint16_t k = 0; k < p.size(); ++k)
+            fixedOf[std::size_t(p.pieceOf(k))] += s.fixes(g, k);
+    int piece = -1;
     for (unsigned l = p.pieces(); l; l &= l - 1) {
-        const int piece = std::countr_zero(l);
+        const int next = std::countr_zero(l);
+        if (piece < 0 || fixedOf[std::size_t(next)] < fixedOf[std::size_t(piece)])
+            piece = next;
+    }
+    std::vector<Orbit> best;
+    {
         // The piece's placements by mask, each orbit found from its first.
         std::vector<std::pair<Mask, std::uint16_t>> mine;
         for (std::uint16_t k = 0; k < p.size(); ++k)
@@ -162,8 +181,7 @@ Plan plan(const Placements& p, const Symmetries& s) {
             }
             orbits.push_back(std::move(o));
         }
-        if (best.empty() || orbits.size() < best.size())
-            best = std::move(orbits);
+        best = std::move(orbits);
     }
     for (Orbit& o : best) {
         Task t = whole;

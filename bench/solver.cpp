@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <iterator>
 #include <vector>
 
 using namespace tesk;
@@ -52,6 +53,8 @@ constexpr const char* hardBoards[] = {
     "........\n........\n........\n........\n........\n.......#\n.......#\n#......#\n",
     "......##\n........\n........\n........\n........\n........\n......#.\n#.......\n",
     "#.#.....\n........\n........\n........\n........\n........\n........\n##......\n",
+    "#......#\n##......\n........\n........\n........\n........\n........\n........\n",
+    "#.......\n........\n......#.\n........\n........\n........\n#.......\n#.......\n",
 };
 
 void countHardBoard(benchmark::State& state) {
@@ -119,7 +122,9 @@ void hintInPlay(benchmark::State& state) {
 BENCHMARK(countPuzzle)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 29, 1), {1, 8}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(countHardBoard)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(countHardBoard)
+    ->DenseRange(0, int(std::size(hardBoards)) - 1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(countAll)
     ->Arg(1)
     ->Arg(2)

@@ -241,6 +241,15 @@ constexpr PieceSets numberPieceSets() {
 }
 
 constexpr PieceSets pieceSets = numberPieceSets();
+
+// A leaf's tilings kept as bits from this many sets of pieces: a few are searched as quickly in
+// the line or two that they fill.
+constexpr std::uint32_t leafBitsFrom = 16;
+
+// The words of a leaf's bits, one bit for each set of `pieces` pieces.
+constexpr std::size_t leafBits(std::size_t pieces) {
+    return (std::size_t(pieceSets.from[pieces + 1] - pieceSets.from[pieces]) + 63) / 64;
+}
 } // namespace
 
 Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
@@ -260,6 +269,7 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     if (!slot && !overflow_.empty())
         if (const auto it = overflow_.find(key); it != overflow_.end())
             return it->second;
+    const Mask free = key & ~leaf;
     const auto depth = std::size_t(cells / 5);
     std::vector<std::uint64_t>& sums = sums_[depth];
     Touched& touched = touched_[depth];
@@ -275,11 +285,11 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
         sums[r] += n;
     };
     if (cells == 5) {
-        if (const int piece = table_.pieceOn(key); piece >= 0)
+        if (const int piece = table_.pieceOn(free); piece >= 0)
             add(1u << piece, 1);
     } else if (cells == 10) {
         // Two pieces: the rest is one placement or none.
-        p_.eachOfAll<false>(key, [&](std::uint16_t, Mask rest, int piece) {
+        p_.eachOfAll<false>(free, [&](std::uint16_t, Mask rest, int piece) {
             const int other = table_.pieceOn(rest);
             if (other >= 0 && other != piece)
                 add(1u << piece | 1u << other, 1);
@@ -291,7 +301,7 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
         // once, so that their misses of the caches overlap.
         Children children;
         std::size_t n = 0;
-        p_.eachOfAll<true>(key, [&](std::uint16_t, Mask rest, int piece) {
+        p_.eachOfAll<true>(free, [&](std::uint16_t, Mask rest, int piece) {
             const Mask child = table_.canonical(rest);
             prefetch(child);
             children[n++] = {child, 1u << piece};
@@ -308,15 +318,20 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     }
     RegionTable::Tilings t{&none, touched.size};
     if (touched.size) {
-        // In the order of the pieces used, read off the bits.
-        std::uint64_t* words = table_.room(block_, touched.size);
+        // In the order of the pieces used, read off the bits: of a leaf, the bits themselves,
+        // then the counts alone.
+        const bool bits = (key & leaf) && touched.size >= leafBitsFrom;
+        const std::size_t bitWords = bits ? leafBits(depth) : 0;
+        std::uint64_t* words = table_.room(block_, bitWords + touched.size);
         t.words = words;
+        std::copy_n(touched.words.begin(), bitWords, words);
+        words += bitWords;
         const std::uint16_t* sets = pieceSets.set.data() + pieceSets.from[depth];
         for (std::uint64_t w = touched.summary; w; w &= w - 1) {
             const int at = std::countr_zero(w);
             for (std::uint64_t b = touched.words[std::size_t(at)]; b; b &= b - 1) {
                 const auto r = std::size_t(at) << 6 | std::size_t(std::countr_zero(b));
-                *words++ = sums[r] << 12 | sets[r];
+                *words++ = bits ? sums[r] : sums[r] << 12 | sets[r];
                 sums[r] = 0;
             }
             touched.words[std::size_t(at)] = 0;
@@ -332,17 +347,30 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
 std::uint64_t Regions::count(Mask key, unsigned left, int cells) {
     const RegionTable::Tilings s = tilings(key, cells);
     if (exact_) {
-        // Every piece left is used: the one entry of exactly those, found by halves.
-        const std::uint64_t* e = s.words;
-        std::uint32_t lo = 0, hi = s.size;
-        while (lo < hi) {
-            const std::uint32_t mid = (lo + hi) / 2;
-            if ((e[mid] & 0xfff) < left)
-                lo = mid + 1;
-            else
-                hi = mid;
+        // Every piece left is used: the bit of exactly those, and the count after as many
+        // counts as there are bits before it.
+        if (s.size < leafBitsFrom) {
+            // Or, of a few, the one entry of exactly those, found by halves.
+            const std::uint64_t* e = s.words;
+            std::uint32_t lo = 0, hi = s.size;
+            while (lo < hi) {
+                const std::uint32_t mid = (lo + hi) / 2;
+                if ((e[mid] & 0xfff) < left)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo < s.size && (e[lo] & 0xfff) == left ? e[lo] >> 12 : 0;
         }
-        return lo < s.size && (e[lo] & 0xfff) == left ? e[lo] >> 12 : 0;
+        const unsigned r = pieceSets.rank[left];
+        const std::size_t word = r >> 6;
+        const std::uint64_t before = (std::uint64_t(1) << (r & 63)) - 1;
+        if (!(s.words[word] >> (r & 63) & 1))
+            return 0;
+        auto at = std::size_t(std::popcount(s.words[word] & before));
+        for (std::size_t w = 0; w < word; ++w)
+            at += std::size_t(std::popcount(s.words[w]));
+        return s.words[leafBits(std::size_t(cells / 5)) + at];
     }
     std::uint64_t sum = 0;
     for (std::uint32_t i = 0; i < s.size; ++i)

@@ -156,16 +156,21 @@ private:
 class Regions {
 public:
     Regions(const Placements& placements, RegionTable& table, Poll& poll);
-    // The region a search that reaches `free` looks up: the table's key for it.
-    Mask key(Mask free) const { return table_.canonical(free); }
+    // The region a count's leaf at `free` looks up: the table's key for it. When every piece
+    // left is used, a leaf's region is kept as a set of bits, one for each set of pieces that
+    // tiles it, and then the counts: most leaves (nineteen in twenty on the hard boards) find
+    // their pieces tile nothing, which one word of the bits says.
+    Mask key(Mask free) const { return table_.canonical(free) | (exact_ ? leaf : 0); }
     // Asks the memory for the region's place in the table ahead of its lookup.
     void prefetch(Mask key) const { table_.prefetch(key); }
     // The tilings of the region `key` (`cells` free cells) that use pieces of `left` only.
     std::uint64_t count(Mask key, unsigned left, int cells);
 
 private:
-    // Those of the region `key` by all the pieces.
+    // Those of the region `key` by all the pieces: of a leaf, the bits and the counts.
     RegionTable::Tilings tilings(Mask key, int cells);
+    // The free cells never reach the highest bit: it marks the key of a leaf.
+    static constexpr Mask leaf = Mask(1) << 63;
 
     const Placements& p_;
     RegionTable& table_;

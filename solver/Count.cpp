@@ -90,13 +90,20 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads) 
             i = (i + 1) & (shapes_.size() - 1);
         shapes_[i] = {p.mask(k), p.pieceOf(k)};
     }
-    // Room for the regions of most boards of their size, so that a region is looked for in one
-    // table only.
     const int cells = p.cells();
     // Each thread fills blocks of its own: large ones only for a count on one thread, where a
     // huge page saves faults; for many, the huge pages' zeroing would cost more than it saves.
     blockWords_ = std::size_t(1) << (cells >= 50 && threads == 1 ? 18 : 14);
-    add(cells >= 50 ? 16 : cells >= 40 ? 15 : cells >= 25 ? 13 : 8);
+    // Room for the regions of most boards of their size, so that a region is looked for in one
+    // table only. Counted from regions of 30 cells, a lopsided board makes up to about 300,000
+    // of them: grown four times from the usual size, it cleared 21 MB for 260,000, where one
+    // table of 8 MB holds them (hard boards 0.87-0.93 of the time, random ones 0.96).
+    const int bits = regionsFrom(cells, s.size()) == 30 ? 19
+                     : cells >= 50                      ? 16
+                     : cells >= 40                      ? 15
+                     : cells >= 25                      ? 13
+                                                        : 8;
+    add(bits);
 }
 
 namespace {

@@ -422,18 +422,21 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
 namespace {
 
 // Knuth's estimate of the size of a search tree: random paths from the root, each node on a path
-// standing for the product of the branchings above it, down to `stopAt` free cells. Seeded, so a
-// board always gets the same.
-double treeSize(const Placements& p, Mask from, unsigned piecesLeft, int cellsLeft, int probes,
-                int stopAt) {
+// standing for the product of the branchings above it; the nodes above each of `stops` free
+// cells, from the same paths. Seeded, so a board always gets the same.
+template <std::size_t N>
+std::array<double, N> treeSizes(const Placements& p, int probes, std::array<int, N> stops) {
     std::mt19937_64 rng(0x7e5c);
-    double total = 0;
+    std::array<double, N> total{};
+    const int lowest = *std::min_element(stops.begin(), stops.end());
     for (int probe = 0; probe < probes; ++probe) {
-        Mask free = from;
-        unsigned left = piecesLeft;
+        Mask free = p.full();
+        unsigned left = p.pieces();
         double weight = 1;
-        for (int cells = cellsLeft; free && cells > stopAt; cells -= 5) {
-            total += weight;
+        for (int cells = p.cells(); free && cells > lowest; cells -= 5) {
+            for (std::size_t i = 0; i < N; ++i)
+                if (cells > stops[i])
+                    total[i] += weight;
             Children children;
             std::size_t n = 0;
             p.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
@@ -448,11 +451,9 @@ double treeSize(const Placements& p, Mask from, unsigned piecesLeft, int cellsLe
             left = c.pieces;
         }
     }
-    return total / probes;
-}
-
-double treeSize(const Placements& p, int probes, int stopAt) {
-    return treeSize(p, p.full(), p.pieces(), p.cells(), probes, stopAt);
+    for (double& t : total)
+        t /= probes;
+    return total;
 }
 
 } // namespace
@@ -466,29 +467,65 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     if (int(board.maps.size()) == 4 * square || board.freeCells < 30)
         return shortSide;
     // Else from the corner (and on a square board, along the side) that gives the smallest
-    // search by the estimate: of the part above the regions along the short side, where the
-    // corners differ most; of the whole search on a square board, where the sides differ too. Along
-    // the long side the fill line is longer, and the search larger, for every board measured. The
-    // orders weighed are the turns of one another, so a board gets the same search however it lies.
-    // Fewer paths on smaller boards, whose whole count costs about what 64 paths in each order
-    // would (measured on the triplication boards: 40 % fewer instructions in all); on the
-    // 60-cell ones, fewer chose worse orders.
-    const int probes = board.freeCells >= 55 ? 64 : 16;
-    std::array<double, 8> size;
+    // search by the estimate. Along the long side the fill line is longer, and the search larger,
+    // for every board measured. The orders weighed are the turns of one another, so a board gets
+    // the same search however it lies.
+    // - On a board of 55 cells or more, the product of the estimates of the nodes above 20 and
+    //   above 15 free cells, along 64 paths; where that says the count is long (from about
+    //   50 ms on one thread), again along 256 paths in the orders within four times the best.
+    //   The estimate misses how much a count's
+    //   regions are shared; between the two depths it weighs the search above them against
+    //   their number. Against the estimate of the whole search along 64 paths: 36 lopsided
+    //   60-cell boards, timed in each of their orders, took 0.86 of the time in all, weighing
+    //   included, and the slowest of them 214 ms instead of 349; random ones take as long
+    //   (1.01-1.02); and a climb towards slow boards finds 235-247 ms at worst instead of
+    //   287-290.
+    // - Else, of the part above the regions along the short side, where the corners differ
+    //   most, or of the whole search on a square board, where the sides differ too; along 16
+    //   paths, as smaller boards are counted in about what 64 paths in each order would cost
+    //   (measured on the triplication boards: 40 % fewer instructions in all).
+    const bool large = board.freeCells >= 55;
+    std::array<double, 8> size, above15;
     size.fill(HUGE_VAL);
-    std::atomic<int> next{0};
-    // On more threads only where the weighing is long: starting them took longer than weighing
-    // a smaller board.
-    onThreads(board.freeCells >= 55 ? std::clamp(threads, 1, 4 * square) : 1, [&] {
-        for (int k; (k = next.fetch_add(1)) < 8;)
-            if (square == 2 || bool(k & 1) == shortSide.byColumn)
-                size[std::size_t(k)] = treeSize(
-                    Placements(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true), probes,
-                    square == 2 ? 0 : regionsFrom(board.freeCells, int(board.maps.size())));
-    });
-    const int k = int(std::min_element(size.begin(), size.end()) - size.begin());
+    above15.fill(HUGE_VAL);
+    std::array<bool, 8> weigh{};
+    for (std::size_t k = 0; k < 8; ++k)
+        weigh[k] = square == 2 || bool(k & 1) == shortSide.byColumn;
+    auto weighAll = [&](int probes) {
+        std::atomic<std::size_t> next{0};
+        // On more threads only where the weighing is long: starting them took longer than
+        // weighing a smaller board.
+        onThreads(large ? std::clamp(threads, 1, 4 * square) : 1, [&] {
+            for (std::size_t k; (k = next.fetch_add(1)) < 8;) {
+                if (!weigh[k])
+                    continue;
+                const Placements p(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true);
+                if (large) {
+                    const std::array<double, 2> s = treeSizes<2>(p, probes, {20, 15});
+                    size[k] = s[0] * s[1];
+                    above15[k] = s[1];
+                } else {
+                    size[k] = above15[k] = treeSizes<1>(
+                        p, probes,
+                        {square == 2 ? 0
+                                     : regionsFrom(board.freeCells, int(board.maps.size()))})[0];
+                }
+            }
+        });
+        return std::size_t(std::min_element(size.begin(), size.end()) - size.begin());
+    };
+    std::size_t k = weighAll(large ? 64 : 16);
+    if (constexpr double longCount = 3e11; large && size[k] >= longCount) {
+        const double best = size[k];
+        for (std::size_t o = 0; o < 8; ++o) {
+            weigh[o] = size[o] <= 4 * best;
+            if (!weigh[o])
+                size[o] = HUGE_VAL;
+        }
+        k = weighAll(256);
+    }
     // A search this small is over before the orders are weighed.
-    if (size[std::size_t(k)] < 500)
+    if (above15[k] < 500)
         return shortSide;
     return {bool(k & 1), bool(k & 2), bool(k & 4)};
 }

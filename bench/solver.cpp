@@ -55,6 +55,8 @@ constexpr const char* hardBoards[] = {
     "#.#.....\n........\n........\n........\n........\n........\n........\n##......\n",
     "#......#\n##......\n........\n........\n........\n........\n........\n........\n",
     "#.......\n........\n......#.\n........\n........\n........\n#.......\n#.......\n",
+    // And the slowest it climbed to once the fill order was weighed by two depths.
+    ".......#\n........\n........\n........\n........\n......#.\n........\n......##\n",
 };
 
 void countHardBoard(benchmark::State& state) {

@@ -169,7 +169,8 @@ public:
 private:
     // Those of the region `key` by all the pieces: of a leaf, the bits and the counts.
     RegionTable::Tilings tilings(Mask key, int cells);
-    // The free cells never reach the highest bit: it marks the key of a leaf.
+    // Where every piece left is used, the board has at most 60 free cells, so no free cell is
+    // the highest bit: it marks the key of a leaf.
     static constexpr Mask leaf = Mask(1) << 63;
 
     const Placements& p_;

@@ -73,21 +73,13 @@ public:
     template <typename Visit>
     bool eachFit(Mask free, unsigned left, Visit&& visit) const {
         const auto& at = ranges_[std::size_t(std::countr_zero(free))];
-        const Mask taken = ~free;
-        const Mask* const masks = masks_.data();
-        // Those that fit picked out without a branch, as in eachOfAll.
-        std::array<std::uint16_t, 64> fits;
+        Fits fits;
         std::size_t n = 0;
-        for (unsigned l = left; l; l &= l - 1) {
-            const Range r = at[std::size_t(std::countr_zero(l))];
-            for (std::uint16_t k = r.begin; k != r.end; ++k) {
-                fits[n] = k;
-                n += (masks[k] & taken) == 0;
-            }
-        }
+        for (unsigned l = left; l; l &= l - 1)
+            n = pickFits(at[std::size_t(std::countr_zero(l))], free, fits, n);
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint16_t k = fits[i];
-            const Mask rest = free ^ masks[k];
+            const Mask rest = free ^ masks_[k];
             if (!isolates(k, rest) && !visit(k, rest, int(pieceOf_[k])))
                 return false;
         }
@@ -98,20 +90,11 @@ public:
     // lowest free cell that fits, with Halo only those that leave no region too small to fill.
     template <bool Halo, typename Visit>
     void eachOfAll(Mask free, Visit&& visit) const {
-        const Range at = lowest_[std::size_t(std::countr_zero(free))];
-        const Mask taken = ~free;
-        const Mask* const masks = masks_.data();
-        // Those that fit picked out without a branch: which of the few fit is past guessing,
-        // and a wrong guess cost more than looking at all.
-        std::array<std::uint16_t, 64> fits;
-        std::size_t n = 0;
-        for (std::uint16_t k = at.begin; k != at.end; ++k) {
-            fits[n] = k;
-            n += (masks[k] & taken) == 0;
-        }
+        Fits fits;
+        const std::size_t n = pickFits(lowest_[std::size_t(std::countr_zero(free))], free, fits, 0);
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint16_t k = fits[i];
-            const Mask rest = free ^ masks[k];
+            const Mask rest = free ^ masks_[k];
             if (!Halo || !isolates(k, rest))
                 visit(k, rest, int(pieceOf_[k]));
         }
@@ -122,6 +105,20 @@ private:
         std::uint16_t begin = 0;
         std::uint16_t end = 0;
     };
+
+    // The placements at one cell that fit, at most one per orientation of every piece.
+    using Fits = std::array<std::uint16_t, 64>;
+    // Adds those of `r` that fit in `free` after the first `n`; how many there are then. Picked
+    // out without a branch: which of the few fit is past guessing, and a wrong guess cost more
+    // than looking at all.
+    std::size_t pickFits(Range r, Mask free, Fits& fits, std::size_t n) const {
+        const Mask taken = ~free;
+        for (std::uint16_t k = r.begin; k != r.end; ++k) {
+            fits[n] = k;
+            n += (masks_[k] & taken) == 0;
+        }
+        return n;
+    }
 
     // A region of fewer than five free cells beside the new piece can never be covered.
     bool isolates(std::uint16_t k, Mask rest) const {

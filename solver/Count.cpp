@@ -473,13 +473,12 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     // - On a board of 55 cells or more, the product of the estimates of the nodes above 20 and
     //   above 15 free cells, along 64 paths; where that says the count is long (from about
     //   50 ms on one thread), again along 256 paths in the orders within four times the best.
-    //   The estimate misses how much a count's
-    //   regions are shared; between the two depths it weighs the search above them against
-    //   their number. Against the estimate of the whole search along 64 paths: 36 lopsided
-    //   60-cell boards, timed in each of their orders, took 0.86 of the time in all, weighing
-    //   included, and the slowest of them 214 ms instead of 349; random ones take as long
-    //   (1.01-1.02); and a climb towards slow boards finds 235-247 ms at worst instead of
-    //   287-290.
+    //   The estimate misses how much a count's regions are shared; between the two depths it
+    //   weighs the search above them against their number. Against the estimate of the whole
+    //   search along 64 paths: 36 lopsided 60-cell boards, timed in each of their orders, took
+    //   0.86 of the time in all, weighing included, and the slowest of them 214 ms instead of
+    //   349; random ones take as long (1.01-1.02); and a climb towards slow boards finds
+    //   235-247 ms at worst instead of 287-290.
     // - Else, of the part above the regions along the short side, where the corners differ
     //   most, or of the whole search on a square board, where the sides differ too; along 16
     //   paths, as smaller boards are counted in about what 64 paths in each order would cost

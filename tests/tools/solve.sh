@@ -200,6 +200,7 @@ done <<'CASES'
 2||--puzzle 6x10 stray|unexpected argument "stray" (see --help)
 2||--puzzle|--puzzle needs NAME
 2||--puzzle 6x10 --distinct|--distinct goes with --all
+2||--puzzle 6x10 --all --numbered|--numbered goes with --all --distinct
 2||--puzzle 6x10 --threads 2|--threads goes with --count or --all
 2||--puzzle 6x10 --count --threads many|--threads takes a whole number from 1 to 256, not "many"
 2||--puzzle 6x10 --count --first|--count and --first ask for two answers; give one
@@ -273,6 +274,40 @@ grids = ["\n".join(s) + "\n" for s in json.load(open(sys.argv[1]))["solutions"]]
 sys.exit(open(sys.argv[2]).read() != "\n".join(grids))' "$work/split.json" "$work/out" ||
     fail "--all prints other grids than --all --json"
 
+# Numbered: each solution the smallest of its images as text (rows read row by row), in the
+# order of those texts, so that a number names the same solution everywhere. The images are
+# worked out here from the grids alone; the first solutions are pinned as the numbers' meaning.
+for board in "--puzzle 6x10" "--puzzle 3x20" "--puzzle Cross(2)" "--board $work/split.txt"; do
+    # shellcheck disable=SC2086
+    run $board --all --distinct --numbered --json
+    expect 0 "$board --numbered"
+    python3 "$here/tiling.py" --report "$work/out" >/dev/null || fail "$board --numbered: not tilings"
+    python3 -c 'import json, sys
+r = json.load(open(sys.argv[1]))
+board = r["grid"]
+def images(g):
+    rows, cols = len(g), len(g[0])
+    out = [g, g[::-1], [row[::-1] for row in g], [row[::-1] for row in g[::-1]]]
+    if rows == cols:
+        t = ["".join(g[r][c] for r in range(rows)) for c in range(cols)]
+        out += [t, t[::-1], [row[::-1] for row in t], [row[::-1] for row in t[::-1]]]
+    return out
+keeps = [m for m in range(len(images(board))) if images(board)[m] == board]
+names = ["".join(s) for s in r["solutions"]]
+for s, name in zip(r["solutions"], names):
+    if name != min("".join(images(s)[m]) for m in keeps):
+        sys.exit("not the smallest image: " + name)
+if names != sorted(set(names)) or not r["numbered"] or len(names) != r["distinct"]:
+    sys.exit("not in the order of their names")' "$work/out" || fail "$board --numbered: wrong order"
+done
+run --puzzle 3x20 --all --distinct --numbered
+[ "$(cat "$work/out")" = "$(printf 'solution 1\nUUXIIIIINNNFTWYYYYZV\nUXXXPPLNNFFFTWWYZZZV\nUUXPPPLLLLFTTTWWZVVV\n\nsolution 2\nUUXIIIIIZWWTTTFLLLLV\nUXXXPPZZZYWWTFFFNNLV\nUUXPPPZYYYYWTFNNNVVV')" ] ||
+    fail "3 x 20 numbered: $(cat "$work/out")"
+run --puzzle 6x10 --all --distinct --numbered
+[ "$(head -n 7 "$work/out")" = "$(printf 'solution 1\nFFIIIIILZZ\nVFFYLLLLZN\nVFYYYYXZZN\nVVVTWXXXNN\nPPPTWWXUNU\nPPTTTWWUUU')" ] ||
+    fail "6 x 10 solution 1: $(head -n 7 "$work/out")"
+grep -qx 'solution 2339' "$work/out" || fail "6 x 10 numbered: no solution 2339"
+
 # A lopsided board (an 8 x 8 with four cells blocked in its bottom row) counts the same in all
 # eight orientations: the search may choose its direction, never its answer.
 printf '........\n%.0s' 1 2 3 4 5 6 7 >"$work/lopsided.txt"
@@ -333,7 +368,7 @@ run --board "$work/six.txt" --first --json
 run --help
 expect 0 "--help"
 [ ! -s "$work/err" ] || fail "--help wrote to stderr"
-for word in --puzzle --board --pieces --first --all --distinct --count --threads --exists \
+for word in --puzzle --board --pieces --first --all --distinct --numbered --count --threads --exists \
     --hint --json --help "Exit status" "Circle / Rond" Triangle; do
     grep -qF -- "$word" "$work/out" || fail "--help does not mention $word"
 done

@@ -1,5 +1,8 @@
 #include "tools/solve/Answer.h"
 
+#include "solver/SolutionNames.h"
+
+#include <algorithm>
 #include <chrono>
 
 namespace tesk::cli {
@@ -36,19 +39,32 @@ Answer solve(const Board& board, const Options& o) {
         if (const solver::Found f = solver::first(problem); f.solution)
             a.solutions.push_back(problem.grid(*f.solution));
         break;
-    case Mode::All:
+    case Mode::All: {
         // With --distinct, every solution is counted from the classes of those printed.
+        const std::optional<solver::SolutionNames> names =
+            o.numbered ? std::optional(solver::SolutionNames(problem)) : std::nullopt;
+        std::vector<std::vector<std::uint8_t>> named;
         solver::enumerate(
             problem,
             [&](const solver::Solution& s, std::uint64_t classSize) {
-                a.solutions.push_back(problem.grid(s));
+                if (names)
+                    named.push_back(names->pack(s));
+                else
+                    a.solutions.push_back(problem.grid(s));
                 a.all += classSize;
                 return true;
             },
             o.threads, nullptr, o.distinct ? solver::Which::Distinct : solver::Which::All);
+        if (names) {
+            std::sort(named.begin(), named.end());
+            for (const std::vector<std::uint8_t>& name : named)
+                a.solutions.push_back(names->grid(name.data()));
+            a.numbered = true;
+        }
         if (o.distinct)
             a.distinct = a.solutions.size();
         break;
+    }
     case Mode::Count: {
         const solver::Counts c = solver::count(problem, o.threads);
         a.all = c.all;

@@ -20,6 +20,8 @@ struct Answer {
     std::optional<std::uint64_t> distinct;
     // First and All: the solutions as grids (Problem::grid).
     std::vector<std::string> solutions;
+    // All, numbered: solution n is solutions[n - 1].
+    bool numbered = false;
     bool exists = false;
     // Hint: the piece and the board with it.
     std::optional<Move> hint;

@@ -73,6 +73,8 @@ constexpr Flag flags[] = {
     {"--all",      nullptr,   "print every solution, separated by blank lines", setMode<Mode::All>},
     {"--distinct", nullptr,   "with --all: one solution of each set that the board's rotations and mirrors map onto each other",
                               setSwitch<&Options::distinct>},
+    {"--numbered", nullptr,   "with --all --distinct: each solution as the smallest of its images, after a line \"solution N\", in the order of their rows' letters read row by row, so that a solution has the same number everywhere",
+                              setSwitch<&Options::numbered>},
     {"--count",    nullptr,   "print how many solutions there are, in all and up to the board's rotations and mirrors",
                               setMode<Mode::Count>},
     {"--threads",  "N",       "with --count or --all: search on N threads (default: every core)", setThreads},
@@ -148,6 +150,8 @@ Options parseOptions(std::span<const char* const> arguments) {
                                 : "give a board: --puzzle NAME or --board FILE (see --help)");
     if (o.distinct && o.mode != Mode::All)
         throw BadInput("--distinct goes with --all");
+    if (o.numbered && !o.distinct)
+        throw BadInput("--numbered goes with --all --distinct");
     if (r.threadsGiven && o.mode != Mode::Count && o.mode != Mode::All)
         throw BadInput("--threads goes with --count or --all");
     if (!r.threadsGiven)
@@ -159,8 +163,8 @@ std::string usage() {
     constexpr std::size_t indent = 22, width = 100;
     std::string out =
         "Usage: tesk-solve (--puzzle NAME | --board FILE) [--pieces LETTERS]\n"
-        "                  [--first | --all [--distinct] | --count | --exists | --hint]"
-        " [--threads N] [--json]\n"
+        "                  [--first | --all [--distinct [--numbered]] | --count | --exists |\n"
+        "                   --hint] [--threads N] [--json]\n"
         "Solves a pentomino board of Tesk: one of the game's puzzles or a board of "
         "your own.\n\n";
     for (const Flag& f : flags) {

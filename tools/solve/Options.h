@@ -17,6 +17,8 @@ struct Options {
     std::optional<std::string> pieces;
     Mode mode = Mode::First;
     bool distinct = false;
+    // With distinct: each as its class's smallest image, in the order of those, numbered.
+    bool numbered = false;
     int threads = 1; // every core unless --threads says
     bool json = false;
 };

@@ -71,8 +71,12 @@ void printText(const Answer& a, std::ostream& out) {
     switch (a.mode) {
     case Mode::First:
     case Mode::All:
-        for (std::size_t k = 0; k < a.solutions.size(); ++k)
-            out << (k == 0 ? "" : "\n") << a.solutions[k];
+        for (std::size_t k = 0; k < a.solutions.size(); ++k) {
+            out << (k == 0 ? "" : "\n");
+            if (a.numbered)
+                out << "solution " << k + 1 << '\n';
+            out << a.solutions[k];
+        }
         break;
     case Mode::Count:
         out << "solutions: " << a.all << "\ndistinct: " << *a.distinct << '\n';
@@ -116,6 +120,8 @@ void printJson(const Board& board, const Answer& a, std::ostream& out) {
         m.add("all", std::to_string(a.all));
     if (a.distinct)
         m.add("distinct", std::to_string(*a.distinct));
+    if (a.numbered)
+        m.add("numbered", "true");
     m.add("solvable", a.solvable() ? "true" : "false");
     if (!board.noTiling.empty())
         m.add("reason", quoted(board.noTiling));

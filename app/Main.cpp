@@ -249,8 +249,12 @@ void TMain::follow(const Change& change) {
     if (const std::optional<Cue> cue = Table::cueOf(change))
         playCue(*cue);
     // The board is looked at again once the moves of a step are all made.
-    if (change.endsStep)
+    if (change.endsStep) {
         solvability_->gameChanged();
+        found_.note(game_.position());
+        if (solutions_)
+            solutions_->follow();
+    }
 }
 
 void TMain::sync(Change::Kind kind) {

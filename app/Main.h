@@ -3,6 +3,7 @@
 #include "app/Assistant.h"
 #include "app/Options.h"
 #include "app/Services.h"
+#include "app/SolutionsWindow.h"
 #include "app/SolvabilityMark.h"
 #include "app/WindowBuilder.h"
 #include "app/WindowDescription.h"
@@ -28,6 +29,7 @@ class CountDialog;
 class PlayInput;
 class StatusPanel;
 class SolverJobs;
+class SolutionsWindow;
 class RectangleShape;
 class StatusBar;
 class TAboutBox;
@@ -135,6 +137,10 @@ public:
     // The board editor, and games in files (GameFiles.cpp): the file dialogs, and opening or
     // saving a named file; false, with a message box that says why, when the file is not read
     // or written.
+    // The solutions window (ToolsCommands.cpp), made when first asked for; null until then.
+    void Solutions1Click(QObject* Sender);
+    SolutionsWindow* solutionsWindow() const { return solutions_; }
+    const FoundSolutions& foundSolutions() const { return found_; }
     void Boardeditor1Click(QObject* Sender);
     void Opengame1Click(QObject* Sender);
     void Savegame1Click(QObject* Sender);
@@ -180,6 +186,8 @@ private:
     void hinted(const Move& place, int unusedTray);
     void solved(int pieces, int unusedTray);
     QString stepWords(const Position& before, const Position& after) const;
+    // The board in play in words: its menu item, or the size of the player's own.
+    QString boardName() const;
     // Undo's and Redo's keys with nothing to do say so; true when the key was one of them.
     bool saysNothingToDo(const QKeyEvent& event);
 
@@ -197,6 +205,8 @@ private:
     Controls controls_;
     // The count dialog open, if any: one at a time.
     QPointer<CountDialog> count_;
+    QPointer<SolutionsWindow> solutions_;
+    FoundSolutions found_;
     TAboutBox* aboutBox_ = nullptr;
     std::unique_ptr<TAboutBox> ownAboutBox_;
     bool firstFrameShown_ = false;

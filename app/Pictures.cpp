@@ -199,22 +199,41 @@ Colour colourOfLetter(char letter) {
 }
 } // namespace
 
+void paintTiling(QPainter& p, QPoint at, int cell, int rows, int columns,
+                 const std::function<char(int row, int column)>& letterAt, bool lettered) {
+    p.fillRect(QRect(at, QSize(columns * cell + 1, rows * cell + 1)), Qt::black);
+    if (lettered) {
+        QFont font = p.font();
+        font.setPixelSize(std::max(6, cell * 3 / 4));
+        p.setFont(font);
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const char letter = letterAt(r, c);
+            if (!buttonOf(letter))
+                continue; // a blocked cell: a hole in the picture
+            QRect square(at.x() + c * cell + 1, at.y() + r * cell + 1, cell - 1, cell - 1);
+            // Squares of one piece merge: no line between two cells of the same letter.
+            if (c + 1 < columns && letterAt(r, c + 1) == letter)
+                square.setRight(square.right() + 1);
+            if (r + 1 < rows && letterAt(r + 1, c) == letter)
+                square.setBottom(square.bottom() + 1);
+            const QColor colour = toQColor(colourOfLetter(letter));
+            p.fillRect(square, colour);
+            if (lettered) {
+                p.setPen(colour.lightness() < 100 ? Qt::white : Qt::black);
+                p.drawText(QRect(at.x() + c * cell + 1, at.y() + r * cell + 1, cell - 1, cell - 1),
+                           Qt::AlignCenter, QString(QLatin1Char(letter)));
+            }
+        }
+}
+
 QImage solvedBoardPicture() {
     constexpr int cell = 20;
     QImage image(10 * cell + 1, 6 * cell + 1, QImage::Format_RGB32);
-    image.fill(Qt::black);
     QPainter p(&image);
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 10; ++c) {
-            const char letter = solvedBoard[r][c];
-            QRect square(c * cell + 1, r * cell + 1, cell - 1, cell - 1);
-            // Squares of one piece merge: no line between two cells of the same letter.
-            if (c + 1 < 10 && solvedBoard[r][c + 1] == letter)
-                square.setRight(square.right() + 1);
-            if (r + 1 < 6 && solvedBoard[r + 1][c] == letter)
-                square.setBottom(square.bottom() + 1);
-            p.fillRect(square, toQColor(colourOfLetter(letter)));
-        }
+    paintTiling(
+        p, {0, 0}, cell, 6, 10, [](int r, int c) { return solvedBoard[r][c]; }, false);
     p.end();
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
 }

@@ -5,6 +5,10 @@
 #include <QIcon>
 #include <QImage>
 
+#include <functional>
+
+class QPainter;
+
 namespace tesk {
 
 struct Piece;
@@ -16,6 +20,12 @@ QImage paletteGlyph(const Piece& piece, int size = 33, bool lettered = false);
 
 // An icon-bar picture with its own disabled look.
 QIcon iconBarPicture(Picture picture, int size = 18);
+
+// A tiling of `rows` x `columns` cells of `cell` pixels with its top left corner at `at`: each
+// piece in its colour, its squares merged, on black lines; the cells without a piece's letter
+// left black. Lettered, each square shows its letter.
+void paintTiling(QPainter& painter, QPoint at, int cell, int rows, int columns,
+                 const std::function<char(int row, int column)>& letterAt, bool lettered);
 
 // A solved 6 x 10 board in the pieces' colours, 201 x 121, in the sixteen classic colours.
 QImage solvedBoardPicture();

@@ -179,6 +179,16 @@ enum class Text {
     EditorClose,
     EditorOpenTitle,
     EditorSaveTitle,
+    // The solutions window: the Tools item, then what it shows. %1 the board, or a number; %2
+    // a number.
+    Solutions1,
+    SolutionsTitle,
+    SolutionsOf,
+    SolutionsOfUncounted,
+    SolutionsExtend,
+    SolutionsFound,
+    SolutionsFoundInRun,
+    SolutionName,
     // The progress texts, French in both languages; the start's has no accent on "Pieces".
     // %1 the pieces, %2 the pieces the puzzle needs.
     PlacedAtStart,
@@ -353,6 +363,15 @@ inline constexpr TextRow texts[] = {
     {Text::EditorClose,        TextTarget::Asked, nullptr, "Close",                               "Fermer"},
     {Text::EditorOpenTitle,    TextTarget::Asked, nullptr, "Open board",                          "Ouvrir un plateau"},
     {Text::EditorSaveTitle,    TextTarget::Asked, nullptr, "Save board",                          "Enregistrer le plateau"},
+
+    {Text::Solutions1,           TextTarget::Caption, "Solutions1", "Solutions\u2026",                      "Solutions\u2026"},
+    {Text::SolutionsTitle,       TextTarget::Asked, nullptr, "Solutions: %1",                                "Solutions : %1"},
+    {Text::SolutionsOf,          TextTarget::Asked, nullptr, "%1 of %2",                                     "%1 sur %2"},
+    {Text::SolutionsOfUncounted, TextTarget::Asked, nullptr, "%1 of \u2026",                                "%1 sur \u2026"},
+    {Text::SolutionsExtend,      TextTarget::Asked, nullptr, "&Only those that extend the board",           "&Seulement celles qui prolongent le plateau"},
+    {Text::SolutionsFound,       TextTarget::Asked, nullptr, "You found solution %1 of %2",                  "Vous avez trouv\u00e9 la solution %1 sur %2"},
+    {Text::SolutionsFoundInRun,  TextTarget::Asked, nullptr, "found in this run: %1",                        "trouv\u00e9es depuis le lancement : %1"},
+    {Text::SolutionName,         TextTarget::Asked, nullptr, "Solution %1",                                  "Solution %1"},
 
     {Text::PlacedAtStart,    TextTarget::Asked, nullptr, "Pieces placées : 0 / 12",     "Pieces placées : 0 / 12"},
     {Text::RemainingAtStart, TextTarget::Asked, nullptr, "Pieces réstantes : 12 / 12",  "Pieces réstantes : 12 / 12"},

@@ -34,27 +34,46 @@ void TMain::Countsolutions1Click(QObject*) {
         // One count at a time, of the position as it is now; the game goes on meanwhile.
         if (count_)
             count_->close();
-        // A board of the player's own has no menu item to name it.
-        const PuzzleEntry& board = boardEntry(p.puzzle);
-        const QString puzzle =
-            isOwnBoard(p.puzzle)
-                ? inLanguage(Text::OwnBoardName)
-                      .arg(QString::number(board.Lignes), QString::number(board.Colonnes))
-                : item(QLatin1String(board.item))->text().remove('&').simplified();
         count_ = new CountDialog(
             this, problem, isFrench(), *jobs_,
             {500, 0,
              inLanguage(Text::CountPosition)
-                 .arg(puzzle, QString::number(p.placed()), QString::number(p.NbPiecesTotal))});
+                 .arg(boardName(), QString::number(p.placed()), QString::number(p.NbPiecesTotal))});
         count_->show();
     } catch (const solver::BadInput&) {
         // Every position of the game reads as a board; nothing to count otherwise.
     }
 }
 
+QString TMain::boardName() const {
+    // A board of the player's own has no menu item to name it.
+    const PuzzleEntry& board = boardEntry(game_.position().puzzle);
+    return isOwnBoard(game_.position().puzzle)
+               ? inLanguage(Text::OwnBoardName)
+                     .arg(QString::number(board.Lignes), QString::number(board.Colonnes))
+               : item(QLatin1String(board.item))->text().remove('&').simplified();
+}
+
+void TMain::Solutions1Click(QObject*) {
+    if (!solutions_)
+        solutions_ = new SolutionsWindow(
+            this,
+            {[this]() -> const Position& { return game_.position(); },
+             [this](const std::vector<Move>& moves) {
+                 AutoDrag::instance().cancel();
+                 return play(moves);
+             },
+             [this](const QString& text) { announce(text); },
+             [this](Text id) { return inLanguage(id); }, [this] { return boardName(); },
+             [this] { return options_.letters; }, [this] { return options_.french; }, &found_});
+    solutions_->showBoard();
+}
+
 void TMain::closeEvent(QCloseEvent* event) {
     if (count_)
         count_->close();
+    if (solutions_)
+        solutions_->close();
     QMainWindow::closeEvent(event);
 }
 
@@ -159,6 +178,8 @@ void TMain::Lettersonpieces1Click(QObject*) {
     options_.letters = !options_.letters;
     showOptions();
     table_->showLetters(options_.letters);
+    if (solutions_)
+        solutions_->retext();
     // The palette shows them too: the keys that take the pieces.
     for (int n = 1; n <= PieceCount; ++n)
         speedButton(paletteButtonName(n))

@@ -140,6 +140,8 @@ void TMain::applyLanguage(bool french) {
         if (row.target != TextTarget::Asked)
             applyText(row, french);
     input_->languageChanged();
+    if (solutions_)
+        solutions_->retext();
 }
 
 void TMain::applyText(const TextRow& row, bool french) {

@@ -29,6 +29,7 @@ const MenuRow menuTree[] = {
     {1, "Hint1",           "Hint",                 "Ctrl+H", Plain, &TMain::Hint1Click},
     {1, "Solve1",          "Solve",                "Ctrl+L", Plain, &TMain::Solve1Click},
     {1, "Countsolutions1", "Count solutions",      nullptr,  Plain, &TMain::Countsolutions1Click},
+    {1, "Solutions1",      "Solutions\u2026",      "Ctrl+T", Plain, &TMain::Solutions1Click},
     {1, "Showsolvability1", "Show solvability",    nullptr,  Tickable, &TMain::Showsolvability1Click},
     {1, "N12",             "-",                    nullptr,  Plain, nullptr},
     {1, "Undo1",           "Undo",                 "Ctrl+Z", Disabled, &TMain::Undo1Click},

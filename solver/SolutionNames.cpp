@@ -5,6 +5,7 @@
 #include "model/Pieces.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -93,6 +94,19 @@ std::string SolutionNames::grid(const std::uint8_t* name) const {
     for (std::size_t at = 0; at < all.size(); at += std::size_t(problem_.columns()))
         out.append(all, at, std::size_t(problem_.columns())).push_back('\n');
     return out;
+}
+
+Solution SolutionNames::image(const std::uint8_t* name, std::size_t symmetry) const {
+    std::array<std::vector<Cell>, PieceCount> cells;
+    for (std::size_t i = 0; i < free_.size(); ++i)
+        if (const int button = buttonOf(letterAt(name, from_[symmetry][i])))
+            cells[std::size_t(button - 1)].push_back(free_[i]);
+    Solution pieces;
+    for (std::size_t b = 0; b < cells.size(); ++b)
+        if (cells[b].size() == 5)
+            pieces.push_back(Move::place(
+                int(b + 1), {cells[b][0], cells[b][1], cells[b][2], cells[b][3], cells[b][4]}));
+    return pieces;
 }
 
 bool SolutionNames::holds(const std::uint8_t* name, const std::vector<Covered>& covered) const {

@@ -28,12 +28,19 @@ public:
     void pack(const Solution& solution, std::uint8_t* name) const;
     std::vector<std::uint8_t> pack(const Solution& solution) const;
 
+    const Problem& board() const { return problem_; }
+    int rows() const { return problem_.rows(); }
+    int columns() const { return problem_.columns(); }
     // The free cells in reading order, and the letter a name puts on the i-th of them.
     const std::vector<Cell>& freeCells() const { return free_; }
     char letterAt(const std::uint8_t* name, std::size_t i) const;
     // The name as text, and as a grid of the whole board (Problem::grid: one line per row).
     std::string text(const std::uint8_t* name) const;
     std::string grid(const std::uint8_t* name) const;
+
+    // The board's symmetries, and the pieces of the image of a named class under one of them.
+    std::size_t symmetries() const { return from_.size(); }
+    Solution image(const std::uint8_t* name, std::size_t symmetry) const;
 
     // A board cell and the letter of the piece a position has on it.
     using Covered = std::pair<Cell, char>;

@@ -61,6 +61,7 @@ const Expected switched[] = {
     {"item", "Hint1", "Hint", "Indice"},
     {"item", "Solve1", "Solve", "Résoudre"},
     {"item", "Countsolutions1", "Count solutions", "Compter les solutions"},
+    {"item", "Solutions1", "Solutions…", "Solutions…"},
     {"item", "Showsolvability1", "Show solvability", "Afficher la solvabilité"},
     {"item", "Undo1", "Undo", "Annuler"},
     {"item", "Redo1", "Redo", "Rétablir"},

@@ -151,6 +151,7 @@ void WindowStart::menuTreeAtStart() {
         "  Hint1 [Hint] Ctrl+H",
         "  Solve1 [Solve] Ctrl+L",
         "  Countsolutions1 [Count solutions]",
+        "  Solutions1 [Solutions\u2026] Ctrl+T",
         "  Showsolvability1 [Show solvability]",
         "  N12 -",
         "  Undo1 [Undo] Ctrl+Z disabled",

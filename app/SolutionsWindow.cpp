@@ -1,0 +1,442 @@
+#include "app/SolutionsWindow.h"
+
+#include "app/Pictures.h"
+#include "app/SolutionsModel.h"
+#include "app/Texts.h"
+#include "model/Pieces.h"
+#include "model/Rules.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListView>
+#include <QLocale>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace tesk {
+
+solver::Problem boardOf(const Position& position) {
+    Rules rules;
+    rules.setPosition(position);
+    rules.play(Move::newGame());
+    return solver::Problem::of(rules.position());
+}
+
+solver::Solution piecesOf(const Position& position) {
+    solver::Solution pieces;
+    for (int k = 1; k <= position.placed(); ++k)
+        pieces.push_back(Move::place(position.BoutonsPris[std::size_t(k)], position.cellsOf(k)));
+    return pieces;
+}
+
+bool isComplete(const Position& position) {
+    if (position.trayPiece())
+        return false;
+    bool full = true;
+    position.forEachCell([&](Cell c) { full = full && position.at(c) != Position::Free; });
+    return full;
+}
+
+std::optional<SolutionName> FoundSolutions::note(const Position& position) {
+    if (!isComplete(position) || position.placed() == 0)
+        return std::nullopt;
+    const solver::SolutionNames names(boardOf(position));
+    SolutionName name = names.pack(piecesOf(position));
+    found_[position.puzzle].insert(name);
+    return name;
+}
+
+const std::set<SolutionName>& FoundSolutions::of(int board) const {
+    static const std::set<SolutionName> none;
+    const auto it = found_.find(board);
+    return it == found_.end() ? none : it->second;
+}
+
+// What the listing threads hand the window: names as they are found, and the count of them.
+struct Listing {
+    solver::Cancel cancel;
+    std::mutex lock;
+    std::vector<std::uint8_t> arrived;
+    std::optional<std::uint64_t> total;
+    bool done = false;
+    std::thread lister;
+    std::thread counter;
+
+    ~Listing() {
+        cancel.request();
+        for (std::thread* t : {&lister, &counter})
+            if (t->joinable())
+                t->join();
+    }
+};
+
+namespace {
+
+// The size of a cell in the pictures: a picture about 120 pixels on its long side.
+int cellSize(const solver::SolutionNames& names) {
+    return std::clamp(120 / std::max(names.rows(), names.columns()), 3, 14);
+}
+
+// A solution as its picture, its number below, framed when the player found it in this run.
+class SolutionPicture : public QStyledItemDelegate {
+public:
+    SolutionPicture(const SolutionsModel& model, std::function<bool()> letters, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), letters_(std::move(letters)) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        const solver::SolutionNames* names = model_.names();
+        if (!names)
+            return {};
+        const int cell = cellSize(*names);
+        return {std::max(names->columns() * cell + 1, 60) + 2 * margin,
+                names->rows() * cell + 1 + option.fontMetrics.height() + 3 * margin};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const solver::SolutionNames* names = model_.names();
+        if (!names)
+            return;
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            p->fillRect(option.rect, option.palette.highlight());
+        const int cell = cellSize(*names);
+        const int width = names->columns() * cell + 1;
+        const QPoint at(option.rect.x() + (option.rect.width() - width) / 2,
+                        option.rect.y() + margin);
+        const std::string text = names->text(model_.nameAt(index.row()));
+        const auto columns = std::size_t(names->columns());
+        paintTiling(
+            *p, at, cell, names->rows(), names->columns(),
+            [&](int r, int c) { return text[std::size_t(r) * columns + std::size_t(c)]; },
+            letters_() && cell >= 9);
+        const bool found = index.data(SolutionsModel::FoundRole).toBool();
+        if (found) {
+            p->setPen(QPen(QColor(0x00, 0x80, 0x00), 3));
+            p->drawRect(QRect(at, QSize(width, names->rows() * cell + 1)).adjusted(-2, -2, 1, 1));
+        }
+        p->setPen(selected ? option.palette.highlightedText().color()
+                           : option.palette.text().color());
+        const QRect label(option.rect.x(), at.y() + names->rows() * cell + 1 + margin,
+                          option.rect.width(), option.fontMetrics.height());
+        p->drawText(label, Qt::AlignCenter,
+                    QLocale().toString(index.data(SolutionsModel::NumberRole).toInt()) +
+                        (found ? QStringLiteral(" \u2713") : QString()));
+    }
+
+private:
+    static constexpr int margin = 4;
+    const SolutionsModel& model_;
+    std::function<bool()> letters_;
+};
+
+// Names handed to the window at least this often while they come.
+constexpr auto handEvery = std::chrono::milliseconds(20);
+
+} // namespace
+
+SolutionsWindow::SolutionsWindow(QWidget* parent, Host host)
+    : QWidget(parent, Qt::Window), host_(std::move(host)) {
+    setObjectName("SolutionsWindow");
+    auto* layout = new QVBoxLayout(this);
+    progress_ = new QLabel(this);
+    progress_->setObjectName("SolutionsProgress");
+    layout->addWidget(progress_);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName("SolutionsBar");
+    bar_->setTextVisible(false);
+    layout->addWidget(bar_);
+    extend_ = new QCheckBox(this);
+    extend_->setObjectName("SolutionsExtend");
+    connect(extend_, &QCheckBox::toggled, this, [this] { filter(); });
+    layout->addWidget(extend_);
+    model_ = new SolutionsModel(host_.inLanguage, this);
+    list_ = new QListView(this);
+    list_->setObjectName("SolutionsList");
+    list_->setViewMode(QListView::ListMode);
+    list_->setFlow(QListView::LeftToRight);
+    list_->setWrapping(true);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setUniformItemSizes(true);
+    list_->setLayoutMode(QListView::Batched);
+    list_->setBatchSize(500);
+    list_->setSpacing(2);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setModel(model_);
+    list_->setItemDelegate(new SolutionPicture(*model_, host_.letters, list_));
+    // Enter, or a double click, lays the solution.
+    connect(list_, &QListView::activated, this, [this](const QModelIndex& at) { lay(at.row()); });
+    layout->addWidget(list_, 1);
+    found_ = new QLabel(this);
+    found_->setObjectName("SolutionsFound");
+    layout->addWidget(found_);
+    timer_ = new QTimer(this);
+    timer_->setInterval(int(handEvery.count()));
+    connect(timer_, &QTimer::timeout, this, [this] { drain(); });
+    resize(720, 520);
+    retext();
+}
+
+SolutionsWindow::~SolutionsWindow() {
+    stop();
+}
+
+void SolutionsWindow::retext() {
+    setWindowTitle(host_.inLanguage(Text::SolutionsTitle).arg(host_.boardName()));
+    extend_->setText(host_.inLanguage(Text::SolutionsExtend));
+    list_->setAccessibleName(host_.inLanguage(Text::Solutions1).remove(QChar(0x2026)));
+    model_->retext();
+    list_->viewport()->update();
+    showProgress();
+    showFound(lastFound_);
+}
+
+bool SolutionsWindow::listing() const {
+    return listing_ && timer_->isActive();
+}
+
+int SolutionsWindow::listed() const {
+    return model_->listed();
+}
+
+void SolutionsWindow::showBoard() {
+    if (board_ != host_.position().puzzle || !listing_)
+        start();
+    show();
+    raise();
+    activateWindow();
+}
+
+void SolutionsWindow::start() {
+    stop();
+    const Position& position = host_.position();
+    board_ = position.puzzle;
+    auto names = std::make_shared<const solver::SolutionNames>(boardOf(position));
+    names_ = names;
+    model_->reset(names.get());
+    model_->setFound(host_.found ? &host_.found->of(board_) : nullptr);
+    lastFound_.reset();
+    filter();
+    retext();
+    auto listing = std::make_shared<Listing>();
+    listing_ = listing;
+    Listing* l = listing.get();
+    const int threads = std::max(1, QThread::idealThreadCount() - 1);
+    l->lister = std::thread([l, names, threads] {
+        std::vector<std::uint8_t> batch;
+        auto handed = std::chrono::steady_clock::now();
+        const auto hand = [&] {
+            const std::lock_guard<std::mutex> hold(l->lock);
+            l->arrived.insert(l->arrived.end(), batch.begin(), batch.end());
+            batch.clear();
+            handed = std::chrono::steady_clock::now();
+        };
+        solver::enumerate(
+            names->board(),
+            [&](const solver::Solution& s, std::uint64_t) {
+                const std::size_t at = batch.size();
+                batch.resize(at + names->bytes());
+                names->pack(s, batch.data() + at);
+                if (std::chrono::steady_clock::now() - handed > handEvery / 2)
+                    hand();
+                return !l->cancel.requested();
+            },
+            threads, &l->cancel, solver::Which::Distinct);
+        hand();
+        const std::lock_guard<std::mutex> hold(l->lock);
+        l->done = true;
+    });
+    l->counter = std::thread([l, names] {
+        const solver::Counts c = solver::count(names->board(), 1, &l->cancel);
+        const std::lock_guard<std::mutex> hold(l->lock);
+        if (!c.cancelled)
+            l->total = c.distinct;
+    });
+    timer_->start();
+    showProgress();
+}
+
+void SolutionsWindow::stop() {
+    timer_->stop();
+    listing_.reset(); // cancels and waits for its threads, which stop within a millisecond
+}
+
+void SolutionsWindow::drain() {
+    if (!listing_)
+        return;
+    std::vector<std::uint8_t> arrived;
+    bool done;
+    {
+        const std::lock_guard<std::mutex> hold(listing_->lock);
+        arrived.swap(listing_->arrived);
+        done = listing_->done;
+    }
+    if (!arrived.empty()) {
+        // The list is laid out again: the picture the player is on stays current, and the
+        // list where it was.
+        const QModelIndex current = list_->currentIndex();
+        std::optional<SolutionName> at;
+        if (current.isValid()) {
+            const std::uint8_t* n = model_->nameAt(current.row());
+            at = SolutionName(n, n + names_->bytes());
+        }
+        const int scrolled = list_->verticalScrollBar()->value();
+        model_->add(arrived.data(), arrived.size() / names_->bytes());
+        if (at)
+            if (const int row = model_->rowOf(*at); row >= 0)
+                list_->setCurrentIndex(model_->index(row));
+        list_->verticalScrollBar()->setValue(scrolled);
+    }
+    if (done) {
+        timer_->stop();
+        listing_->lister.join();
+        if (lastFound_)
+            showFound(lastFound_);
+    }
+    showProgress();
+}
+
+void SolutionsWindow::showProgress() {
+    if (!listing_) {
+        progress_->clear();
+        bar_->hide();
+        return;
+    }
+    std::optional<std::uint64_t> total;
+    bool done;
+    {
+        const std::lock_guard<std::mutex> hold(listing_->lock);
+        total = listing_->total;
+        done = listing_->done && listing_->arrived.empty();
+    }
+    if (done)
+        total = std::uint64_t(model_->listed());
+    const QLocale language = playersLocale();
+    const QString listed = language.toString(qulonglong(model_->listed()));
+    progress_->setText(
+        total
+            ? host_.inLanguage(Text::SolutionsOf).arg(listed, language.toString(qulonglong(*total)))
+            : host_.inLanguage(Text::SolutionsOfUncounted).arg(listed));
+    bar_->setVisible(!done);
+    if (total && *total > 0) {
+        bar_->setRange(0, 1000);
+        bar_->setValue(int(1000 * std::uint64_t(model_->listed()) / *total));
+    } else {
+        bar_->setRange(0, 0);
+    }
+}
+
+void SolutionsWindow::follow() {
+    const Position& position = host_.position();
+    if (position.puzzle != board_) {
+        // Another board: its own solutions, if the window is open.
+        if (isVisible())
+            start();
+        else {
+            stop();
+            board_ = -1;
+        }
+        return;
+    }
+    if (extend_->isChecked())
+        filter();
+    if (isComplete(position) && names_ && position.placed() > 0) {
+        lastFound_ = names_->pack(piecesOf(position));
+        model_->setFound(host_.found ? &host_.found->of(board_) : nullptr);
+        if (const QString said = showFound(lastFound_); !said.isEmpty())
+            host_.announce(said);
+    }
+}
+
+QLocale SolutionsWindow::playersLocale() const {
+    return host_.french() ? QLocale::French : QLocale::English;
+}
+
+QString SolutionsWindow::showFound(const std::optional<SolutionName>& name) {
+    const int inRun = host_.found && board_ >= 0 ? int(host_.found->of(board_).size()) : 0;
+    QString text;
+    const QLocale language = playersLocale();
+    if (name)
+        if (const int number = model_->numberOf(*name); number > 0) {
+            text = host_.inLanguage(Text::SolutionsFound)
+                       .arg(language.toString(number), language.toString(model_->listed()));
+            if (const int row = model_->rowOf(*name); row >= 0) {
+                list_->setCurrentIndex(model_->index(row));
+                list_->scrollTo(model_->index(row));
+            }
+        }
+    const QString said = text;
+    if (inRun > 0)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" \u2014 ")) +
+                host_.inLanguage(Text::SolutionsFoundInRun).arg(language.toString(inRun));
+    found_->setText(text);
+    return said;
+}
+
+void SolutionsWindow::filter() {
+    if (!extend_->isChecked() || !names_) {
+        model_->setFilter(std::nullopt);
+        return;
+    }
+    const Position& position = host_.position();
+    std::vector<solver::SolutionNames::Covered> covered;
+    for (int k = 1; k <= position.placed(); ++k)
+        for (const Cell& c : position.cellsOf(k))
+            covered.push_back({c, pieceOfButton(position.BoutonsPris[std::size_t(k)]).letter});
+    model_->setFilter(std::move(covered));
+}
+
+bool SolutionsWindow::lay(int row) {
+    if (!names_ || row < 0 || row >= model_->rowCount() || host_.position().puzzle != board_)
+        return false;
+    const Position& position = host_.position();
+    const std::uint8_t* name = model_->nameAt(row);
+    // Of the images of the solution, the one that keeps most of the pieces placed.
+    const solver::Solution placed = piecesOf(position);
+    std::vector<Move> best;
+    int kept = -1;
+    for (std::size_t map = 0; map < names_->symmetries(); ++map) {
+        const solver::Solution image = names_->image(name, map);
+        int keeps = 0;
+        for (const Move& piece : placed)
+            keeps += std::find(image.begin(), image.end(), piece) != image.end();
+        if (keeps > kept) {
+            kept = keeps;
+            best = image;
+        }
+    }
+    // Those placed that it does not use go back, one at a time, as the rules number the squares
+    // again after each; then the pieces it adds are laid.
+    Rules trial;
+    trial.setPosition(position);
+    std::vector<Move> moves;
+    for (const Move& piece : placed)
+        if (std::find(best.begin(), best.end(), piece) == best.end()) {
+            const Move back = Move::takeBack(trial.position().at(piece.cells()[0]));
+            moves.push_back(back);
+            trial.play(back);
+        }
+    for (const Move& piece : best)
+        if (std::find(placed.begin(), placed.end(), piece) == placed.end())
+            moves.push_back(piece);
+    return moves.empty() || host_.play(moves);
+}
+
+void SolutionsWindow::closeEvent(QCloseEvent* event) {
+    stop();
+    board_ = -1;
+    QWidget::closeEvent(event);
+}
+
+} // namespace tesk

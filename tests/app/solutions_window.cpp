@@ -1,0 +1,265 @@
+// The solutions window: every distinct tiling of the board, numbered as tesk-solve numbers them,
+// laid from the position as one step, the player's own found among them.
+
+#include "app/SolutionsModel.h"
+#include "app/SolutionsWindow.h"
+#include "platform/StatusBar.h"
+#include "solver/PuzzleCounts.h"
+#include "solver/SolutionNames.h"
+#include "solver/Solver.h"
+#include "support/MainWindow.h"
+#include "support/Placing.h"
+#include "support/Solutions.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListView>
+#include <QTest>
+
+#include <set>
+
+using namespace tesk;
+using namespace tesk::test;
+
+namespace {
+
+constexpr int listedMs = 20000;
+
+SolutionsWindow& open(MainWindow& w, const char* puzzle = "N6x10") {
+    if (w->state().puzzle != puzzleIndex(puzzle))
+        w.triggerItem(QLatin1String(puzzle));
+    w.triggerItem("Solutions1");
+    SolutionsWindow* window = w->solutionsWindow();
+    [&] { QVERIFY(window && window->isVisible()); }();
+    return *window;
+}
+
+bool listedAll(SolutionsWindow& window) {
+    return QTest::qWaitFor([&] { return !window.listing(); }, listedMs);
+}
+
+std::string textAt(const SolutionsWindow& window, int row) {
+    return window.model().names()->text(window.model().nameAt(row));
+}
+
+QString label(const SolutionsWindow& window, const char* name) {
+    return window.findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+// The classes of the board's completions that extend the position, found from all of its
+// completions one by one.
+std::size_t classesExtending(const Position& position) {
+    const solver::SolutionNames names(boardOf(position));
+    const solver::Solution placed = piecesOf(position);
+    std::set<std::vector<std::uint8_t>> classes;
+    solver::enumerate(solver::Problem::of(position), [&](const solver::Solution& added) {
+        solver::Solution whole = placed;
+        whole.insert(whole.end(), added.begin(), added.end());
+        classes.insert(names.pack(whole));
+        return true;
+    });
+    return classes.size();
+}
+
+} // namespace
+
+class SolutionsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsEveryDistinctTilingInTheOrderOfTheirNames_data();
+    void listsEveryDistinctTilingInTheOrderOfTheirNames();
+    void showsTheCountInThePlayersLanguage();
+    void layingASolutionIsOneStepThatTakesBackWhatItDoesNotUse();
+    void theKeysMoveThroughThePicturesAndEnterLaysOne();
+    void aBoardCompletedByHandIsFoundInTheList();
+    void onlyThoseThatExtendTheBoard();
+    void closingOrChangingTheBoardStopsTheListing();
+    void picturesHaveAccessibleNames();
+    void aPictureShowsThePiecesInTheirColoursAndADoubleClickLaysIt();
+};
+
+void SolutionsWindowTest::listsEveryDistinctTilingInTheOrderOfTheirNames_data() {
+    QTest::addColumn<QString>("puzzle");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("6 x 10") << "N6x10"
+                            << "FFIIIIILZZVFFYLLLLZNVFYYYYXZZNVVVTWXXXNNPPPTWWXUNUPPTTTWWUUU";
+    QTest::newRow("3 x 20") << "N3x20"
+                            << "UUXIIIIINNNFTWYYYYZVUXXXPPLNNFFFTWWYZZZVUUXPPPLLLLFTTTWWZVVV";
+    QTest::newRow("8 x 8 (4), blocked cells") << "N8x84"
+                                              << "";
+    QTest::newRow("Cross (2)") << "Cross2"
+                               << "";
+}
+
+void SolutionsWindowTest::listsEveryDistinctTilingInTheOrderOfTheirNames() {
+    QFETCH(QString, puzzle);
+    QFETCH(QString, first);
+    MainWindow w;
+    SolutionsWindow& window = open(w, puzzle.toLatin1().constData());
+    QVERIFY(listedAll(window));
+    const int index = puzzleIndex(puzzle.toStdString());
+    QCOMPARE(window.listed(), int(puzzleCounts[std::size_t(index)].distinct));
+    QCOMPARE(window.model().rowCount(), window.listed());
+    if (!first.isEmpty())
+        QCOMPARE(QString::fromStdString(textAt(window, 0)), first);
+    for (int row = 1; row < window.listed(); ++row)
+        QVERIFY2(textAt(window, row - 1) < textAt(window, row), qPrintable(QString::number(row)));
+    QVERIFY(window.windowTitle().contains(
+        w->item(QLatin1String(puzzleCatalogue[std::size_t(index)].item))
+            ->text()
+            .remove('&')
+            .simplified()));
+}
+
+void SolutionsWindowTest::showsTheCountInThePlayersLanguage() {
+    MainWindow w;
+    SolutionsWindow& window = open(w);
+    QVERIFY(listedAll(window));
+    QCOMPARE(label(window, "SolutionsProgress"), QString("2,339 of 2,339"));
+    w.triggerItem("Franais1");
+    QCOMPARE(label(window, "SolutionsProgress").remove(QChar(0x202f)).remove(QChar(0xa0)),
+             QString("2339 sur 2339"));
+    QCOMPARE(window.windowTitle(), QString("Solutions : 6 x 10"));
+}
+
+void SolutionsWindowTest::layingASolutionIsOneStepThatTakesBackWhatItDoesNotUse() {
+    MainWindow w;
+    // An X that no image of solution 1 has where it lies.
+    QVERIFY(placePiece(w, 'X', cellsFrom("1,2 2,1 2,2 2,3 3,2")));
+    const Position before = w->state();
+    SolutionsWindow& window = open(w);
+    QVERIFY(listedAll(window));
+    const std::vector<std::uint8_t> first(
+        window.model().nameAt(0), window.model().nameAt(0) + window.model().names()->bytes());
+    QVERIFY(window.lay(0));
+    QVERIFY(isComplete(w->state()));
+    QCOMPARE(w->state().placed(), 12);
+    QCOMPARE(window.model().names()->pack(piecesOf(w->state())), first);
+    // Found, and said where the keys' moves are said.
+    QVERIFY(label(window, "SolutionsFound").startsWith("You found solution 1 of 2,339"));
+    QVERIFY(label(window, "SolutionsFound").contains("found in this run: 1"));
+    QCOMPARE(w->StatusBar2->panelText(2), QString("You found solution 1 of 2,339"));
+    QVERIFY(window.model().data(window.model().index(0), SolutionsModel::FoundRole).toBool());
+    QVERIFY(!window.model().data(window.model().index(1), SolutionsModel::FoundRole).toBool());
+    w.triggerItem("Undo1");
+    QCOMPARE(w->state(), before);
+}
+
+void SolutionsWindowTest::theKeysMoveThroughThePicturesAndEnterLaysOne() {
+    MainWindow w;
+    SolutionsWindow& window = open(w, "N3x20");
+    QVERIFY(listedAll(window));
+    QListView* list = window.list();
+    list->setFocus();
+    list->setCurrentIndex(window.model().index(0));
+    QTest::keyClick(list, Qt::Key_Right);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(isComplete(w->state()));
+    QCOMPARE(window.model().names()->pack(piecesOf(w->state())),
+             std::vector<std::uint8_t>(window.model().nameAt(1),
+                                       window.model().nameAt(1) + window.model().names()->bytes()));
+}
+
+void SolutionsWindowTest::aBoardCompletedByHandIsFoundInTheList() {
+    MainWindow w;
+    SolutionsWindow& window = open(w, "N5x6");
+    QVERIFY(listedAll(window));
+    const SolvedBoard& solved = solvedBoards[1];
+    const solver::Problem tiling = solver::Problem::fromGrid(solved.grid);
+    for (const Move& piece : tiling.placed()) {
+        const PieceCells cells = piece.cells();
+        QVERIFY(
+            placePiece(w, pieceOfButton(piece.button).letter, Cells(cells.begin(), cells.end())));
+    }
+    QVERIFY(isComplete(w->state()));
+    const int number = window.model().numberOf(window.model().names()->pack(piecesOf(w->state())));
+    QVERIFY(number >= 1);
+    QVERIFY(label(window, "SolutionsFound")
+                .startsWith(QString("You found solution %1 of 2").arg(number)));
+    QCOMPARE(window.list()->currentIndex().row(), number - 1);
+}
+
+void SolutionsWindowTest::onlyThoseThatExtendTheBoard() {
+    MainWindow w;
+    SolutionsWindow& window = open(w);
+    QVERIFY(listedAll(window));
+    auto* extend = window.findChild<QCheckBox*>("SolutionsExtend");
+    extend->setChecked(true);
+    QCOMPARE(window.model().rowCount(), window.listed()); // nothing placed yet
+    QVERIFY(placePiece(w, 'I', cellsFrom("1,1 1,2 1,3 1,4 1,5")));
+    QVERIFY(placePiece(w, 'L', cellsFrom("2,1 2,2 2,3 2,4 3,1")));
+    const int shown = window.model().rowCount();
+    QVERIFY(shown > 0 && shown < window.listed());
+    QCOMPARE(std::size_t(shown), classesExtending(w->state()));
+    // As many as the solver counts from there, since no two completions here are images of
+    // each other.
+    QCOMPARE(std::uint64_t(shown), solver::count(solver::Problem::of(w->state())).all);
+    // Numbered among all of them still.
+    QVERIFY(window.model().numberAt(shown - 1) > shown);
+    extend->setChecked(false);
+    QCOMPARE(window.model().rowCount(), window.listed());
+}
+
+void SolutionsWindowTest::closingOrChangingTheBoardStopsTheListing() {
+    MainWindow w;
+    SolutionsWindow& window = open(w, "PPentamino1");
+    QVERIFY(window.listing());
+    window.close();
+    QVERIFY(!window.listing());
+    const int listed = window.listed();
+    QTest::qWait(100);
+    QCOMPARE(window.listed(), listed);
+    // Open again, and another board while it lists: the new board's solutions only.
+    open(w, "PPentamino1");
+    QVERIFY(window.listing());
+    w.triggerItem("N3x20");
+    QVERIFY(listedAll(window));
+    QCOMPARE(window.listed(), 2);
+    QVERIFY(window.windowTitle().endsWith("3 x 20"));
+}
+
+void SolutionsWindowTest::picturesHaveAccessibleNames() {
+    MainWindow w;
+    SolutionsWindow& window = open(w);
+    QVERIFY(listedAll(window));
+    const QModelIndex twelfth = window.model().index(11);
+    QCOMPARE(twelfth.data(Qt::AccessibleTextRole).toString(), QString("Solution 12"));
+    // The pieces of its first row, left to right, each once.
+    const std::string row = textAt(window, 11).substr(0, 10);
+    QString pieces;
+    for (char c : row)
+        if (!pieces.contains(QLatin1Char(c)))
+            pieces += (pieces.isEmpty() ? "" : " ") + QString(QLatin1Char(c));
+    QCOMPARE(twelfth.data(Qt::AccessibleDescriptionRole).toString(), pieces);
+    QVERIFY(!window.list()->accessibleName().isEmpty());
+}
+
+void SolutionsWindowTest::aPictureShowsThePiecesInTheirColoursAndADoubleClickLaysIt() {
+    MainWindow w;
+    SolutionsWindow& window = open(w);
+    QVERIFY(listedAll(window));
+    QListView* list = window.list();
+    const QRect item = list->visualRect(window.model().index(0));
+    const QImage shown = list->viewport()->grab().toImage();
+    // Each cell of the picture, centred in its item below a margin, in its piece's colour.
+    const std::string text = textAt(window, 0);
+    const int cell = 120 / 10, width = 10 * cell + 1;
+    const QPoint at(item.x() + (item.width() - width) / 2, item.y() + 4);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 10; ++c) {
+            const QPoint centre = at + QPoint(c * cell + cell / 2 + 1, r * cell + cell / 2 + 1);
+            const Colour colour = pieceOfButton(buttonOf(text[std::size_t(r * 10 + c)])).colour;
+            QCOMPARE(shown.pixelColor(centre * shown.devicePixelRatio()).rgb() & 0xffffff,
+                     QRgb(colour));
+        }
+    // A double click as the desktop delivers it: a click, then the second press as a double
+    // click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QVERIFY(isComplete(w->state()));
+}
+
+QTEST_MAIN(SolutionsWindowTest)
+#include "solutions_window.moc"

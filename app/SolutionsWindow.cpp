@@ -216,6 +216,8 @@ void SolutionsWindow::showBoard() {
     show();
     raise();
     activateWindow();
+    // The keys go to the pictures: the arrows move through them, Enter lays one.
+    list_->setFocus();
 }
 
 void SolutionsWindow::start() {

@@ -241,6 +241,9 @@ void SolutionsWindowTest::aPictureShowsThePiecesInTheirColoursAndADoubleClickLay
     SolutionsWindow& window = open(w);
     QVERIFY(listedAll(window));
     QListView* list = window.list();
+    // The list lays its items out in batches, between events.
+    QTRY_VERIFY(list->visualRect(window.model().index(window.listed() - 1)).isValid());
+    QTest::qWait(20);
     const QRect item = list->visualRect(window.model().index(0));
     const QImage shown = list->viewport()->grab().toImage();
     // Each cell of the picture, centred in its item below a margin, in its piece's colour.

@@ -21,6 +21,7 @@ void SolutionsModel::reset(const solver::SolutionNames* names) {
     bytes_.shrink_to_fit();
     sorted_.clear();
     sorted_.shrink_to_fit();
+    passes_.clear();
     shown_.clear();
     endResetModel();
 }
@@ -31,6 +32,12 @@ bool SolutionsModel::before(std::uint32_t a, std::uint32_t b) const {
 
 bool SolutionsModel::passes(std::uint32_t id) const {
     return !covered_ || names_->holds(name(id), *covered_);
+}
+
+void SolutionsModel::filterFrom(std::size_t id) {
+    passes_.resize(sorted_.size());
+    for (; id < passes_.size(); ++id)
+        passes_[id] = passes(std::uint32_t(id));
 }
 
 void SolutionsModel::add(const std::uint8_t* packed, std::size_t count) {
@@ -48,6 +55,7 @@ void SolutionsModel::add(const std::uint8_t* packed, std::size_t count) {
     std::vector<std::uint32_t> merged(sorted_.size() + count);
     std::merge(sorted_.begin(), sorted_.end(), added.begin(), added.end(), merged.begin(), order);
     sorted_ = std::move(merged);
+    filterFrom(first);
     showRows();
     endResetModel();
 }
@@ -55,13 +63,14 @@ void SolutionsModel::add(const std::uint8_t* packed, std::size_t count) {
 void SolutionsModel::showRows() {
     shown_.clear();
     for (std::size_t at = 0; at < sorted_.size(); ++at)
-        if (passes(sorted_[at]))
+        if (passes_[sorted_[at]])
             shown_.push_back(std::uint32_t(at));
 }
 
 void SolutionsModel::setFilter(std::optional<std::vector<solver::SolutionNames::Covered>> covered) {
     beginResetModel();
     covered_ = std::move(covered);
+    filterFrom(0);
     showRows();
     endResetModel();
 }

@@ -52,6 +52,8 @@ private:
     const std::uint8_t* name(std::uint32_t id) const { return bytes_.data() + id * stride_; }
     bool before(std::uint32_t a, std::uint32_t b) const;
     bool passes(std::uint32_t id) const;
+    // Whether each name from `id` on passes the filter, kept by id.
+    void filterFrom(std::size_t id);
     // The rows again from the names in order, through the filter.
     void showRows();
 
@@ -60,6 +62,7 @@ private:
     std::size_t stride_ = 0;
     std::vector<std::uint8_t> bytes_;   // in the order found
     std::vector<std::uint32_t> sorted_; // ids in the order of their names
+    std::vector<bool> passes_;          // by id
     std::vector<std::uint32_t> shown_;  // the rows: places in sorted_
     std::optional<std::vector<solver::SolutionNames::Covered>> covered_;
     const std::set<std::vector<std::uint8_t>>* found_ = nullptr;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 using namespace tesk;
@@ -106,5 +107,24 @@ int main(int argc, char** argv) {
     std::sort(frames.begin(), frames.end());
     std::printf("scrolling: %zu frames, median %.2f ms, slowest %.2f ms\n", frames.size(),
                 frames[frames.size() / 2], frames.back());
+
+    // A board of 300,000 classes, their names made up, handed over in batches of 3,000 as the
+    // window drains them: the longest the window's thread spends on one batch.
+    const solver::SolutionNames names(solver::Problem::of(Position{}));
+    SolutionsModel model([](Text) { return QString(); }, nullptr);
+    model.reset(&names);
+    std::mt19937 random(20261225);
+    std::vector<std::uint8_t> batch(3000 * names.bytes());
+    double slowest = 0;
+    for (int b = 0; b < 100; ++b) {
+        for (std::uint8_t& byte : batch)
+            byte = std::uint8_t((random() % 12 + 1) << 4 | (random() % 12 + 1));
+        QElapsedTimer t;
+        t.start();
+        model.add(batch.data(), 3000);
+        slowest = std::max(slowest, msSince(t));
+    }
+    std::printf("300,000 classes in batches of 3,000: slowest batch %.1f ms, %zu bytes a name\n",
+                slowest, names.bytes());
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "app/SolutionsModel.h"
 #include "app/SolutionsWindow.h"
+#include "model/GameFile.h"
 #include "platform/StatusBar.h"
 #include "solver/PuzzleCounts.h"
 #include "solver/SolutionNames.h"
@@ -11,6 +12,7 @@
 #include "support/Placing.h"
 #include "support/Solutions.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
@@ -75,6 +77,7 @@ private slots:
     void aBoardCompletedByHandIsFoundInTheList();
     void onlyThoseThatExtendTheBoard();
     void closingOrChangingTheBoardStopsTheListing();
+    void listsTheSolutionsOfABoardOfOnesOwn();
     void picturesHaveAccessibleNames();
     void aPictureShowsThePiecesInTheirColoursAndADoubleClickLaysIt();
 };
@@ -220,6 +223,24 @@ void SolutionsWindowTest::closingOrChangingTheBoardStopsTheListing() {
     QVERIFY(window.windowTitle().endsWith("3 x 20"));
 }
 
+void SolutionsWindowTest::listsTheSolutionsOfABoardOfOnesOwn() {
+    MainWindow w;
+    // A 4 x 6 with a 2 x 2 hole in its middle, for the four pieces that tile it.
+    const auto bit = [](char letter) { return std::uint16_t(1u << (buttonOf(letter) - 1)); };
+    const std::optional<Position> board = newGameOn(4, 6, {{2, 3}, {2, 4}, {3, 3}, {3, 4}},
+                                                    bit('L') | bit('V') | bit('P') | bit('Y'));
+    QVERIFY(board);
+    w->start(*board);
+    w.triggerItem("Solutions1");
+    SolutionsWindow& window = *w->solutionsWindow();
+    QVERIFY(listedAll(window));
+    QCOMPARE(std::uint64_t(window.listed()), solver::count(boardOf(w->state())).distinct);
+    QVERIFY(window.listed() > 0);
+    QCOMPARE(window.windowTitle(), QString("Solutions: your own 4 x 6"));
+    QVERIFY(window.lay(0));
+    QVERIFY(isComplete(w->state()));
+}
+
 void SolutionsWindowTest::picturesHaveAccessibleNames() {
     MainWindow w;
     SolutionsWindow& window = open(w);
@@ -234,6 +255,13 @@ void SolutionsWindowTest::picturesHaveAccessibleNames() {
             pieces += (pieces.isEmpty() ? "" : " ") + QString(QLatin1Char(c));
     QCOMPARE(twelfth.data(Qt::AccessibleDescriptionRole).toString(), pieces);
     QVERIFY(!window.list()->accessibleName().isEmpty());
+    // As a screen reader finds them: the cells of the list, by those names.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window.list());
+    QVERIFY(list && list->childCount() >= 12);
+    QStringList named;
+    for (int i = 0; i < list->childCount(); ++i)
+        named << list->child(i)->text(QAccessible::Name);
+    QVERIFY2(named.contains("Solution 12"), qPrintable(named.mid(0, 14).join(", ")));
 }
 
 void SolutionsWindowTest::aPictureShowsThePiecesInTheirColoursAndADoubleClickLaysIt() {

@@ -50,8 +50,7 @@ bool isComplete(const Position& position) {
 std::optional<SolutionName> FoundSolutions::note(const Position& position) {
     if (!isComplete(position) || position.placed() == 0)
         return std::nullopt;
-    const solver::SolutionNames names(boardOf(position));
-    SolutionName name = names.pack(piecesOf(position));
+    SolutionName name = solver::SolutionNames(boardOf(position)).pack(piecesOf(position));
     found_[position.puzzle].insert(name);
     return name;
 }
@@ -224,7 +223,16 @@ void SolutionsWindow::start() {
     stop();
     const Position& position = host_.position();
     board_ = position.puzzle;
-    auto names = std::make_shared<const solver::SolutionNames>(boardOf(position));
+    std::shared_ptr<const solver::SolutionNames> names;
+    try {
+        names = std::make_shared<const solver::SolutionNames>(boardOf(position));
+    } catch (const solver::BadInput&) {
+        // Every board of the game has tilings to list; a board with none lists nothing.
+        names_.reset();
+        model_->reset(nullptr);
+        retext();
+        return;
+    }
     names_ = names;
     model_->reset(names.get());
     model_->setFound(host_.found ? &host_.found->of(board_) : nullptr);

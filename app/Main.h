@@ -180,6 +180,8 @@ private:
     // The solver's side (ToolsCommands.cpp): a piece laid for the player, the answer that the
     // board cannot be completed, the blinking of the piece that blocks it.
     bool lay(const Move& place);
+    // Moves that lay a whole solution, as one step.
+    bool lay(const std::vector<Move>& moves);
     void noSolution();
     void blink(int piece);
     // What the Tools commands say they did, where the keys' moves are said.

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace tesk {
 
@@ -33,22 +34,15 @@ solver::Problem boardOf(const Position& position) {
 }
 
 solver::Solution piecesOf(const Position& position) {
-    solver::Solution pieces;
-    for (int k = 1; k <= position.placed(); ++k)
-        pieces.push_back(Move::place(position.BoutonsPris[std::size_t(k)], position.cellsOf(k)));
-    return pieces;
+    return solver::Problem::of(position).placed();
 }
 
 bool isComplete(const Position& position) {
-    if (position.trayPiece())
-        return false;
-    bool full = true;
-    position.forEachCell([&](Cell c) { full = full && position.at(c) != Position::Free; });
-    return full;
+    return position.placed() > 0 && position.placed() == position.NbPiecesTotal;
 }
 
 std::optional<SolutionName> FoundSolutions::note(const Position& position) {
-    if (!isComplete(position) || position.placed() == 0)
+    if (!isComplete(position))
         return std::nullopt;
     SolutionName name = solver::SolutionNames(boardOf(position)).pack(piecesOf(position));
     found_[position.puzzle].insert(name);
@@ -237,6 +231,7 @@ void SolutionsWindow::start() {
     model_->reset(names.get());
     model_->setFound(host_.found ? &host_.found->of(board_) : nullptr);
     lastFound_.reset();
+    foundUnsaid_ = false;
     filter();
     retext();
     auto listing = std::make_shared<Listing>();
@@ -311,8 +306,13 @@ void SolutionsWindow::drain() {
     if (done) {
         timer_->stop();
         listing_->lister.join();
-        if (lastFound_)
-            showFound(lastFound_);
+        // A board completed while they were listed has its number now.
+        if (lastFound_) {
+            const QString said = showFound(lastFound_);
+            select(*lastFound_);
+            if (std::exchange(foundUnsaid_, false) && !said.isEmpty())
+                host_.announce(said);
+        }
     }
     showProgress();
 }
@@ -361,10 +361,16 @@ void SolutionsWindow::follow() {
     }
     if (extend_->isChecked())
         filter();
-    if (isComplete(position) && names_ && position.placed() > 0) {
+    if (isComplete(position) && names_) {
         lastFound_ = names_->pack(piecesOf(position));
         model_->setFound(host_.found ? &host_.found->of(board_) : nullptr);
-        if (const QString said = showFound(lastFound_); !said.isEmpty())
+        // Numbers are final once every solution is listed: until then it is said at the end.
+        foundUnsaid_ = listing();
+        if (foundUnsaid_)
+            return;
+        const QString said = showFound(lastFound_);
+        select(*lastFound_);
+        if (!said.isEmpty())
             host_.announce(said);
     }
 }
@@ -381,10 +387,6 @@ QString SolutionsWindow::showFound(const std::optional<SolutionName>& name) {
         if (const int number = model_->numberOf(*name); number > 0) {
             text = host_.inLanguage(Text::SolutionsFound)
                        .arg(language.toString(number), language.toString(model_->listed()));
-            if (const int row = model_->rowOf(*name); row >= 0) {
-                list_->setCurrentIndex(model_->index(row));
-                list_->scrollTo(model_->index(row));
-            }
         }
     const QString said = text;
     if (inRun > 0)
@@ -392,6 +394,13 @@ QString SolutionsWindow::showFound(const std::optional<SolutionName>& name) {
                 host_.inLanguage(Text::SolutionsFoundInRun).arg(language.toString(inRun));
     found_->setText(text);
     return said;
+}
+
+void SolutionsWindow::select(const SolutionName& name) {
+    if (const int row = model_->rowOf(name); row >= 0) {
+        list_->setCurrentIndex(model_->index(row));
+        list_->scrollTo(model_->index(row));
+    }
 }
 
 void SolutionsWindow::filter() {

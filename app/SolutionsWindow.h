@@ -33,7 +33,7 @@ using SolutionName = std::vector<std::uint8_t>;
 solver::Problem boardOf(const Position& position);
 // The pieces of a position as the solver's placements.
 solver::Solution piecesOf(const Position& position);
-// Whether every cell of the board is covered and no piece waits in the tray.
+// Whether every piece the board needs is placed: every cell covered, none in the tray.
 bool isComplete(const Position& position);
 
 // The solutions the player completed in this run, by board; kept for the run only.
@@ -77,7 +77,7 @@ public:
     bool lay(int row);
 
     bool listing() const;
-    // The solutions listed so far, and those shown (all, or those that extend the board).
+    // The solutions listed so far, whether shown or not.
     int listed() const;
     const SolutionsModel& model() const { return *model_; }
     QListView* list() const { return list_; }
@@ -92,6 +92,8 @@ private:
     void showProgress();
     // Shows which solution the player found, and how many in this run; what to say of it.
     QString showFound(const std::optional<SolutionName>& name);
+    // Makes the picture of a solution current, in view.
+    void select(const SolutionName& name);
     // Numbers with their thousands grouped as in the player's language.
     QLocale playersLocale() const;
     void filter();
@@ -109,6 +111,8 @@ private:
     QLabel* found_;
     QTimer* timer_;
     std::optional<SolutionName> lastFound_;
+    // Completed while the list was still growing: said once it is whole.
+    bool foundUnsaid_ = false;
 };
 
 } // namespace tesk

@@ -59,10 +59,7 @@ void TMain::Solutions1Click(QObject*) {
         solutions_ = new SolutionsWindow(
             this,
             {[this]() -> const Position& { return game_.position(); },
-             [this](const std::vector<Move>& moves) {
-                 AutoDrag::instance().cancel();
-                 return play(moves);
-             },
+             [this](const std::vector<Move>& moves) { return lay(moves); },
              [this](const QString& text) { announce(text); },
              [this](Text id) { return inLanguage(id); }, [this] { return boardName(); },
              [this] { return options_.letters; }, [this] { return options_.french; }, &found_});
@@ -86,9 +83,13 @@ void TMain::Showsolvability1Click(QObject*) {
 // The moves that lay one piece are one step of the history: one undo takes the piece back to
 // where the game stood before it.
 bool TMain::lay(const Move& place) {
+    return lay(std::vector<Move>{place});
+}
+
+bool TMain::lay(const std::vector<Move>& moves) {
     // A drag the player began while the answer was on its way ends first, as for any command.
     AutoDrag::instance().cancel();
-    return play(place);
+    return play(moves);
 }
 
 void TMain::noSolution() {

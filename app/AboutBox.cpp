@@ -1,9 +1,9 @@
 #include "app/AboutBox.h"
 
 #include "app/Pictures.h"
-#include "app/Texts.h"
 #include "platform/BevelPanel.h"
 #include "platform/Colour.h"
+#include "texts/Texts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,7 +50,7 @@ QIcon checkMark() {
 
 TAboutBox::TAboutBox() {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QString::fromUtf8(textOf(Text::AboutBox, false)));
+    setWindowTitle(QString::fromUtf8(textOf(Text::AboutBox, firstLanguage)));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(360, 377);
@@ -72,16 +72,18 @@ TAboutBox::TAboutBox() {
 
     const QString snap = QStringLiteral("Snap ITC");
     ProductName = makeLabel(Panel1, "ProductName", {69, 144, 190, 31},
-                            QString::fromUtf8(textOf(Text::ProductName, false)), colours::navy,
-                            makeFont({snap}, 24, true));
+                            QString::fromUtf8(textOf(Text::ProductName, firstLanguage)),
+                            colours::navy, makeFont({snap}, 24, true));
     Version = makeLabel(Panel1, "Version", {104, 184, 110, 18},
-                        QString::fromUtf8(textOf(Text::Version, false)), colours::silver,
+                        QString::fromUtf8(textOf(Text::Version, firstLanguage)), colours::silver,
                         makeFont({QStringLiteral("Braggadocio")}, 15, false));
-    Label1 = makeLabel(Panel1, "Label1", {56, 208, 209, 22},
-                       QString::fromUtf8(textOf(Text::Label1, false)) + QLatin1String(Author),
-                       colours::maroon, makeFont({snap}, 16, true));
+    Label1 =
+        makeLabel(Panel1, "Label1", {56, 208, 209, 22},
+                  QString::fromUtf8(textOf(Text::Label1, firstLanguage)) + QLatin1String(Author),
+                  colours::maroon, makeFont({snap}, 16, true));
 
-    BitBtn1 = new QPushButton(checkMark(), QString::fromUtf8(textOf(Text::Ok, false)), this);
+    BitBtn1 =
+        new QPushButton(checkMark(), QString::fromUtf8(textOf(Text::Ok, firstLanguage)), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(136, 344, 75, 25);
     BitBtn1->setDefault(true);

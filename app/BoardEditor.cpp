@@ -3,10 +3,10 @@
 #include "app/EditorGrid.h"
 #include "app/GameFiles.h"
 #include "app/SolverJobs.h"
-#include "app/Texts.h"
 #include "model/BoardFile.h"
 #include "model/GameFile.h"
 #include "model/Pieces.h"
+#include "texts/Texts.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,8 +22,8 @@
 
 namespace tesk {
 
-BoardEditor::BoardEditor(QWidget* parent, const Position& current, bool french, Host host)
-    : QDialog(parent), french_(french), host_(std::move(host)),
+BoardEditor::BoardEditor(QWidget* parent, const Position& current, Language language, Host host)
+    : QDialog(parent), language_(language), host_(std::move(host)),
       jobs_(std::make_unique<SolverJobs>()) {
     setObjectName(QStringLiteral("BoardEditor"));
     setWindowTitle(text(Text::EditorTitle));
@@ -133,7 +133,7 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, bool french, 
 BoardEditor::~BoardEditor() = default;
 
 QString BoardEditor::text(Text id) const {
-    return QString::fromUtf8(textOf(id, french_));
+    return QString::fromUtf8(textOf(id, language_));
 }
 
 std::uint16_t BoardEditor::pieces() const {

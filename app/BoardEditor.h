@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Position.h"
+#include "texts/Language.h"
 
 #include <QDialog>
 #include <array>
@@ -29,7 +30,7 @@ public:
         // The folder of the file dialogs, shared with the window's for the run.
         QString* folder;
     };
-    BoardEditor(QWidget* parent, const Position& current, bool french, Host host);
+    BoardEditor(QWidget* parent, const Position& current, Language language, Host host);
     ~BoardEditor() override;
 
     // The board's state as the player sees it, for the tests: the size, the pieces in play
@@ -49,7 +50,7 @@ private:
     void showProblem(const QString& message);
     void play();
 
-    const bool french_;
+    const Language language_;
     Host host_;
     std::unique_ptr<SolverJobs> jobs_;
     QSpinBox* rows_;

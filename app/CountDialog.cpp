@@ -1,7 +1,7 @@
 #include "app/CountDialog.h"
 
 #include "app/SolverJobs.h"
-#include "app/Texts.h"
+#include "texts/Texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,9 +25,9 @@ struct Counted {
 
 } // namespace
 
-CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, bool french,
+CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, Language language,
                          SolverJobs& jobs, Options options)
-    : QDialog(parent), french_(french), jobs_(&jobs) {
+    : QDialog(parent), language_(language), jobs_(&jobs) {
     setObjectName("CountDialog");
     setWindowTitle(text(Text::CountTitle));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -97,7 +97,7 @@ CountDialog::~CountDialog() {
 }
 
 QString CountDialog::text(Text id) const {
-    return QString::fromUtf8(textOf(id, french_));
+    return QString::fromUtf8(textOf(id, language_));
 }
 
 void CountDialog::showBusy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/Problem.h"
+#include "texts/Language.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -24,10 +25,11 @@ public:
         int threads = 0; // 0: all the cores but one
         QString counted; // the position counted, in words; none shown when empty
     };
-    CountDialog(QWidget* parent, const solver::Problem& problem, bool french, SolverJobs& jobs,
-                Options options);
-    CountDialog(QWidget* parent, const solver::Problem& problem, bool french, SolverJobs& jobs)
-        : CountDialog(parent, problem, french, jobs, Options{}) {}
+    CountDialog(QWidget* parent, const solver::Problem& problem, Language language,
+                SolverJobs& jobs, Options options);
+    CountDialog(QWidget* parent, const solver::Problem& problem, Language language,
+                SolverJobs& jobs)
+        : CountDialog(parent, problem, language, jobs, Options{}) {}
     ~CountDialog() override;
 
 protected:
@@ -37,7 +39,7 @@ private:
     void showBusy();
     QString text(Text id) const;
 
-    const bool french_;
+    const Language language_;
     // The window's: it may go first when the window closes with the dialog open.
     QPointer<SolverJobs> jobs_;
     QLabel* counted_;

@@ -3,10 +3,10 @@
 
 #include "app/BoardEditor.h"
 #include "app/Main.h"
-#include "app/Texts.h"
 #include "controls/TeskGrille.h"
 #include "model/GameFile.h"
 #include "platform/StatusBar.h"
+#include "texts/Texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,7 +177,7 @@ void TMain::askForGameFile(bool saving) {
 
 void TMain::Boardeditor1Click(QObject*) {
     auto* editor = new BoardEditor(
-        this, game_.position(), isFrench(),
+        this, game_.position(), language(),
         {[this](const Position& fresh) { run([this, fresh] { start(fresh); }); }, &gameFolder_});
     editor->open();
 }

@@ -8,7 +8,6 @@
 #include "app/Cues.h"
 #include "app/Pictures.h"
 #include "app/PlayInput.h"
-#include "app/Texts.h"
 #include "app/WindowBuilder.h"
 #include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
@@ -17,6 +16,7 @@
 #include "platform/SoundService.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"
+#include "texts/Texts.h"
 
 #include <QAction>
 #include <QEvent>

@@ -88,7 +88,7 @@ public:
     void announce(const QString& text);
     // The player's settings, which the menu ticks show.
     const Options& options() const { return options_; }
-    bool isFrench() const { return options_.french; }
+    Language language() const { return options_.language; }
     // A text of the window in its language.
     QString inLanguage(Text id) const;
     // The solver at the player's side: hint and solve.
@@ -159,8 +159,8 @@ protected:
 private:
     // Sets every option's tick from the options.
     void showOptions();
-    void applyLanguage(bool french);
-    void applyText(const TextRow& row, bool french);
+    void applyLanguage(Language language);
+    void applyText(const TextRow& row, Language language);
     // The window follows a change of the game: the table first, then every enabled state, tick
     // and text from the rules, then the cue.
     void follow(const Change& change);

@@ -2,12 +2,12 @@
 
 #include "app/Main.h"
 #include "app/PlayKeys.h"
-#include "app/Texts.h"
 #include "controls/TeskGrille.h"
 #include "platform/AutoDrag.h"
 #include "play/PlacementCursor.h"
 #include "play/Table.h"
 #include "play/TableGeometry.h"
+#include "texts/Texts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

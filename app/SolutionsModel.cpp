@@ -1,7 +1,7 @@
 #include "app/SolutionsModel.h"
 
-#include "app/Texts.h"
 #include "model/Pieces.h"
+#include "texts/Texts.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 
 #include "app/Pictures.h"
 #include "app/SolutionsModel.h"
-#include "app/Texts.h"
 #include "model/Pieces.h"
 #include "model/Rules.h"
+#include "texts/Texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -376,7 +376,7 @@ void SolutionsWindow::follow() {
 }
 
 QLocale SolutionsWindow::playersLocale() const {
-    return host_.french() ? QLocale::French : QLocale::English;
+    return host_.language() == Language::French ? QLocale::French : QLocale::English;
 }
 
 QString SolutionsWindow::showFound(const std::optional<SolutionName>& name) {

@@ -4,6 +4,7 @@
 #include "model/Position.h"
 #include "solver/Problem.h"
 #include "solver/SolutionNames.h"
+#include "texts/Language.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -60,7 +61,7 @@ public:
         std::function<QString(Text)> inLanguage;
         std::function<QString()> boardName;
         std::function<bool()> letters;
-        std::function<bool()> french;
+        std::function<Language()> language;
         const FoundSolutions* found = nullptr;
     };
     SolutionsWindow(QWidget* parent, Host host);

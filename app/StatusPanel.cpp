@@ -1,7 +1,7 @@
 #include "app/StatusPanel.h"
 
-#include "app/Texts.h"
 #include "platform/StatusBar.h"
+#include "texts/Texts.h"
 
 namespace tesk {
 

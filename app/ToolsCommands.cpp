@@ -4,12 +4,12 @@
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "app/SolverJobs.h"
-#include "app/Texts.h"
 #include "model/Boards.h"
 #include "model/Step.h"
 #include "platform/AutoDrag.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"
+#include "texts/Texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -35,7 +35,7 @@ void TMain::Countsolutions1Click(QObject*) {
         if (count_)
             count_->close();
         count_ = new CountDialog(
-            this, problem, isFrench(), *jobs_,
+            this, problem, language(), *jobs_,
             {500, 0,
              inLanguage(Text::CountPosition)
                  .arg(boardName(), QString::number(p.placed()), QString::number(p.NbPiecesTotal))});
@@ -62,7 +62,7 @@ void TMain::Solutions1Click(QObject*) {
              [this](const std::vector<Move>& moves) { return lay(moves); },
              [this](const QString& text) { announce(text); },
              [this](Text id) { return inLanguage(id); }, [this] { return boardName(); },
-             [this] { return options_.letters; }, [this] { return options_.french; }, &found_});
+             [this] { return options_.letters; }, [this] { return options_.language; }, &found_});
     solutions_->showBoard();
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/Main.h"
 #include "app/Pictures.h"
-#include "app/Texts.h"
 #include "app/WindowDescription.h"
+#include "texts/Texts.h"
 
 #include <QAction>
 #include <QMenu>

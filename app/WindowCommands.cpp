@@ -3,10 +3,10 @@
 #include "app/AboutBox.h"
 #include "app/Main.h"
 #include "app/PlayInput.h"
-#include "app/Texts.h"
 #include "platform/HelpEngine.h"
 #include "platform/StatusBar.h"
 #include "platform/WindowPrinting.h"
+#include "texts/Texts.h"
 
 #include <QAction>
 #include <QFrame>
@@ -29,8 +29,8 @@ struct OptionTick {
 constexpr OptionTick optionTicks[] = {
     {"Iconbar1",         [](const Options& o) { return o.iconBar; }},
     {"Statusbar1",       [](const Options& o) { return o.statusBar; }},
-    {"Anglais1",         [](const Options& o) { return !o.french; }},
-    {"Franais1",         [](const Options& o) { return o.french; }},
+    {"Anglais1",         [](const Options& o) { return o.language == Language::English; }},
+    {"Franais1",         [](const Options& o) { return o.language == Language::French; }},
     {"Soundseffects1",   [](const Options& o) { return o.sound; }},
     {"Showsolvability1", [](const Options& o) { return o.solvability; }},
     {"Lettersonpieces1", [](const Options& o) { return o.letters; }},
@@ -92,7 +92,7 @@ void TMain::setAboutBox(TAboutBox* box) {
     aboutBox_ = box;
     for (const TextRow& row : texts)
         if (row.target == TextTarget::AboutCredit || row.target == TextTarget::AboutCaption)
-            applyText(row, options_.french);
+            applyText(row, options_.language);
 }
 
 void TMain::Apropos1Click(QObject*) {
@@ -125,27 +125,27 @@ void TMain::Soundseffects1Click(QObject*) {
 }
 
 void TMain::Anglais1Click(QObject*) {
-    applyLanguage(false);
+    applyLanguage(Language::English);
 }
 
 void TMain::Franais1Click(QObject*) {
-    applyLanguage(true);
+    applyLanguage(Language::French);
 }
 
-void TMain::applyLanguage(bool french) {
-    HelpFile = QString::fromUtf8(textOf(Text::HelpFile, french));
-    options_.french = french;
+void TMain::applyLanguage(Language language) {
+    HelpFile = QString::fromUtf8(textOf(Text::HelpFile, language));
+    options_.language = language;
     showOptions();
     for (const TextRow& row : texts)
         if (row.target != TextTarget::Asked)
-            applyText(row, french);
+            applyText(row, language);
     input_->languageChanged();
     if (solutions_)
         solutions_->retext();
 }
 
-void TMain::applyText(const TextRow& row, bool french) {
-    const QString text = QString::fromUtf8(textOf(row.id, french));
+void TMain::applyText(const TextRow& row, Language language) {
+    const QString text = QString::fromUtf8(textOf(row.id, language));
     const QString name = QLatin1String(row.component);
     switch (row.target) {
     case TextTarget::Asked:
@@ -169,7 +169,7 @@ void TMain::applyText(const TextRow& row, bool french) {
 }
 
 QString TMain::inLanguage(Text id) const {
-    return QString::fromUtf8(textOf(id, options_.french));
+    return QString::fromUtf8(textOf(id, options_.language));
 }
 
 } // namespace tesk

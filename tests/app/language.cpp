@@ -1,8 +1,8 @@
 #include "app/AboutBox.h"
-#include "app/Texts.h"
 #include "platform/HelpEngine.h"
 #include "platform/StatusBar.h"
 #include "tests/support/MainWindow.h"
+#include "texts/Texts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -127,7 +127,7 @@ const char* const unchanged[][2] = {
 
 } // namespace
 
-class Language : public QObject {
+class LanguageSwitch : public QObject {
     Q_OBJECT
 private slots:
     void switchAppliesItsWholeColumn_data();
@@ -140,13 +140,13 @@ private slots:
     void aboutBoxShowsTheLanguageWhenFirstOpened();
 };
 
-void Language::switchAppliesItsWholeColumn_data() {
+void LanguageSwitch::switchAppliesItsWholeColumn_data() {
     QTest::addColumn<bool>("french");
     QTest::newRow("French") << true;
     QTest::newRow("English after French") << false;
 }
 
-void Language::switchAppliesItsWholeColumn() {
+void LanguageSwitch::switchAppliesItsWholeColumn() {
     QFETCH(bool, french);
     MainWindow w;
     w.triggerItem(QStringLiteral("Franais1"));
@@ -167,7 +167,7 @@ void Language::switchAppliesItsWholeColumn() {
     QCOMPARE(w.about->BitBtn1->text(), QStringLiteral("OK"));
 }
 
-void Language::englishAfterFrenchKeepsTheSwitchTexts() {
+void LanguageSwitch::englishAfterFrenchKeepsTheSwitchTexts() {
     MainWindow w;
     // At start some texts differ from the English column...
     QCOMPARE(w->item(QStringLiteral("SymetrieH"))->text(), QStringLiteral("Horizontal symmetry "));
@@ -189,7 +189,7 @@ void Language::englishAfterFrenchKeepsTheSwitchTexts() {
              QStringLiteral("Horizontal symmetry"));
 }
 
-void Language::switchTouchesNoOtherState() {
+void LanguageSwitch::switchTouchesNoOtherState() {
     MainWindow w;
     w.clickButton(QStringLiteral("Bouton2")); // a game in progress: some items disabled
     const QStringList before = states(w);
@@ -202,7 +202,7 @@ void Language::switchTouchesNoOtherState() {
     QVERIFY(!w->item(QStringLiteral("Cadre1"))->isVisible());
 }
 
-void Language::helpFollowsTheLanguage() {
+void LanguageSwitch::helpFollowsTheLanguage() {
     MainWindow w;
     QCOMPARE(w->HelpFile, QStringLiteral("TeskAng.hlp"));
     w.triggerItem(QStringLiteral("Franais1"));
@@ -214,31 +214,31 @@ void Language::helpFollowsTheLanguage() {
              (QStringList{QStringLiteral("TeskFrs.hlp"), QStringLiteral("TeskAng.hlp")}));
 }
 
-void Language::eachHelpTellsOfTheToolsAndTheKeysInItsLanguage_data() {
-    QTest::addColumn<bool>("french");
+void LanguageSwitch::eachHelpTellsOfTheToolsAndTheKeysInItsLanguage_data() {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("keys");
-    QTest::newRow("TeskAng.hlp") << false << QStringList{"U V T L Y N I X P W F Z",
-                                                         "R / Shift+R",
-                                                         "M / Shift+M",
-                                                         "arrow keys",
-                                                         "Enter or Space",
-                                                         "Tab / Shift+Tab",
-                                                         "Delete or Backspace",
-                                                         "Escape",
-                                                         "mouse wheel"};
-    QTest::newRow("TeskFrs.hlp") << true << QStringList{"U V T L Y N I X P W F Z",
-                                                        "R / Maj+R",
-                                                        "M / Maj+M",
-                                                        "flèches",
-                                                        "Entrée ou Espace",
-                                                        "Tab / Maj+Tab",
-                                                        "Suppr ou Retour arrière",
-                                                        "Échap",
-                                                        "molette"};
+    QTest::newRow("TeskAng.hlp") << Language::English << QStringList{"U V T L Y N I X P W F Z",
+                                                                     "R / Shift+R",
+                                                                     "M / Shift+M",
+                                                                     "arrow keys",
+                                                                     "Enter or Space",
+                                                                     "Tab / Shift+Tab",
+                                                                     "Delete or Backspace",
+                                                                     "Escape",
+                                                                     "mouse wheel"};
+    QTest::newRow("TeskFrs.hlp") << Language::French << QStringList{"U V T L Y N I X P W F Z",
+                                                                    "R / Maj+R",
+                                                                    "M / Maj+M",
+                                                                    "flèches",
+                                                                    "Entrée ou Espace",
+                                                                    "Tab / Maj+Tab",
+                                                                    "Suppr ou Retour arrière",
+                                                                    "Échap",
+                                                                    "molette"};
 }
 
-void Language::eachHelpTellsOfTheToolsAndTheKeysInItsLanguage() {
-    QFETCH(bool, french);
+void LanguageSwitch::eachHelpTellsOfTheToolsAndTheKeysInItsLanguage() {
+    QFETCH(Language, language);
     QFETCH(QStringList, keys);
     QtHelpService help;
     help.showContents(QString::fromLatin1(QTest::currentDataTag()));
@@ -250,12 +250,12 @@ void Language::eachHelpTellsOfTheToolsAndTheKeysInItsLanguage() {
     // The Tools menu and each of its items, by the captions the menu shows in that language.
     for (Text item : {Text::Tools1, Text::Hint1, Text::Solve1, Text::Countsolutions1,
                       Text::Showsolvability1, Text::Undo1, Text::Redo1, Text::Lettersonpieces1}) {
-        const QString caption = QString::fromUtf8(textOf(item, french));
+        const QString caption = QString::fromUtf8(textOf(item, language));
         QVERIFY2(text.contains(caption), qPrintable(caption));
     }
 }
 
-void Language::aboutBoxShowsTheLanguageWhenFirstOpened() {
+void LanguageSwitch::aboutBoxShowsTheLanguageWhenFirstOpened() {
     MainWindow w;
     w.triggerItem(QStringLiteral("Franais1"));
     QTimer::singleShot(0, w.about.get(), [&w] {
@@ -268,5 +268,5 @@ void Language::aboutBoxShowsTheLanguageWhenFirstOpened() {
     QVERIFY(!w.about->isVisible());
 }
 
-QTEST_MAIN(Language)
+QTEST_MAIN(LanguageSwitch)
 #include "language.moc"

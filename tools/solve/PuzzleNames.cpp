@@ -1,9 +1,9 @@
 #include "tools/solve/PuzzleNames.h"
 
-#include "app/Texts.h"
 #include "model/Puzzles.h"
 #include "solver/Problem.h"
 #include "solver/Text.h"
+#include "texts/Texts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,7 +61,7 @@ std::vector<std::string> captionsOf(int puzzle) {
     std::vector<std::string> captions{collapseBlanks(p.caption)};
     for (const TextRow& t : texts)
         if (t.target == TextTarget::Caption && std::string_view(t.component) == p.item)
-            for (const char* caption : {t.english, t.french})
+            for (const char* caption : t.in)
                 if (std::none_of(captions.begin(), captions.end(),
                                  [&](const std::string& c) { return key(c) == key(caption); }))
                     captions.push_back(caption);

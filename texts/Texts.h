@@ -4,6 +4,8 @@
 // captions and hints the window starts with belong to its description (WindowDescription.cpp).
 // Plain C++: tesk-solve reads the puzzles' captions from it too.
 
+#include "texts/Language.h"
+
 #include <cstddef>
 #include <iterator>
 
@@ -207,8 +209,8 @@ struct TextRow {
     Text id;
     TextTarget target;
     const char* component; // where the switch writes it; null for an asked text
-    const char* english;
-    const char* french;
+    // The text in each language, in the order of Language.
+    const char* in[languageCount];
 };
 
 // The texts stand exactly as they are shown, blanks included ("Barre d' icones").
@@ -396,9 +398,8 @@ constexpr bool rowsFollowTheirIds() {
 static_assert(detail::rowsFollowTheirIds(), "one row per text, in the order of the ids");
 
 // The text in one language, as UTF-8.
-constexpr const char* textOf(Text id, bool french) {
-    const TextRow& row = texts[std::size_t(id)];
-    return french ? row.french : row.english;
+constexpr const char* textOf(Text id, Language language) {
+    return texts[std::size_t(id)].in[std::size_t(language)];
 }
 
 } // namespace tesk

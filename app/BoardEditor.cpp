@@ -3,6 +3,7 @@
 #include "app/EditorGrid.h"
 #include "app/GameFiles.h"
 #include "app/SolverJobs.h"
+#include "app/TextService.h"
 #include "model/BoardFile.h"
 #include "model/GameFile.h"
 #include "model/Pieces.h"
@@ -22,11 +23,12 @@
 
 namespace tesk {
 
-BoardEditor::BoardEditor(QWidget* parent, const Position& current, Language language, Host host)
-    : QDialog(parent), language_(language), host_(std::move(host)),
+BoardEditor::BoardEditor(QWidget* parent, const Position& current, const TextService& texts,
+                         Host host)
+    : QDialog(parent), texts_(texts), host_(std::move(host)),
       jobs_(std::make_unique<SolverJobs>()) {
     setObjectName(QStringLiteral("BoardEditor"));
-    setWindowTitle(text(Text::EditorTitle));
+    texts_.show(this, Text::EditorTitle, [this](const QString& t) { setWindowTitle(t); });
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
 
@@ -36,9 +38,12 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, Language lang
         auto* box = new QSpinBox(this);
         box->setObjectName(QLatin1String(name));
         box->setRange(1, maximum);
-        auto* caption = new QLabel(text(label), this);
+        auto* caption = new QLabel(this);
         caption->setBuddy(box);
-        box->setAccessibleName(text(label).remove(u'&'));
+        texts_.show(caption, label, [caption, box](const QString& t) {
+            caption->setText(t);
+            box->setAccessibleName(QString(t).remove(u'&'));
+        });
         size->addWidget(caption);
         size->addWidget(box);
         return box;
@@ -50,7 +55,7 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, Language lang
 
     grid_ = new EditorGrid(this);
     grid_->setObjectName(QStringLiteral("EditorGrid"));
-    grid_->setAccessibleName(text(Text::EditorGrid));
+    texts_.show(grid_, Text::EditorGrid, [this](const QString& t) { grid_->setAccessibleName(t); });
     grid_->describeCell = [this](Cell c, bool blocked) {
         return text(Text::EditorCell)
             .arg(c.row)
@@ -61,7 +66,9 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, Language lang
 
     // The twelve pieces as toggles, in palette order.
     auto* piecesRow = new QHBoxLayout;
-    auto* piecesCaption = new QLabel(text(Text::EditorPieces), this);
+    auto* piecesCaption = new QLabel(this);
+    texts_.show(piecesCaption, Text::EditorPieces,
+                [piecesCaption](const QString& t) { piecesCaption->setText(t); });
     piecesRow->addWidget(piecesCaption);
     for (int k = 1; k <= PieceCount; ++k) {
         const char letter = pieceOfButton(k).letter;
@@ -69,7 +76,9 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, Language lang
         button->setObjectName(QStringLiteral("EditorPiece") + QLatin1Char(letter));
         button->setCheckable(true);
         button->setFixedWidth(28);
-        button->setAccessibleName(text(Text::PaletteButton).arg(QLatin1Char(letter)));
+        texts_.show(button, Text::PaletteButton, [button, letter](const QString& t) {
+            button->setAccessibleName(t.arg(QLatin1Char(letter)));
+        });
         connect(button, &QPushButton::toggled, this, [this] { edited(); });
         pieceButtons_[std::size_t(k - 1)] = button;
         piecesRow->addWidget(button);
@@ -92,7 +101,8 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, Language lang
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, Text caption) {
-        auto* b = new QPushButton(text(caption), this);
+        auto* b = new QPushButton(this);
+        texts_.show(b, caption, [b](const QString& t) { b->setText(t); });
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -119,6 +129,7 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, Language lang
     connect(rows_, &QSpinBox::valueChanged, this, resized);
     connect(columns_, &QSpinBox::valueChanged, this, resized);
     grid_->onEdit = [this] { edited(); };
+    texts_.follow(this, [this] { showNumbers(); });
 
     // The current board: its blocked cells, the cells under pieces free.
     std::vector<Cell> blocked;
@@ -133,7 +144,7 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, Language lang
 BoardEditor::~BoardEditor() = default;
 
 QString BoardEditor::text(Text id) const {
-    return QString::fromUtf8(textOf(id, language_));
+    return texts_.text(id);
 }
 
 std::uint16_t BoardEditor::pieces() const {
@@ -168,8 +179,10 @@ void BoardEditor::edited() {
     const std::vector<Cell> blocked = grid_->blockedCells();
     const int free = rows * columns - int(blocked.size());
     const int chosen = std::popcount(unsigned(pieces()));
-    free_->setText(text(Text::EditorFreeCells).arg(free));
-    covered_->setText(text(Text::EditorCoveredCells).arg(5 * chosen));
+    freeCells_ = free;
+    coveredCells_ = 5 * chosen;
+    counts_.reset();
+    counting_ = false;
     play_->setEnabled(free > 0 && free == 5 * chosen);
     // Counted as tesk-solve counts the board saved: the free cells from the pieces chosen.
     std::optional<solver::Problem> problem;
@@ -184,10 +197,11 @@ void BoardEditor::edited() {
     }
     if (!problem) {
         jobs_->cancel(SolverJobs::Count);
-        solutions_->setText(text(Text::EditorSolutions).arg(0).arg(0));
-        return;
+        counts_ = solver::Counts{};
+        return showNumbers();
     }
-    solutions_->setText(text(Text::EditorCounting));
+    counting_ = true;
+    showNumbers();
     const int threads = std::max(1, QThread::idealThreadCount() - 1);
     jobs_->ask<solver::Counts>(
         SolverJobs::Count,
@@ -195,9 +209,21 @@ void BoardEditor::edited() {
             return solver::count(problem, threads, &cancel);
         },
         [this](const solver::Counts& c) {
-            solutions_->setText(text(Text::EditorSolutions)
-                                    .arg(QString::number(c.all), QString::number(c.distinct)));
+            counting_ = false;
+            counts_ = c;
+            showNumbers();
         });
+}
+
+void BoardEditor::showNumbers() {
+    free_->setText(text(Text::EditorFreeCells).arg(freeCells_));
+    covered_->setText(text(Text::EditorCoveredCells).arg(coveredCells_));
+    if (counting_)
+        solutions_->setText(text(Text::EditorCounting));
+    else if (counts_)
+        solutions_->setText(
+            text(Text::EditorSolutions)
+                .arg(QString::number(counts_->all), QString::number(counts_->distinct)));
 }
 
 void BoardEditor::play() {
@@ -246,9 +272,8 @@ bool BoardEditor::saveBoard(const QString& path) {
 }
 
 void BoardEditor::askForFile(bool saving) {
-    QFileDialog* dialog =
-        fileDialog(this, text(saving ? Text::EditorSaveTitle : Text::EditorOpenTitle),
-                   *host_.folder, saving, [this](Text id) { return text(id); });
+    QFileDialog* dialog = fileDialog(this, saving ? Text::EditorSaveTitle : Text::EditorOpenTitle,
+                                     *host_.folder, saving, texts_);
     dialog->setObjectName(QStringLiteral("BoardFileDialog"));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this, saving](const QString& path) { saving ? saveBoard(path) : openBoard(path); });

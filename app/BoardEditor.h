@@ -1,12 +1,13 @@
 #pragma once
 
 #include "model/Position.h"
-#include "texts/Language.h"
+#include "solver/Solver.h"
 
 #include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -16,6 +17,7 @@ namespace tesk {
 
 class EditorGrid;
 class SolverJobs;
+class TextService;
 enum class Text;
 
 // The board editor: a board of one's own from 1 x 1 to 20 x 30, its blocked cells and the
@@ -30,7 +32,7 @@ public:
         // The folder of the file dialogs, shared with the window's for the run.
         QString* folder;
     };
-    BoardEditor(QWidget* parent, const Position& current, Language language, Host host);
+    BoardEditor(QWidget* parent, const Position& current, const TextService& texts, Host host);
     ~BoardEditor() override;
 
     // The board's state as the player sees it, for the tests: the size, the pieces in play
@@ -43,6 +45,8 @@ public:
 
 private:
     QString text(Text id) const;
+    // The numbers in words, in the language in use.
+    void showNumbers();
     void load(int rows, int columns, const std::vector<Cell>& blocked, std::uint16_t pieces);
     // The numbers again and a new count, after any edit.
     void edited();
@@ -50,7 +54,7 @@ private:
     void showProblem(const QString& message);
     void play();
 
-    const Language language_;
+    const TextService& texts_;
     Host host_;
     std::unique_ptr<SolverJobs> jobs_;
     QSpinBox* rows_;
@@ -62,6 +66,11 @@ private:
     QLabel* solutions_;
     QPushButton* play_;
     bool loading_ = false;
+    int freeCells_ = 0;
+    int coveredCells_ = 0;
+    // The board's counts once known; none while counting or when no tiling can be.
+    std::optional<solver::Counts> counts_;
+    bool counting_ = false;
 };
 
 } // namespace tesk

@@ -1,6 +1,7 @@
 #include "app/CountDialog.h"
 
 #include "app/SolverJobs.h"
+#include "app/TextService.h"
 #include "texts/Texts.h"
 
 #include <QHBoxLayout>
@@ -25,18 +26,17 @@ struct Counted {
 
 } // namespace
 
-CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, Language language,
+CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, const TextService& texts,
                          SolverJobs& jobs, Options options)
-    : QDialog(parent), language_(language), jobs_(&jobs) {
+    : QDialog(parent), texts_(texts), jobs_(&jobs) {
     setObjectName("CountDialog");
-    setWindowTitle(text(Text::CountTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    counted_ = new QLabel(options.counted, this);
+    counted_ = new QLabel(this);
     counted_->setObjectName("CountPosition");
-    counted_->setVisible(!options.counted.isEmpty());
+    counted_->setVisible(bool(options.counted));
     layout->addWidget(counted_);
-    result_ = new QLabel(text(Text::Counting), this);
+    result_ = new QLabel(this);
     result_->setObjectName("CountResult");
     result_->setMinimumWidth(260);
     layout->addWidget(result_);
@@ -49,10 +49,10 @@ CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, Langua
     // out, and only one of these is shown at a time.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cancel_ = new QPushButton(text(Text::CountCancel), this);
+    cancel_ = new QPushButton(this);
     cancel_->setObjectName("CountCancel");
     cancel_->hide();
-    ok_ = new QPushButton(text(Text::Ok), this);
+    ok_ = new QPushButton(this);
     ok_->setObjectName("CountOk");
     ok_->hide();
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -60,6 +60,14 @@ CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, Langua
     buttons->addWidget(cancel_);
     buttons->addWidget(ok_);
     layout->addLayout(buttons);
+    texts_.follow(this, [this, counted = options.counted] {
+        setWindowTitle(texts_.text(Text::CountTitle));
+        if (counted)
+            counted_->setText(counted());
+        cancel_->setText(texts_.text(Text::CountCancel));
+        ok_->setText(texts_.text(Text::Ok));
+        showResult();
+    });
 
     QTimer::singleShot(options.busyAfterMs, this, [this] {
         if (counting_)
@@ -79,10 +87,9 @@ CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, Langua
         },
         [this](const Counted& c) {
             counting_ = false;
-            const QLocale c_locale = QLocale::c();
-            result_->setText(text(Text::CountAll).arg(c.counts.all) + '\n' +
-                             text(Text::CountDistinct).arg(c.counts.distinct) + '\n' +
-                             text(Text::CountElapsed).arg(c_locale.toString(c.ms, 'f', 1)));
+            counts_ = c.counts;
+            ms_ = c.ms;
+            showResult();
             busy_->hide();
             cancel_->hide();
             ok_->show();
@@ -96,8 +103,13 @@ CountDialog::~CountDialog() {
         jobs_->cancel(SolverJobs::Count);
 }
 
-QString CountDialog::text(Text id) const {
-    return QString::fromUtf8(textOf(id, language_));
+void CountDialog::showResult() {
+    if (!counts_)
+        return result_->setText(texts_.text(Text::Counting));
+    const QLocale c_locale = QLocale::c();
+    result_->setText(texts_.text(Text::CountAll).arg(counts_->all) + '\n' +
+                     texts_.text(Text::CountDistinct).arg(counts_->distinct) + '\n' +
+                     texts_.text(Text::CountElapsed).arg(c_locale.toString(ms_, 'f', 1)));
 }
 
 void CountDialog::showBusy() {

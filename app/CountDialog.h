@@ -1,10 +1,12 @@
 #pragma once
 
 #include "solver/Problem.h"
-#include "texts/Language.h"
+#include "solver/Solver.h"
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -13,7 +15,7 @@ class QPushButton;
 namespace tesk {
 
 class SolverJobs;
-enum class Text;
+class TextService;
 
 // How many ways the board can still be finished: counted on a worker thread while the dialog
 // and the game stay usable (the dialog is modeless); after half a second it shows a busy bar
@@ -23,13 +25,14 @@ public:
     struct Options {
         int busyAfterMs = 500;
         int threads = 0; // 0: all the cores but one
-        QString counted; // the position counted, in words; none shown when empty
+        // The position counted, in words of the language in use; none shown when null.
+        std::function<QString()> counted;
     };
-    CountDialog(QWidget* parent, const solver::Problem& problem, Language language,
+    CountDialog(QWidget* parent, const solver::Problem& problem, const TextService& texts,
                 SolverJobs& jobs, Options options);
-    CountDialog(QWidget* parent, const solver::Problem& problem, Language language,
+    CountDialog(QWidget* parent, const solver::Problem& problem, const TextService& texts,
                 SolverJobs& jobs)
-        : CountDialog(parent, problem, language, jobs, Options{}) {}
+        : CountDialog(parent, problem, texts, jobs, Options{}) {}
     ~CountDialog() override;
 
 protected:
@@ -37,9 +40,10 @@ protected:
 
 private:
     void showBusy();
-    QString text(Text id) const;
+    // The result in the language in use, once counted.
+    void showResult();
 
-    const Language language_;
+    const TextService& texts_;
     // The window's: it may go first when the window closes with the dialog open.
     QPointer<SolverJobs> jobs_;
     QLabel* counted_;
@@ -48,6 +52,8 @@ private:
     QPushButton* cancel_;
     QPushButton* ok_;
     bool counting_ = true;
+    std::optional<solver::Counts> counts_;
+    double ms_ = 0;
 };
 
 } // namespace tesk

@@ -3,6 +3,7 @@
 
 #include "app/BoardEditor.h"
 #include "app/Main.h"
+#include "app/TextService.h"
 #include "controls/TeskGrille.h"
 #include "model/GameFile.h"
 #include "platform/StatusBar.h"
@@ -151,12 +152,20 @@ bool TMain::saveGame(const QString& path) {
     return true;
 }
 
-QFileDialog* fileDialog(QWidget* parent, const QString& title, const QString& folder, bool saving,
-                        const Say& say) {
-    auto* dialog = new QFileDialog(parent, title, folder);
+QFileDialog* fileDialog(QWidget* parent, Text title, const QString& folder, bool saving,
+                        const TextService& texts) {
+    auto* dialog = new QFileDialog(parent, QString(), folder);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setNameFilters({say(Text::GameFilter), say(Text::AllFilesFilter)});
+    texts.follow(dialog, [dialog, title, &texts] {
+        dialog->setWindowTitle(texts.text(title));
+        // The filter chosen stays chosen in the other words.
+        const int chosen =
+            std::max(0, int(dialog->nameFilters().indexOf(dialog->selectedNameFilter())));
+        const QStringList filters{texts.text(Text::GameFilter), texts.text(Text::AllFilesFilter)};
+        dialog->setNameFilters(filters);
+        dialog->selectNameFilter(filters[chosen]);
+    });
     dialog->setDefaultSuffix(QStringLiteral("tesk"));
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -165,9 +174,8 @@ QFileDialog* fileDialog(QWidget* parent, const QString& title, const QString& fo
 
 // It starts in the folder last used in this run.
 void TMain::askForGameFile(bool saving) {
-    QFileDialog* dialog =
-        fileDialog(this, inLanguage(saving ? Text::SaveGameTitle : Text::OpenGameTitle),
-                   gameFolder_, saving, [this](Text id) { return inLanguage(id); });
+    QFileDialog* dialog = fileDialog(this, saving ? Text::SaveGameTitle : Text::OpenGameTitle,
+                                     gameFolder_, saving, *texts_);
     dialog->setObjectName(QStringLiteral("GameFileDialog"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, saving](const QString& path) {
         run([this, saving, path] { saving ? saveGame(path) : openGame(path); });
@@ -177,7 +185,7 @@ void TMain::askForGameFile(bool saving) {
 
 void TMain::Boardeditor1Click(QObject*) {
     auto* editor = new BoardEditor(
-        this, game_.position(), language(),
+        this, game_.position(), *texts_,
         {[this](const Position& fresh) { run([this, fresh] { start(fresh); }); }, &gameFolder_});
     editor->open();
 }

@@ -13,6 +13,7 @@ namespace tesk {
 
 enum class Text;
 struct FileFault;
+class TextService;
 
 // The game's own texts in the window's language.
 using Say = std::function<QString(Text)>;
@@ -37,8 +38,9 @@ QString faultText(const FileFault& fault, const Say& say);
 
 // The dialog that asks for a file to open or save, not yet shown: Qt's own, never the desktop's,
 // which would keep a list of recent files; games and all files, `.tesk` added to a name saved.
-QFileDialog* fileDialog(QWidget* parent, const QString& title, const QString& folder, bool saving,
-                        const Say& say);
+// Its title and filters follow the language.
+QFileDialog* fileDialog(QWidget* parent, Text title, const QString& folder, bool saving,
+                        const TextService& texts);
 
 // Says why a file could not be opened or saved, in a message box over `parent` that goes when
 // closed; the game goes on meanwhile.

@@ -2,6 +2,7 @@
 
 #include "app/SolverJobs.h"
 #include "app/StatusPanel.h"
+#include "app/TextService.h"
 
 #include "app/AboutBox.h"
 #include "app/Blinker.h"
@@ -62,7 +63,8 @@ QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
 
 } // namespace
 
-TMain::TMain(const Services& services) : services_(services) {
+TMain::TMain(const Services& services)
+    : services_(services), texts_(std::make_unique<TextService>(controls_)) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(inLanguage(Text::WindowTitle));
     setFont(windowFont());
@@ -347,7 +349,7 @@ void TMain::playCue(Cue cue) {
 void TMain::FormCreate() {
     // The rules start as the window does: the 6 x 10 board, no piece taken (PiecePosee true,
     // 12 pieces in all).
-    HelpFile = inLanguage(Text::HelpFile);
+    texts_->follow(this, [this] { HelpFile = inLanguage(Text::HelpFile); });
 }
 
 void TMain::Nouveau1Click(QObject*) {

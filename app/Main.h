@@ -9,6 +9,7 @@
 #include "app/WindowDescription.h"
 #include "model/Game.h"
 #include "play/Cue.h"
+#include "texts/Language.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,6 +34,7 @@ class SolutionsWindow;
 class RectangleShape;
 class StatusBar;
 class TAboutBox;
+class TextService;
 enum class Text;
 struct TextRow;
 class Table;
@@ -88,7 +90,7 @@ public:
     void announce(const QString& text);
     // The player's settings, which the menu ticks show.
     const Options& options() const { return options_; }
-    Language language() const { return options_.language; }
+    const TextService& texts() const { return *texts_; }
     // A text of the window in its language.
     QString inLanguage(Text id) const;
     // The solver at the player's side: hint and solve.
@@ -160,7 +162,6 @@ private:
     // Sets every option's tick from the options.
     void showOptions();
     void applyLanguage(Language language);
-    void applyText(const TextRow& row, Language language);
     // The window follows a change of the game: the table first, then every enabled state, tick
     // and text from the rules, then the cue.
     void follow(const Change& change);
@@ -189,7 +190,7 @@ private:
     void solved(int pieces, int unusedTray);
     QString stepWords(const Position& before, const Position& after) const;
     // The board in play in words: its menu item, or the size of the player's own.
-    QString boardName() const;
+    QString boardName(int board) const;
     // Undo's and Redo's keys with nothing to do say so; true when the key was one of them.
     bool saysNothingToDo(const QKeyEvent& event);
 
@@ -205,6 +206,7 @@ private:
     std::unique_ptr<SolvabilityMark> solvability_;
     Blinker* blinker_ = nullptr;
     Controls controls_;
+    std::unique_ptr<TextService> texts_;
     // The count dialog open, if any: one at a time.
     QPointer<CountDialog> count_;
     QPointer<SolutionsWindow> solutions_;

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/PlayKeys.h"
+#include "app/TextService.h"
 #include "controls/TeskGrille.h"
 #include "platform/AutoDrag.h"
 #include "play/PlacementCursor.h"
@@ -55,7 +56,10 @@ private:
 PlayInput::PlayInput(TMain& main)
     : main_(main),
       cursor_(std::make_unique<PlacementCursor>(main.rules(), *main.Grille, main.ClientArea)),
-      mouseWatch_(std::make_unique<MouseWatch>(&main, [this] { cursor_->hide(); })) {}
+      mouseWatch_(std::make_unique<MouseWatch>(&main, [this] { cursor_->hide(); })) {
+    QObject::connect(&main.texts(), &TextService::changed, mouseWatch_.get(),
+                     [this] { languageChanged(); });
+}
 
 PlayInput::~PlayInput() = default;
 

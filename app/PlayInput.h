@@ -37,12 +37,12 @@ public:
     // The game changed by some other way than these keys: a turn keeps the cursor, on its
     // piece, and is said as a turn by key; anything else ends it and what was said.
     void follow(const Change& change);
-    // What was said stays unsaid in the old language.
-    void languageChanged();
 
     const PlacementCursor& cursor() const { return *cursor_; }
 
 private:
+    // What was said stays unsaid in the old language.
+    void languageChanged();
     void run(const PlayKey& key);
     void take(int button);
     // The first arrow, Enter or Space with a piece in the tray and no cursor brings the cursor

@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "app/SolutionsModel.h"
+#include "app/TextService.h"
 #include "model/Pieces.h"
 #include "model/Rules.h"
 #include "texts/Texts.h"
@@ -153,7 +154,7 @@ SolutionsWindow::SolutionsWindow(QWidget* parent, Host host)
     extend_->setObjectName("SolutionsExtend");
     connect(extend_, &QCheckBox::toggled, this, [this] { filter(); });
     layout->addWidget(extend_);
-    model_ = new SolutionsModel(host_.inLanguage, this);
+    model_ = new SolutionsModel(host_.texts->say(), this);
     list_ = new QListView(this);
     list_->setObjectName("SolutionsList");
     list_->setViewMode(QListView::ListMode);
@@ -178,7 +179,7 @@ SolutionsWindow::SolutionsWindow(QWidget* parent, Host host)
     timer_->setInterval(int(handEvery.count()));
     connect(timer_, &QTimer::timeout, this, [this] { drain(); });
     resize(720, 520);
-    retext();
+    host_.texts->follow(this, [this] { retext(); });
 }
 
 SolutionsWindow::~SolutionsWindow() {
@@ -186,9 +187,9 @@ SolutionsWindow::~SolutionsWindow() {
 }
 
 void SolutionsWindow::retext() {
-    setWindowTitle(host_.inLanguage(Text::SolutionsTitle).arg(host_.boardName()));
-    extend_->setText(host_.inLanguage(Text::SolutionsExtend));
-    list_->setAccessibleName(host_.inLanguage(Text::Solutions1).remove(QChar(0x2026)));
+    setWindowTitle(host_.texts->text(Text::SolutionsTitle).arg(host_.boardName()));
+    extend_->setText(host_.texts->text(Text::SolutionsExtend));
+    list_->setAccessibleName(host_.texts->text(Text::Solutions1).remove(QChar(0x2026)));
     model_->retext();
     list_->viewport()->update();
     showProgress();
@@ -334,10 +335,9 @@ void SolutionsWindow::showProgress() {
         total = std::uint64_t(model_->listed());
     const QLocale language = playersLocale();
     const QString listed = language.toString(qulonglong(model_->listed()));
-    progress_->setText(
-        total
-            ? host_.inLanguage(Text::SolutionsOf).arg(listed, language.toString(qulonglong(*total)))
-            : host_.inLanguage(Text::SolutionsOfUncounted).arg(listed));
+    progress_->setText(total ? host_.texts->text(Text::SolutionsOf)
+                                   .arg(listed, language.toString(qulonglong(*total)))
+                             : host_.texts->text(Text::SolutionsOfUncounted).arg(listed));
     bar_->setVisible(!done);
     if (total && *total > 0) {
         bar_->setRange(0, 1000);
@@ -376,7 +376,7 @@ void SolutionsWindow::follow() {
 }
 
 QLocale SolutionsWindow::playersLocale() const {
-    return host_.language() == Language::French ? QLocale::French : QLocale::English;
+    return host_.texts->language() == Language::French ? QLocale::French : QLocale::English;
 }
 
 QString SolutionsWindow::showFound(const std::optional<SolutionName>& name) {
@@ -385,13 +385,13 @@ QString SolutionsWindow::showFound(const std::optional<SolutionName>& name) {
     const QLocale language = playersLocale();
     if (name)
         if (const int number = model_->numberOf(*name); number > 0) {
-            text = host_.inLanguage(Text::SolutionsFound)
+            text = host_.texts->text(Text::SolutionsFound)
                        .arg(language.toString(number), language.toString(model_->listed()));
         }
     const QString said = text;
     if (inRun > 0)
         text += (text.isEmpty() ? QString() : QStringLiteral(" \u2014 ")) +
-                host_.inLanguage(Text::SolutionsFoundInRun).arg(language.toString(inRun));
+                host_.texts->text(Text::SolutionsFoundInRun).arg(language.toString(inRun));
     found_->setText(text);
     return said;
 }

@@ -4,7 +4,6 @@
 #include "model/Position.h"
 #include "solver/Problem.h"
 #include "solver/SolutionNames.h"
-#include "texts/Language.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -25,6 +24,7 @@ class QTimer;
 namespace tesk {
 
 enum class Text;
+class TextService;
 class SolutionsModel;
 struct Listing;
 
@@ -58,10 +58,10 @@ public:
         // The moves that lay a solution, as one step of the game; false when refused.
         std::function<bool(const std::vector<Move>&)> play;
         std::function<void(const QString&)> announce;
-        std::function<QString(Text)> inLanguage;
+        // The window's texts follow the language.
+        const TextService* texts = nullptr;
         std::function<QString()> boardName;
         std::function<bool()> letters;
-        std::function<Language()> language;
         const FoundSolutions* found = nullptr;
     };
     SolutionsWindow(QWidget* parent, Host host);
@@ -71,7 +71,7 @@ public:
     void showBoard();
     // The game changed: another board lists again; a completed one is looked for in the list.
     void follow();
-    // The language or the letters changed.
+    // The letters changed; the language is followed on its own.
     void retext();
     // Lays the solution of a row from the position: the pieces placed that it does not use go
     // back, as one step.

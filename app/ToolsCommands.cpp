@@ -35,20 +35,21 @@ void TMain::Countsolutions1Click(QObject*) {
         if (count_)
             count_->close();
         count_ = new CountDialog(
-            this, problem, language(), *jobs_,
-            {500, 0,
-             inLanguage(Text::CountPosition)
-                 .arg(boardName(), QString::number(p.placed()), QString::number(p.NbPiecesTotal))});
+            this, problem, *texts_, *jobs_,
+            {500, 0, [this, placed = p.placed(), needed = p.NbPiecesTotal, board = p.puzzle] {
+                 return inLanguage(Text::CountPosition)
+                     .arg(boardName(board), QString::number(placed), QString::number(needed));
+             }});
         count_->show();
     } catch (const solver::BadInput&) {
         // Every position of the game reads as a board; nothing to count otherwise.
     }
 }
 
-QString TMain::boardName() const {
+QString TMain::boardName(int index) const {
     // A board of the player's own has no menu item to name it.
-    const PuzzleEntry& board = boardEntry(game_.position().puzzle);
-    return isOwnBoard(game_.position().puzzle)
+    const PuzzleEntry& board = boardEntry(index);
+    return isOwnBoard(index)
                ? inLanguage(Text::OwnBoardName)
                      .arg(QString::number(board.Lignes), QString::number(board.Colonnes))
                : item(QLatin1String(board.item))->text().remove('&').simplified();
@@ -57,12 +58,11 @@ QString TMain::boardName() const {
 void TMain::Solutions1Click(QObject*) {
     if (!solutions_)
         solutions_ = new SolutionsWindow(
-            this,
-            {[this]() -> const Position& { return game_.position(); },
-             [this](const std::vector<Move>& moves) { return lay(moves); },
-             [this](const QString& text) { announce(text); },
-             [this](Text id) { return inLanguage(id); }, [this] { return boardName(); },
-             [this] { return options_.letters; }, [this] { return options_.language; }, &found_});
+            this, {[this]() -> const Position& { return game_.position(); },
+                   [this](const std::vector<Move>& moves) { return lay(moves); },
+                   [this](const QString& text) { announce(text); }, texts_.get(),
+                   [this] { return boardName(game_.position().puzzle); },
+                   [this] { return options_.letters; }, &found_});
     solutions_->showBoard();
 }
 

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/Main.h"
 #include "app/PlayInput.h"
+#include "app/TextService.h"
 #include "platform/HelpEngine.h"
 #include "platform/StatusBar.h"
 #include "platform/WindowPrinting.h"
@@ -22,18 +23,18 @@ namespace {
 // The menu item whose tick shows each option; the two language items show one option.
 struct OptionTick {
     const char* item;
-    bool (*ticked)(const Options&);
+    bool (*ticked)(const Options&, Language);
 };
 
 // clang-format off
 constexpr OptionTick optionTicks[] = {
-    {"Iconbar1",         [](const Options& o) { return o.iconBar; }},
-    {"Statusbar1",       [](const Options& o) { return o.statusBar; }},
-    {"Anglais1",         [](const Options& o) { return o.language == Language::English; }},
-    {"Franais1",         [](const Options& o) { return o.language == Language::French; }},
-    {"Soundseffects1",   [](const Options& o) { return o.sound; }},
-    {"Showsolvability1", [](const Options& o) { return o.solvability; }},
-    {"Lettersonpieces1", [](const Options& o) { return o.letters; }},
+    {"Iconbar1",         [](const Options& o, Language) { return o.iconBar; }},
+    {"Statusbar1",       [](const Options& o, Language) { return o.statusBar; }},
+    {"Anglais1",         [](const Options&, Language l) { return l == Language::English; }},
+    {"Franais1",         [](const Options&, Language l) { return l == Language::French; }},
+    {"Soundseffects1",   [](const Options& o, Language) { return o.sound; }},
+    {"Showsolvability1", [](const Options& o, Language) { return o.solvability; }},
+    {"Lettersonpieces1", [](const Options& o, Language) { return o.letters; }},
 };
 // clang-format on
 
@@ -41,7 +42,7 @@ constexpr OptionTick optionTicks[] = {
 
 void TMain::showOptions() {
     for (const OptionTick& tick : optionTicks)
-        item(QLatin1String(tick.item))->setChecked(tick.ticked(options_));
+        item(QLatin1String(tick.item))->setChecked(tick.ticked(options_, texts_->language()));
 }
 
 void TMain::Quitter1Click(QObject*) {
@@ -90,9 +91,7 @@ TAboutBox* TMain::aboutBox() {
 
 void TMain::setAboutBox(TAboutBox* box) {
     aboutBox_ = box;
-    for (const TextRow& row : texts)
-        if (row.target == TextTarget::AboutCredit || row.target == TextTarget::AboutCaption)
-            applyText(row, options_.language);
+    texts_->follow(*box);
 }
 
 void TMain::Apropos1Click(QObject*) {
@@ -133,43 +132,12 @@ void TMain::Franais1Click(QObject*) {
 }
 
 void TMain::applyLanguage(Language language) {
-    HelpFile = QString::fromUtf8(textOf(Text::HelpFile, language));
-    options_.language = language;
+    texts_->setLanguage(language);
     showOptions();
-    for (const TextRow& row : texts)
-        if (row.target != TextTarget::Asked)
-            applyText(row, language);
-    input_->languageChanged();
-    if (solutions_)
-        solutions_->retext();
-}
-
-void TMain::applyText(const TextRow& row, Language language) {
-    const QString text = QString::fromUtf8(textOf(row.id, language));
-    const QString name = QLatin1String(row.component);
-    switch (row.target) {
-    case TextTarget::Asked:
-        break;
-    case TextTarget::Caption:
-        item(name)->setText(text);
-        break;
-    case TextTarget::Hint:
-        speedButton(name)->setToolTip(text);
-        speedButton(name)->setAccessibleName(text);
-        break;
-    case TextTarget::AboutCredit:
-        if (aboutBox_)
-            aboutBox_->Label1->setText(text + QLatin1String(TAboutBox::Author));
-        break;
-    case TextTarget::AboutCaption:
-        if (aboutBox_)
-            aboutBox_->setWindowTitle(text);
-        break;
-    }
 }
 
 QString TMain::inLanguage(Text id) const {
-    return QString::fromUtf8(textOf(id, options_.language));
+    return texts_->text(id);
 }
 
 } // namespace tesk

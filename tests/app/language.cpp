@@ -1,10 +1,14 @@
 #include "app/AboutBox.h"
+#include "app/BoardEditor.h"
+#include "app/CountDialog.h"
+#include "app/SolutionsWindow.h"
 #include "platform/HelpEngine.h"
 #include "platform/StatusBar.h"
 #include "tests/support/MainWindow.h"
 #include "texts/Texts.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -138,6 +142,7 @@ private slots:
     void eachHelpTellsOfTheToolsAndTheKeysInItsLanguage_data();
     void eachHelpTellsOfTheToolsAndTheKeysInItsLanguage();
     void aboutBoxShowsTheLanguageWhenFirstOpened();
+    void openWindowsFollowTheSwitch();
 };
 
 void LanguageSwitch::switchAppliesItsWholeColumn_data() {
@@ -266,6 +271,52 @@ void LanguageSwitch::aboutBoxShowsTheLanguageWhenFirstOpened() {
     });
     w.triggerItem(QStringLiteral("Apropos1"));
     QVERIFY(!w.about->isVisible());
+}
+
+// The count, the solutions and the editor, open when the language changes, speak the new one at
+// once and keep what they show; so does the file dialog the editor has open.
+void LanguageSwitch::openWindowsFollowTheSwitch() {
+    MainWindow w;
+    w.triggerItem(QStringLiteral("Circle1"));
+    w.triggerItem(QStringLiteral("Countsolutions1"));
+    auto* count = w->findChild<CountDialog*>(QStringLiteral("CountDialog"));
+    QVERIFY(count);
+    const auto label = [](QWidget* window, const char* name) {
+        return window->findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(count->findChild<QPushButton*>(QStringLiteral("CountOk"))->isVisible(),
+                             10000);
+    const QString all = label(count, "CountResult").section(u'\n', 0, 0).section(u' ', 1);
+    w.triggerItem(QStringLiteral("Solutions1"));
+    auto* solutions = w->findChild<SolutionsWindow*>(QStringLiteral("SolutionsWindow"));
+    QVERIFY(solutions);
+    w.triggerItem(QStringLiteral("Boardeditor1"));
+    auto* editor = w->findChild<BoardEditor*>(QStringLiteral("BoardEditor"));
+    QVERIFY(editor);
+    editor->findChild<QPushButton*>(QStringLiteral("EditorOpen"))->click();
+    auto* files = editor->findChild<QFileDialog*>(QStringLiteral("BoardFileDialog"));
+    QVERIFY(files);
+
+    w.triggerItem(QStringLiteral("Franais1"));
+    QCOMPARE(count->windowTitle(), QStringLiteral("Compter les solutions"));
+    QCOMPARE(label(count, "CountPosition"),
+             QStringLiteral("Plateau : Rond, 0 pièces placées sur 12"));
+    QVERIFY2(label(count, "CountResult").startsWith(QStringLiteral("Solutions : ") + all + u'\n'),
+             qPrintable(label(count, "CountResult")));
+    QVERIFY(label(count, "CountResult").contains(QStringLiteral("Compté en ")));
+    QCOMPARE(solutions->windowTitle(), QStringLiteral("Solutions : Rond"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Éditeur de plateau"));
+    QCOMPARE(editor->findChild<QPushButton*>(QStringLiteral("EditorPlay"))->text(),
+             QStringLiteral("&Jouer"));
+    QCOMPARE(label(editor, "EditorFreeCells"), QStringLiteral("Cases libres : 60"));
+    QCOMPARE(files->windowTitle(), QStringLiteral("Ouvrir un plateau"));
+    QCOMPARE(files->nameFilters().first(), QStringLiteral("Parties de Tesk (*.tesk)"));
+
+    w.triggerItem(QStringLiteral("Anglais1"));
+    QCOMPARE(label(count, "CountPosition"), QStringLiteral("Board: Circle, 0 of 12 pieces placed"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Board editor"));
+    files->reject();
+    editor->reject();
 }
 
 QTEST_MAIN(LanguageSwitch)

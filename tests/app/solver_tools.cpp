@@ -443,8 +443,8 @@ void SolverTools::countCanBeCancelled() {
     choose(w, puzzleIndex("N8x8"));
     w.triggerItem(QStringLiteral("Franais1"));
     SolverJobs jobs;
-    auto* dialog = new CountDialog(w.main.get(), solver::Problem::of(w->state()), w->language(),
-                                   jobs, CountDialog::Options{0, 1, {}});
+    auto* dialog = new CountDialog(w.main.get(), solver::Problem::of(w->state()), w->texts(), jobs,
+                                   CountDialog::Options{0, 1, {}});
     dialog->open();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Compter les solutions"));
     auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("CountCancel"));

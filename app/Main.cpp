@@ -6,6 +6,7 @@
 
 #include "app/AboutBox.h"
 #include "app/Blinker.h"
+#include "app/ControlStates.h"
 #include "app/Cues.h"
 #include "app/Pictures.h"
 #include "app/PlayInput.h"
@@ -132,6 +133,7 @@ TMain::TMain(const Services& services)
     Timer1->start();
 
     build.menus(menuBar());
+    states_ = std::make_unique<ControlStates>(controls_);
     showOptions();
     input_ = std::make_unique<PlayInput>(*this);
     jobs_ = std::make_unique<SolverJobs>();
@@ -260,69 +262,12 @@ void TMain::follow(const Change& change) {
 }
 
 void TMain::sync(Change::Kind kind) {
-    const Rules& rules = game_.rules();
-    const Position& p = rules.position();
-    // Every state comes from the rules; the order of the changes is the game's own.
-    const auto palette = [this, &rules] {
-        for (int k = 1; k <= PieceCount; ++k)
-            setControlEnabled(paletteButtonName(k), rules.isAvailable(k));
-    };
-    const auto turning = [this, &rules] {
-        for (const char* name : turningControls)
-            setControlEnabled(QLatin1String(name), rules.canTurn());
-    };
-    const auto puzzleItems = [this, &rules](auto&& names) {
-        for (const char* name : names)
-            setControlEnabled(QLatin1String(name), rules.canChoosePuzzle());
-    };
-    // The old tick goes before the new one comes.
-    for (bool tick : {false, true})
-        for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
-            if ((int(i) == p.puzzle) == tick)
-                item(QLatin1String(puzzleCatalogue[i].item))->setChecked(tick);
+    const Position& p = game_.position();
     if (p.progressShown)
         AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed());
     else
         status_->showStartProgress(); // undone back to the start
-    const auto allPuzzleItems = [] {
-        std::array<const char*, puzzleCatalogue.size()> items{};
-        for (std::size_t i = 0; i < items.size(); ++i)
-            items[i] = puzzleCatalogue[i].item;
-        return items;
-    };
-    switch (kind) {
-    case Change::Kind::Took:
-        // The piece in the tray can be turned; the choice of puzzle is locked.
-        turning();
-        puzzleItems(puzzleLockOrder);
-        palette();
-        break;
-    case Change::Kind::NewGame:
-    case Change::Kind::Selected:
-        puzzleItems(allPuzzleItems());
-        // Every button comes back, the turning commands go, then the board's own restriction
-        // holds some buttons back.
-        for (int k = 1; k <= PieceCount; ++k)
-            setControlEnabled(paletteButtonName(k), true);
-        turning();
-        for (int k : p.current().disabled) // in the board's own order
-            setControlEnabled(paletteButtonName(k), rules.isAvailable(k));
-        palette();
-        break;
-    case Change::Kind::Restored:
-        // Undone or redone: the choice of puzzle may open or close again.
-        palette();
-        turning();
-        puzzleItems(allPuzzleItems());
-        break;
-    default:
-        palette();
-        turning();
-        break;
-    }
-    // The game's own states first, then those of the commands the game adds.
-    setControlEnabled(QStringLiteral("Undo1"), game_.canUndo());
-    setControlEnabled(QStringLiteral("Redo1"), game_.canRedo());
+    states_->follow(kind, game_);
 }
 
 void TMain::AfficheProgression(int placed, int remaining) {

@@ -26,6 +26,7 @@ class QToolButton;
 namespace tesk {
 
 class Blinker;
+class ControlStates;
 class CountDialog;
 class PlayInput;
 class StatusPanel;
@@ -207,6 +208,7 @@ private:
     Blinker* blinker_ = nullptr;
     Controls controls_;
     std::unique_ptr<TextService> texts_;
+    std::unique_ptr<ControlStates> states_;
     // The count dialog open, if any: one at a time.
     QPointer<CountDialog> count_;
     QPointer<SolutionsWindow> solutions_;

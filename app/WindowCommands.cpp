@@ -1,6 +1,7 @@
 // The commands of the main window that do not touch the game: quit, print, help, About, the
 // view options and the language.
 #include "app/AboutBox.h"
+#include "app/ControlStates.h"
 #include "app/Main.h"
 #include "app/PlayInput.h"
 #include "app/TextService.h"
@@ -18,31 +19,8 @@
 
 namespace tesk {
 
-namespace {
-
-// The menu item whose tick shows each option; the two language items show one option.
-struct OptionTick {
-    const char* item;
-    bool (*ticked)(const Options&, Language);
-};
-
-// clang-format off
-constexpr OptionTick optionTicks[] = {
-    {"Iconbar1",         [](const Options& o, Language) { return o.iconBar; }},
-    {"Statusbar1",       [](const Options& o, Language) { return o.statusBar; }},
-    {"Anglais1",         [](const Options&, Language l) { return l == Language::English; }},
-    {"Franais1",         [](const Options&, Language l) { return l == Language::French; }},
-    {"Soundseffects1",   [](const Options& o, Language) { return o.sound; }},
-    {"Showsolvability1", [](const Options& o, Language) { return o.solvability; }},
-    {"Lettersonpieces1", [](const Options& o, Language) { return o.letters; }},
-};
-// clang-format on
-
-} // namespace
-
 void TMain::showOptions() {
-    for (const OptionTick& tick : optionTicks)
-        item(QLatin1String(tick.item))->setChecked(tick.ticked(options_, texts_->language()));
+    states_->showOptions(options_, texts_->language());
 }
 
 void TMain::Quitter1Click(QObject*) {

@@ -43,14 +43,11 @@ bool solvable(const Position& p, const solver::Cancel& cancel) {
 // waits, else those covering the first free cell in reading order, which every completion
 // covers with the first cell of one piece.
 std::vector<Move> nextPlacements(const Position& p, int trayPiece) {
-    Rules rules;
-    rules.setPosition(p);
     std::vector<Move> moves;
     // Each placement once, under the first of the orientations with its shape, as the solver
     // names it.
     const auto tryPlace = [&](const Move& m) {
-        if (orientationIndex(m.button, m.cells()) == m.orientation &&
-            rules.canPlay(m) == Refusal::None)
+        if (orientationIndex(m.button, m.cells()) == m.orientation && after(p, m))
             moves.push_back(m);
     };
     if (trayPiece) {
@@ -93,13 +90,11 @@ Assistant::Pieces randomCompletion(const Position& start, std::mt19937& random,
         std::shuffle(next.begin(), next.end(), random);
         bool chosen = false;
         for (const Move& m : next) {
-            Rules rules;
-            rules.setPosition(p);
-            rules.play(m);
-            if (!solvable(rules.position(), cancel))
+            const std::optional<Position> laid = after(p, m);
+            if (!laid || !solvable(*laid, cancel))
                 continue;
             pieces.push_back(m);
-            p = rules.position();
+            p = *laid;
             chosen = true;
             break;
         }
@@ -282,10 +277,9 @@ bool Assistant::eventFilter(QObject* watched, QEvent* event) {
 
 int blockingPiece(const Position& position, const solver::Cancel* cancel) {
     for (int piece = position.placed(); piece >= 1; --piece) {
-        Rules rules;
-        rules.setPosition(position);
-        rules.play(Move::takeBack(squareOf(piece, 1)));
-        if (solver::exists(solver::Problem::of(rules.position()), cancel).yes)
+        const std::optional<Position> without =
+            after(position, Move::takeBack(position.BoutonsPris[std::size_t(piece)]));
+        if (without && solver::exists(solver::Problem::of(*without), cancel).yes)
             return piece;
         if (cancel && cancel->requested())
             return 0;

@@ -157,9 +157,9 @@ void PlayInput::run(const PlayKey& key) {
     case KeyCommand::TakeBack:
         if (cursor_->holdsPlacedPiece()) {
             const QString letter = letterOf(cursor_->piece());
-            const int square = cursor_->square();
+            const Move back = main_.rules().takeBackOf(cursor_->square());
             cursor_->end();
-            act([this, square] { main_.play(Move::takeBack(square)); });
+            act([this, back] { main_.play(back); });
             say(Text::TakenBack, letter);
         }
         return;
@@ -192,9 +192,9 @@ void PlayInput::drop() {
         say(Text::Refused, letter, cellText(at.row), cellText(at.column));
         return;
     }
-    const int square = cursor_->square();
+    const Move move = main_.rules().dropOf(cursor_->square(), at);
     cursor_->end();
-    act([this, square, at] { main_.play(Move::drop(square, at)); });
+    act([this, move] { main_.play(move); });
     say(Text::Dropped, letter, cellText(at.row), cellText(at.column));
 }
 

@@ -28,10 +28,7 @@
 namespace tesk {
 
 solver::Problem boardOf(const Position& position) {
-    Rules rules;
-    rules.setPosition(position);
-    rules.play(Move::newGame());
-    return solver::Problem::of(rules.position());
+    return solver::Problem::of(after(position, Move::newGame()).value());
 }
 
 solver::Solution piecesOf(const Position& position) {
@@ -435,17 +432,11 @@ bool SolutionsWindow::lay(int row) {
             best = image;
         }
     }
-    // Those placed that it does not use go back, one at a time, as the rules number the squares
-    // again after each; then the pieces it adds are laid.
-    Rules trial;
-    trial.setPosition(position);
+    // Those placed that it does not use go back, then the pieces it adds are laid.
     std::vector<Move> moves;
     for (const Move& piece : placed)
-        if (std::find(best.begin(), best.end(), piece) == best.end()) {
-            const Move back = Move::takeBack(trial.position().at(piece.cells()[0]));
-            moves.push_back(back);
-            trial.play(back);
-        }
+        if (std::find(best.begin(), best.end(), piece) == best.end())
+            moves.push_back(Move::takeBack(piece.button));
     for (const Move& piece : best)
         if (std::find(placed.begin(), placed.end(), piece) == placed.end())
             moves.push_back(piece);

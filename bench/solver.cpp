@@ -17,9 +17,7 @@ using namespace tesk;
 namespace {
 
 solver::Problem emptyBoard(int puzzle) {
-    Rules rules;
-    rules.play(Move::select(puzzle));
-    return solver::Problem::of(rules.position());
+    return solver::Problem::of(after(Position{}, Move::select(puzzle)).value());
 }
 
 void countPuzzle(benchmark::State& state) {

@@ -16,62 +16,49 @@ Change Game::play(const Move& move) {
     return play(std::vector<Move>{move});
 }
 
-Refusal Game::expand(const std::vector<Move>& moves, std::vector<Move>& steps) const {
+Change Game::play(const std::vector<Move>& moves) {
+    struct Played {
+        Change change;
+        Position after;
+    };
+    std::vector<Played> played;
     Rules trial = rules_;
     for (const Move& m : moves) {
-        if (const Refusal why = trial.canPlay(m); why != Refusal::None)
-            return why;
-        if (m.kind == Move::Kind::Place)
-            for (const Move& step : trial.movesToLay(m)) {
-                steps.push_back(step);
-                trial.play(step);
-            }
-        else {
-            steps.push_back(m);
-            trial.play(m);
-        }
+        const Change change = trial.play(m, [&](const Change& c) {
+            played.push_back({c, trial.position()});
+        });
+        if (!change)
+            return change;
     }
-    return Refusal::None;
-}
-
-Change Game::play(const std::vector<Move>& moves) {
-    std::vector<Move> steps;
-    if (const Refusal why = expand(moves, steps); why != Refusal::None) {
-        Change change;
-        change.refused = why;
-        return change;
-    }
-    Change last;
     History::Group group(history_);
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        last = apply(steps[i], i + 1 == steps.size());
-    return last;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        played[i].change.endsStep = i + 1 == played.size();
+        commit(played[i].change, played[i].after);
+    }
+    return played.empty() ? Change{} : played.back().change;
 }
 
-Change Game::apply(const Move& move, bool endsStep) {
-    const Position before = move.kind == Move::Kind::Turn ? rules_.position() : Position{};
-    Change change = rules_.play(move);
-    change.endsStep = endsStep;
+void Game::commit(const Change& change, const Position& after) {
+    // Turned onto itself, the piece is as it was: nothing for an undo to show.
+    const bool sameShape =
+        change.kind == Change::Kind::Turned && keepsShape(rules_.position(), after);
+    rules_.restore(after);
     switch (change.kind) {
-    case Change::Kind::None:
-        return change;
     case Change::Kind::NewGame:
     case Change::Kind::Selected:
-        history_.reset(rules_.position());
+        history_.reset(after);
         break;
     case Change::Kind::Turned:
-        // Turned onto itself, the piece is as it was: nothing for an undo to show.
-        if (keepsShape(before, rules_.position()))
-            history_.amend(rules_.position());
+        if (sameShape)
+            history_.amend(after);
         else
-            history_.record(rules_.position());
+            history_.record(after);
         break;
     default:
-        history_.record(rules_.position());
+        history_.record(after);
         break;
     }
     report(change);
-    return change;
 }
 
 Change Game::undo() {

@@ -32,9 +32,9 @@ public:
     // Plays one move: a refused move changes nothing and says why. A placement is laid with
     // the player's moves, as one step of the history.
     Change play(const Move& move);
-    // Plays moves as one step of the history, which one undo takes back. They are checked as a
-    // whole first: if any would be refused, none is played. Returns the last change, or the
-    // first refusal.
+    // Plays moves as one step of the history, which one undo takes back. They are played on a
+    // copy of the rules first, each checked once there: if any is refused, none is played.
+    // Returns the last change, or the first refusal.
     Change play(const std::vector<Move>& moves);
     Change play(std::initializer_list<Move> moves) { return play(std::vector<Move>(moves)); }
 
@@ -44,9 +44,9 @@ public:
     Change start(const Position& position);
 
 private:
-    // Each move expanded into the player's moves, or the first refusal.
-    Refusal expand(const std::vector<Move>& moves, std::vector<Move>& steps) const;
-    Change apply(const Move& move, bool endsStep);
+    // Brings the rules to a position that a move played on the copy left, records it, reports
+    // the move's change.
+    void commit(const Change& change, const Position& after);
     // Goes back or forth to a position the history kept.
     Change back(const Position& kept);
     void report(const Change& change);

@@ -69,14 +69,13 @@ GameRead gameOf(const BoardFile& file) {
     const int index = boardIndex(file.rows, file.columns, blocked, pieces);
     if (index < 0)
         return refuse(FileFault::Kind::NoRoom);
-    Rules rules;
-    rules.play(Move::select(index));
+    std::vector<Move> moves{Move::select(index)};
     for (int button : squares.order) {
         const std::vector<Cell>& cells = squares.of[std::size_t(button)];
-        // The reader has checked every piece's shape and the board its cells: none is refused.
-        rules.play(Move::place(button, {cells[0], cells[1], cells[2], cells[3], cells[4]}));
+        moves.push_back(Move::place(button, {cells[0], cells[1], cells[2], cells[3], cells[4]}));
     }
-    out.position = rules.position();
+    // The reader has checked every piece's shape and the board its cells: none is refused.
+    out.position = after(Position{}, moves);
     return out;
 }
 

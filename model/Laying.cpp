@@ -41,26 +41,27 @@ std::vector<Transform> turnsTo(const PieceCells& start, const Shape& wanted) {
 
 } // namespace
 
+void Rules::lay(const Move& place, const Laid& each) {
+    const auto step = [&](const Move& m) { each(m, apply(m)); };
+    const int tray = p_.trayPiece();
+    if (!tray || p_.BoutonsPris[std::size_t(tray)] != place.button)
+        step(Move::take(place.button));
+    const PieceCells board = place.cells();
+    for (Transform t : turnsTo(p_.cellsOf(p_.NbPieces), normalized(board)))
+        step(Move::turn(t));
+    // The tray and the placement are the same shape: their first cells in reading order match.
+    const PieceCells held = p_.cellsOf(p_.NbPieces);
+    PieceCells inTray = held;
+    std::sort(inTray.begin(), inTray.end());
+    step(Move::drop(place.button, 1, held[0] + (board[0] - inTray[0])));
+}
+
 std::vector<Move> Rules::movesToLay(const Move& place) const {
     if (place.kind != Move::Kind::Place || canPlay(place) != Refusal::None)
         return {};
     std::vector<Move> moves;
     Rules r = *this;
-    const int tray = p_.trayPiece();
-    if (!tray || p_.BoutonsPris[std::size_t(tray)] != place.button) {
-        moves.push_back(Move::take(place.button));
-        r.take(place.button);
-    }
-    const PieceCells board = place.cells();
-    for (Transform t : turnsTo(r.p_.cellsOf(r.p_.NbPieces), normalized(board))) {
-        moves.push_back(Move::turn(t));
-        r.turn(t);
-    }
-    // The tray and the placement are the same shape: their first cells in reading order match.
-    const int square = squareOf(r.p_.NbPieces, 1);
-    PieceCells inTray = r.p_.cellsOf(r.p_.NbPieces);
-    std::sort(inTray.begin(), inTray.end());
-    moves.push_back(Move::drop(square, r.p_.squares[std::size_t(square)] + (board[0] - inTray[0])));
+    r.lay(place, [&](const Move& m, const Change&) { moves.push_back(m); });
     return moves;
 }
 

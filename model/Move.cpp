@@ -24,8 +24,8 @@ const char* reasonOf(Refusal why) {
         return "every piece is out";
     case Refusal::NothingToTurn:
         return "no piece waits in the tray";
-    case Refusal::NoSuchSquare:
-        return "no such square";
+    case Refusal::NoSuchPiece:
+        return "no such piece in play";
     case Refusal::NotOnBoard:
         return "the piece is not on the board";
     case Refusal::DoesNotFit:

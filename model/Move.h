@@ -18,7 +18,7 @@ struct Move {
         // Put a held square on a board cell, the rest of its piece around it: the piece waiting
         // in the tray, or a placed piece moved.
         Drop,
-        // Take a placed piece back to the palette, by any of its squares.
+        // Take a placed piece back to the palette.
         TakeBack,
         NewGame,
         // Choose another puzzle, while no piece has been taken.
@@ -29,12 +29,14 @@ struct Move {
     };
 
     Kind kind = Kind::NewGame;
-    // Take, Place: the palette button, 1..12.
+    // Take, Place: the palette button, 1..12. Drop, TakeBack: the piece, by the button it was
+    // taken from: at most one live piece has each, and it keeps it while the squares are
+    // numbered again around it.
     int button = 0;
     // Turn.
     Transform transform = Transform::RotationPlus90;
-    // Drop: the square held; TakeBack: a square of the piece.
-    int square = 0;
+    // Drop: the square held, 1..5 within its piece (square 5k-5+held of piece k).
+    int held = 0;
     // Drop: the board cell the held square goes to. Place: the piece's first cell in reading
     // order.
     Cell cell{};
@@ -46,12 +48,10 @@ struct Move {
 
     static constexpr Move take(int button) { return {Kind::Take, button}; }
     static constexpr Move turn(Transform t) { return {Kind::Turn, 0, t}; }
-    static constexpr Move drop(int square, Cell to) {
-        return {Kind::Drop, 0, Transform::RotationPlus90, square, to};
+    static constexpr Move drop(int button, int held, Cell to) {
+        return {Kind::Drop, button, Transform::RotationPlus90, held, to};
     }
-    static constexpr Move takeBack(int square) {
-        return {Kind::TakeBack, 0, Transform::RotationPlus90, square};
-    }
+    static constexpr Move takeBack(int button) { return {Kind::TakeBack, button}; }
     static constexpr Move newGame() { return {}; }
     static constexpr Move select(int puzzle) {
         return {Kind::Select, 0, Transform::RotationPlus90, 0, {}, 0, puzzle};
@@ -77,8 +77,9 @@ enum class Refusal : std::uint8_t {
     NoRoom,
     // Turn: no piece waits in the tray.
     NothingToTurn,
-    // Drop, TakeBack: no such square in play; TakeBack: its piece waits in the tray.
-    NoSuchSquare,
+    // Drop, TakeBack: no live piece from that button; Drop: or no such square of it.
+    NoSuchPiece,
+    // TakeBack: the piece waits in the tray.
     NotOnBoard,
     // Drop, Place: a cell is off the board, blocked or covered.
     DoesNotFit,

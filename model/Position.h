@@ -25,6 +25,10 @@ constexpr int pieceOfSquare(int square) {
 constexpr int squareOf(int piece, int k) {
     return 5 * (piece - 1) + k;
 }
+// Which of its piece's squares a square is, 1..5: it keeps that place when renumbered.
+constexpr int indexInPiece(int square) {
+    return (square - 1) % 5 + 1;
+}
 
 // A game position as a value: copied, compared and written out as text at will.
 //
@@ -81,6 +85,13 @@ struct Position {
         for (int k = 1; k <= 5; ++k)
             cells[std::size_t(k - 1)] = squares[std::size_t(squareOf(piece, k))];
         return cells;
+    }
+    // The live piece taken from palette button `button`, or 0.
+    int pieceFrom(int button) const {
+        for (int k = 1; k <= NbPieces; ++k)
+            if (BoutonsPris[std::size_t(k)] == button)
+                return k;
+        return 0;
     }
     // The piece waiting in the tray, or 0.
     int trayPiece() const { return PiecePosee ? 0 : NbPieces; }

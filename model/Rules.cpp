@@ -94,6 +94,19 @@ bool Rules::canTakeBack(int square) const {
     return 1 <= square && square <= p_.NbMinos() && pieceOfSquare(square) != p_.trayPiece();
 }
 
+Move Rules::dropOf(int square, Cell target) const {
+    if (square < 1 || square > p_.NbMinos())
+        return Move::drop(0, 0, target);
+    return Move::drop(p_.BoutonsPris[std::size_t(pieceOfSquare(square))], indexInPiece(square),
+                      target);
+}
+
+Move Rules::takeBackOf(int square) const {
+    if (square < 1 || square > p_.NbMinos())
+        return Move::takeBack(0);
+    return Move::takeBack(p_.BoutonsPris[std::size_t(pieceOfSquare(square))]);
+}
+
 void Rules::clearCellsOf(int piece) {
     const Squares own = Squares::of(piece);
     p_.forEachCell([&](Cell c) {
@@ -160,8 +173,8 @@ Change Rules::drop(int square, Cell target) {
     return change;
 }
 
-Change Rules::takeBack(int square) {
-    const int R = pieceOfSquare(square), N = p_.NbPieces;
+Change Rules::takeBack(int R) {
+    const int N = p_.NbPieces;
     const Squares gone = Squares::of(R), last = Squares::of(N);
     clearCellsOf(R);
     // The later pieces close up the numbering: each square's number goes down by five.
@@ -207,7 +220,6 @@ Change Rules::select(int puzzle) {
 }
 
 Refusal Rules::canPlay(const Move& m) const {
-    const int squares = p_.NbMinos();
     switch (m.kind) {
     case Move::Kind::Take:
         if (!isAvailable(m.button))
@@ -215,14 +227,18 @@ Refusal Rules::canPlay(const Move& m) const {
         return canTake(m.button) ? Refusal::None : Refusal::NoRoom;
     case Move::Kind::Turn:
         return canTurn() ? Refusal::None : Refusal::NothingToTurn;
-    case Move::Kind::Drop:
-        if (m.square < 1 || m.square > squares)
-            return Refusal::NoSuchSquare;
-        return fits(m.square, m.cell) ? Refusal::None : Refusal::DoesNotFit;
-    case Move::Kind::TakeBack:
-        if (m.square < 1 || m.square > squares)
-            return Refusal::NoSuchSquare;
-        return canTakeBack(m.square) ? Refusal::None : Refusal::NotOnBoard;
+    case Move::Kind::Drop: {
+        const int piece = p_.pieceFrom(m.button);
+        if (!piece || m.held < 1 || m.held > 5)
+            return Refusal::NoSuchPiece;
+        return fits(squareOf(piece, m.held), m.cell) ? Refusal::None : Refusal::DoesNotFit;
+    }
+    case Move::Kind::TakeBack: {
+        const int piece = p_.pieceFrom(m.button);
+        if (!piece)
+            return Refusal::NoSuchPiece;
+        return piece != p_.trayPiece() ? Refusal::None : Refusal::NotOnBoard;
+    }
     case Move::Kind::NewGame:
         return Refusal::None;
     case Move::Kind::Select:
@@ -242,31 +258,41 @@ Refusal Rules::canPlay(const Move& m) const {
         return Refusal::None;
     }
     }
-    return Refusal::NoSuchSquare;
+    return Refusal::NoSuchPiece;
 }
 
-Change Rules::play(const Move& m) {
+Change Rules::play(const Move& m, const std::function<void(const Change&)>& played) {
     if (const Refusal why = canPlay(m); why != Refusal::None)
         return refused(why);
+    Change change;
+    const auto tell = [&](const Move&, const Change& c) {
+        change = c;
+        if (played)
+            played(c);
+    };
+    if (m.kind == Move::Kind::Place)
+        lay(m, tell);
+    else
+        tell(m, apply(m));
+    return change;
+}
+
+Change Rules::apply(const Move& m) {
     switch (m.kind) {
     case Move::Kind::Take:
         return take(m.button);
     case Move::Kind::Turn:
         return turn(m.transform);
     case Move::Kind::Drop:
-        return drop(m.square, m.cell);
+        return drop(squareOf(p_.pieceFrom(m.button), m.held), m.cell);
     case Move::Kind::TakeBack:
-        return takeBack(m.square);
+        return takeBack(p_.pieceFrom(m.button));
     case Move::Kind::NewGame:
         return newGame();
     case Move::Kind::Select:
         return select(m.puzzle);
-    case Move::Kind::Place: {
-        Change change;
-        for (const Move& step : movesToLay(m))
-            change = play(step);
-        return change;
-    }
+    case Move::Kind::Place:
+        break;
     }
     return {};
 }
@@ -274,6 +300,21 @@ Change Rules::play(const Move& m) {
 Change Rules::restore(const Position& position) {
     p_ = position;
     return {Change::Kind::Restored};
+}
+
+std::optional<Position> after(const Position& position, const Move& move) {
+    Rules rules(position);
+    if (!rules.play(move))
+        return std::nullopt;
+    return rules.position();
+}
+
+std::optional<Position> after(const Position& position, const std::vector<Move>& moves) {
+    Rules rules(position);
+    for (const Move& m : moves)
+        if (!rules.play(m))
+            return std::nullopt;
+    return rules.position();
 }
 
 } // namespace tesk

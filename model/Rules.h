@@ -5,6 +5,7 @@
 #include "model/Position.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,13 +33,14 @@ struct Change {
 
 // The rules of the game over one position. Every move is checked first: a refused move changes
 // nothing and reports Kind::None with the reason. Queries sit beside the moves they guard.
+// Outside the model a position is moved on by after() below, or by the one Game.
 class Rules {
 public:
     // The position at start: the first puzzle shown, nothing taken.
     Rules();
+    explicit Rules(const Position& position) : p_(position) {}
 
     const Position& position() const { return p_; }
-    void setPosition(const Position& position) { p_ = position; }
 
     // Whether palette button k (1..12) can be used: the puzzle allows its piece and no piece on
     // the board came from it.
@@ -61,12 +63,18 @@ public:
     int leadSquare(int piece) const;
     // The first cell of the board, in reading order, on which `square` fits.
     std::optional<Cell> firstFit(int square) const;
+    // The moves of a player holding `square` of this position: its drop on `target`, the
+    // take-back of its piece, naming the piece by its button. For a square not in play, moves
+    // that name no piece, which the rules refuse.
+    Move dropOf(int square, Cell target) const;
+    Move takeBackOf(int square) const;
 
     // Whether the move can be played from here, or why not.
     Refusal canPlay(const Move& move) const;
-    // Plays the move, or changes nothing when it is refused. A placement is laid with the
-    // player's moves (see movesToLay); the change is its drop's.
-    Change play(const Move& move);
+    // Plays the move, checked once, or changes nothing when it is refused. A placement is laid
+    // with the player's moves (see movesToLay); the change is its drop's. `played` is called with
+    // the change of each move played, position() as that move left it.
+    Change play(const Move& move, const std::function<void(const Change&)>& played = {});
     // The moves that lay a placement as a player would: take its piece from the palette unless
     // it waits in the tray, turn it the fewest times until it has the placement's shape, drop
     // it. Empty when the placement is refused.
@@ -76,16 +84,26 @@ public:
     Change restore(const Position& position);
 
 private:
-    // The moves one by one, once play() has checked them.
+    using Laid = std::function<void(const Move&, const Change&)>;
+    // Lays a placement that canPlay took, move by move, each told with its change.
+    void lay(const Move& place, const Laid& each);
+    // One move that canPlay took, other than a placement.
+    Change apply(const Move& move);
     Change take(int button);
     Change turn(Transform transform);
     Change drop(int square, Cell target);
-    Change takeBack(int square);
+    Change takeBack(int piece);
     Change newGame();
     Change select(int puzzle);
     void clearCellsOf(int piece);
 
     Position p_;
 };
+
+// The position after a move, or after moves played in turn; nothing when the rules refuse one.
+// The position given is left as it is. Move::select gives a new game of a puzzle from any
+// position whose choice is open, Position{} among them.
+std::optional<Position> after(const Position& position, const Move& move);
+std::optional<Position> after(const Position& position, const std::vector<Move>& moves);
 
 } // namespace tesk

@@ -202,12 +202,12 @@ void Table::GrilleDragOver(WindowlessControl*, WindowlessControl* Source, int X,
 
 void Table::GrilleDragDrop(WindowlessControl*, WindowlessControl*, int X, int Y) {
     if (onMove)
-        onMove(Move::drop(MinoDeplace, cellUnder(grid_, X, Y)));
+        onMove(rules_.dropOf(MinoDeplace, cellUnder(grid_, X, Y)));
 }
 
 void Table::TeskShapeDblClick(WindowlessControl* Sender) {
     if (onMove)
-        onMove(Move::takeBack(numberOf(Sender)));
+        onMove(rules_.takeBackOf(numberOf(Sender)));
 }
 
 } // namespace tesk

@@ -4,6 +4,7 @@
 // refuse leaves the position as it was.
 #include "controls/TeskShape.h"
 #include "model/Pieces.h"
+#include "model/Rules.h"
 #include "play/TableGeometry.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/MainWindow.h"
@@ -74,16 +75,17 @@ Expected is(Move move) {
 Expected dropAtFirstFit(int piece) {
     return [piece](const Rules& rules) {
         const int lead = rules.leadSquare(piece);
-        return Move::drop(lead, rules.firstFit(lead).value_or(Cell{}));
+        return rules.dropOf(lead, rules.firstFit(lead).value_or(Cell{}));
     };
 }
 Expected dropMovedBy(int piece, Cell step) {
     return [=](const Rules& rules) {
         const int lead = rules.leadSquare(piece);
-        return Move::drop(lead, rules.position().squares[std::size_t(lead)] + step);
+        return rules.dropOf(lead, rules.position().squares[std::size_t(lead)] + step);
     };
 }
 
+constexpr int U = buttonOf('U'), L = buttonOf('L');
 constexpr Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier;
 
 struct Row {
@@ -133,19 +135,20 @@ const Row rows[] = {
     {"puzzle item while locked", Setup::TrayL, item("N5x12"),
      is(Move::select(puzzleIndex("N5x12"))), true},
     // The mouse on the table.
-    {"drag from the tray", Setup::TrayL, dragTo(3, {3, 5}), is(Move::drop(3, {3, 5}))},
+    {"drag from the tray", Setup::TrayL, dragTo(3, {3, 5}), is(Move::drop(L, 3, {3, 5}))},
     {"drag from the tray beside a piece", Setup::PlacedUTrayL, dragTo(8, {4, 6}),
-     is(Move::drop(8, {4, 6}))},
-    {"drag of a placed piece", Setup::PlacedU, dragTo(2, {4, 4}), is(Move::drop(2, {4, 4}))},
+     is(Move::drop(L, 3, {4, 6}))},
+    {"drag of a placed piece", Setup::PlacedU, dragTo(2, {4, 4}), is(Move::drop(U, 2, {4, 4}))},
     {"drag of a placed piece onto itself", Setup::PlacedUTrayL, dragTo(1, {1, 2}),
-     is(Move::drop(1, {1, 2}))},
-    {"drag off the board's edge", Setup::TrayL, dragTo(1, {6, 9}), is(Move::drop(1, {6, 9})), true},
-    {"drag onto a placed piece", Setup::PlacedUTrayL, dragTo(6, {2, 2}), is(Move::drop(6, {2, 2})),
+     is(Move::drop(U, 1, {1, 2}))},
+    {"drag off the board's edge", Setup::TrayL, dragTo(1, {6, 9}), is(Move::drop(L, 1, {6, 9})),
      true},
+    {"drag onto a placed piece", Setup::PlacedUTrayL, dragTo(6, {2, 2}),
+     is(Move::drop(L, 1, {2, 2})), true},
     {"right double-click on a placed piece", Setup::PlacedUTrayL, rightDoubleClick(3),
-     is(Move::takeBack(3))},
+     is(Move::takeBack(U))},
     {"right double-click on the tray piece", Setup::PlacedUTrayL, rightDoubleClick(7),
-     is(Move::takeBack(7)), true},
+     is(Move::takeBack(L)), true},
     // The keys.
     {"letter key", Setup::PlacedU, keys({{Qt::Key_L, none}}), is(Move::take(4))},
     {"letter key of a placed piece", Setup::PlacedUTrayL, keys({{Qt::Key_U, none}}),
@@ -164,9 +167,9 @@ const Row rows[] = {
      keys({{Qt::Key_Tab, none}, {Qt::Key_Down, none}, {Qt::Key_Space, none}}),
      dropMovedBy(1, {1, 0})},
     {"Tab, Delete", Setup::PlacedUTrayL, keys({{Qt::Key_Tab, none}, {Qt::Key_Delete, none}}),
-     is(Move::takeBack(1))},
+     is(Move::takeBack(U))},
     {"Delete with nothing picked up", Setup::PlacedUTrayL, keys({{Qt::Key_Delete, none}}),
-     is(Move::takeBack(6)), true},
+     is(Move::takeBack(L)), true},
 };
 
 } // namespace
@@ -190,19 +193,17 @@ void CommandMoves::eachCommandPlaysItsMove() {
     MainWindow w;
     setUp(w, r.setup);
     const Position before = w->state();
-    Rules rules;
-    rules.setPosition(before);
-    const Move move = r.move(rules);
+    const Move move = r.move(w->rules());
+    const Refusal why = w->rules().canPlay(move);
 
     r.command(w);
     QTest::qWait(0); // the squares given up are deleted
     CHECK_INVARIANTS(*w);
-    const Change change = rules.play(move);
-    QVERIFY2(bool(change) != r.refused, reasonOf(change.refused));
-    QVERIFY2(w->state() == rules.position(),
-             qPrintable(QStringLiteral("the window:\n%1the move alone:\n%2")
-                            .arg(QString::fromStdString(w->state().text()),
-                                 QString::fromStdString(rules.position().text()))));
+    QVERIFY2((why == Refusal::None) != r.refused, reasonOf(why));
+    const Position alone = after(before, move).value_or(before);
+    QVERIFY2(w->state() == alone, qPrintable(QStringLiteral("the window:\n%1the move alone:\n%2")
+                                                 .arg(QString::fromStdString(w->state().text()),
+                                                      QString::fromStdString(alone.text()))));
     // A command taken changed the game: the row tells one move from another.
     QCOMPARE(w->state() == before, r.refused);
 }

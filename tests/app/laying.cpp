@@ -1,7 +1,7 @@
 // Laying a solver's placement with the player's own moves.
 
 #include "app/Assistant.h"
-#include "model/Rules.h"
+#include "model/Game.h"
 #include "solver/Solver.h"
 #include "support/model/PlayedPositions.h"
 
@@ -11,20 +11,6 @@ using namespace tesk;
 using namespace tesk::solver;
 
 namespace {
-
-// Plays the moves; false at the first one the rules refuse.
-bool play(Rules& rules, const std::vector<Move>& moves) {
-    for (const Move& m : moves)
-        if (!rules.play(m))
-            return false;
-    return true;
-}
-
-std::vector<Move> movesFor(const Position& p, const Move& piece) {
-    Rules rules;
-    rules.setPosition(p);
-    return rules.movesToLay(piece);
-}
 
 // The cells the newest piece covers on the board, in reading order.
 std::array<Cell, 5> newestCells(const Position& p) {
@@ -49,20 +35,20 @@ private slots:
 // From the empty board, one hint after another, each laid by the moves: every puzzle fills.
 void Laying::hintsFillEveryBoard() {
     for (int puzzle = 0; puzzle < int(puzzleCatalogue.size()); ++puzzle) {
-        Rules rules;
-        rules.play(Move::select(puzzle));
+        Game game;
+        game.play(Move::select(puzzle));
         const char* caption = puzzleCatalogue[std::size_t(puzzle)].caption;
-        while (rules.position().placed() < rules.position().NbPiecesTotal) {
-            const Hint h = hint(Problem::of(rules.position()));
+        while (game.position().placed() < game.position().NbPiecesTotal) {
+            const Hint h = hint(Problem::of(game.position()));
             QVERIFY2(h.placement, caption);
-            const std::vector<Move> moves = movesFor(rules.position(), *h.placement);
+            const std::vector<Move> moves = game.rules().movesToLay(*h.placement);
             QVERIFY2(!moves.empty() && moves.back().kind == Move::Kind::Drop, caption);
-            QVERIFY2(play(rules, moves), caption);
-            QCOMPARE(newestCells(rules.position()), h.placement->cells());
-            QCOMPARE(rules.position().BoutonsPris[std::size_t(rules.position().NbPieces)],
+            QVERIFY2(game.play(moves), caption);
+            QCOMPARE(newestCells(game.position()), h.placement->cells());
+            QCOMPARE(game.position().BoutonsPris[std::size_t(game.position().NbPieces)],
                      h.placement->button);
         }
-        QCOMPARE(Problem::of(rules.position()).freeCells(), 0);
+        QCOMPARE(Problem::of(game.position()).freeCells(), 0);
     }
 }
 
@@ -78,18 +64,18 @@ void Laying::trayPieceIsUsedWhereItWaits() {
         const Hint h = hint(Problem::of(start), tray);
         if (!h.placement)
             continue;
-        const std::vector<Move> moves = movesFor(start, *h.placement);
+        Game game;
+        game.start(start);
+        const std::vector<Move> moves = game.rules().movesToLay(*h.placement);
         const bool takes = std::any_of(moves.begin(), moves.end(),
                                        [](const Move& m) { return m.kind == Move::Kind::Take; });
         QCOMPARE(takes, h.placement->button != tray);
         // Never more than three turns: two quarter turns and a mirror reach every orientation.
         QVERIFY(std::count_if(moves.begin(), moves.end(),
                               [](const Move& m) { return m.kind == Move::Kind::Turn; }) <= 3);
-        Rules rules;
-        rules.setPosition(start);
-        QVERIFY(play(rules, moves));
-        QCOMPARE(rules.position().placed(), start.placed() + 1);
-        QCOMPARE(newestCells(rules.position()), h.placement->cells());
+        QVERIFY(game.play(moves));
+        QCOMPARE(game.position().placed(), start.placed() + 1);
+        QCOMPARE(newestCells(game.position()), h.placement->cells());
         ++laid;
     }
     QVERIFY(laid > 20);
@@ -98,33 +84,32 @@ void Laying::trayPieceIsUsedWhereItWaits() {
 // Pieces of a tiling with one wrong piece among them: the wrong one blocks the board, however
 // many good ones came after it; with none placed nothing blocks.
 void Laying::blockingPieceIsTheOneToTakeBack() {
-    Rules rules;
-    rules.play(Move::select(puzzleIndex("N6x10")));
-    QCOMPARE(blockingPiece(rules.position()), 0);
-    const Solution tiling = *first(Problem::of(rules.position())).solution;
+    Game game;
+    game.play(Move::select(puzzleIndex("N6x10")));
+    QCOMPARE(blockingPiece(game.position()), 0);
+    const Solution tiling = *first(Problem::of(game.position())).solution;
     for (std::size_t i = 0; i < 3; ++i)
-        QVERIFY(play(rules, movesFor(rules.position(), tiling[i])));
+        QVERIFY(game.play(tiling[i]));
     // A piece the tiling uses later, laid where no completion can follow.
     const Move& later = tiling[6];
     Move wrong{};
     for (int r = 1; r <= 6 && !wrong.button; ++r)
         for (int c = 1; c <= 10 && !wrong.button; ++c) {
             const Move p = Move::place(later.button, later.orientation, {r, c});
-            Rules tried = rules;
-            if (play(tried, movesFor(rules.position(), p)) &&
-                !exists(Problem::of(tried.position())).yes)
+            const std::optional<Position> tried = after(game.position(), p);
+            if (tried && !exists(Problem::of(*tried)).yes)
                 wrong = p;
         }
     QVERIFY(wrong.button);
-    QVERIFY(play(rules, movesFor(rules.position(), wrong)));
-    const int wrongPiece = rules.position().NbPieces;
-    QCOMPARE(blockingPiece(rules.position()), wrongPiece);
+    QVERIFY(game.play(wrong));
+    const int wrongPiece = game.position().NbPieces;
+    QCOMPARE(blockingPiece(game.position()), wrongPiece);
     // A good piece after it that still fits: the wrong one is still the one to take back.
     for (std::size_t i = 3; i < tiling.size(); ++i)
-        if (tiling[i].button != later.button && play(rules, movesFor(rules.position(), tiling[i])))
+        if (tiling[i].button != later.button && game.play(tiling[i]))
             break;
-    QCOMPARE(rules.position().NbPieces, wrongPiece + 1);
-    QCOMPARE(blockingPiece(rules.position()), wrongPiece);
+    QCOMPARE(game.position().NbPieces, wrongPiece + 1);
+    QCOMPARE(blockingPiece(game.position()), wrongPiece);
 }
 
 QTEST_GUILESS_MAIN(Laying)

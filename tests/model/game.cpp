@@ -33,9 +33,9 @@ std::string describe(const Move& m) {
     case Move::Kind::Turn:
         return "turn " + n(int(m.transform));
     case Move::Kind::Drop:
-        return "drop square " + n(m.square) + cell;
+        return "drop button " + n(m.button) + " square " + n(m.held) + cell;
     case Move::Kind::TakeBack:
-        return "take back square " + n(m.square);
+        return "take back button " + n(m.button);
     case Move::Kind::NewGame:
         return "new game";
     case Move::Kind::Select:
@@ -85,9 +85,16 @@ bool freeCell(const Position& p, Cell c) {
     return p.onBoard(c) && p.at(c) == Position::Free;
 }
 
+// The live piece from a palette button, or 0.
+int pieceFromButton(const Position& p, int button) {
+    for (int k = 1; k <= p.NbPieces; ++k)
+        if (p.BoutonsPris[std::size_t(k)] == button)
+            return k;
+    return 0;
+}
+
 // Whether the rules must take the move, worked out from the position alone.
 bool allowed(const Position& p, const Move& m) {
-    const int squares = p.NbMinos();
     switch (m.kind) {
     case Move::Kind::Take:
         return m.button >= 1 && m.button <= PieceCount && !disabledIn(p, m.button) &&
@@ -96,18 +103,22 @@ bool allowed(const Position& p, const Move& m) {
     case Move::Kind::Turn:
         return p.trayPiece() != 0;
     case Move::Kind::Drop: {
-        if (m.square < 1 || m.square > squares)
+        const int piece = pieceFromButton(p, m.button);
+        if (!piece || m.held < 1 || m.held > 5)
             return false;
-        const Squares own = Squares::of(pieceOfSquare(m.square));
+        const Squares own = Squares::of(piece);
+        const Cell held = p.squares[std::size_t(squareOf(piece, m.held))];
         for (int s = own.first; s <= own.last; ++s) {
-            const Cell c = m.cell + (p.squares[std::size_t(s)] - p.squares[std::size_t(m.square)]);
+            const Cell c = m.cell + (p.squares[std::size_t(s)] - held);
             if (!p.onBoard(c) || !(p.at(c) == Position::Free || own.contains(p.at(c))))
                 return false;
         }
         return true;
     }
-    case Move::Kind::TakeBack:
-        return m.square >= 1 && m.square <= squares && pieceOfSquare(m.square) != p.trayPiece();
+    case Move::Kind::TakeBack: {
+        const int piece = pieceFromButton(p, m.button);
+        return piece && piece != p.trayPiece();
+    }
     case Move::Kind::NewGame:
         return true;
     case Move::Kind::Select:
@@ -181,14 +192,12 @@ std::string wrongEffect(const Position& before, const Move& m, const Position& a
         break;
     case Move::Kind::Drop: {
         // Every square moves with the one held.
-        const int piece = pieceOfSquare(m.square);
-        const int button = before.BoutonsPris[std::size_t(piece)];
-        PieceCells& cells = expected.placed[std::size_t(button)];
-        for (int k = 1; k <= 5; ++k) {
-            const int s = squareOf(piece, k);
+        const int piece = pieceFromButton(before, m.button);
+        const Cell held = before.squares[std::size_t(squareOf(piece, m.held))];
+        PieceCells& cells = expected.placed[std::size_t(m.button)];
+        for (int k = 1; k <= 5; ++k)
             cells[std::size_t(k - 1)] =
-                m.cell + (before.squares[std::size_t(s)] - before.squares[std::size_t(m.square)]);
-        }
+                m.cell + (before.squares[std::size_t(squareOf(piece, k))] - held);
         std::sort(cells.begin(), cells.end());
         if (piece == before.trayPiece()) {
             expected.trayButton = 0;
@@ -197,7 +206,7 @@ std::string wrongEffect(const Position& before, const Move& m, const Position& a
         break;
     }
     case Move::Kind::TakeBack:
-        expected.placed[std::size_t(before.BoutonsPris[std::size_t(pieceOfSquare(m.square))])] = {};
+        expected.placed[std::size_t(m.button)] = {};
         break;
     case Move::Kind::Place:
         expected.placed[std::size_t(m.button)] = m.cells();
@@ -254,7 +263,9 @@ private:
     Cell anyCell(const Position& p) {
         return {pick(p.Lignes() + 4) - 1, pick(p.Colonnes() + 4) - 1};
     }
-    Move dropOf(int square);
+    Move dropOf(int button, int held);
+    // A button at random: that of a live piece unless there is none, now and then any.
+    int liveButton();
     Move placement();
     Move moveFor(Action a);
     std::string playMove(const Move& m);
@@ -269,13 +280,20 @@ private:
     std::vector<Position> undo_, redo_;
 };
 
-Move Walk::dropOf(int square) {
+Move Walk::dropOf(int button, int held) {
     const Position& p = game_.position();
-    Move m = Move::drop(square, anyCell(p));
+    Move m = Move::drop(button, held, anyCell(p));
     // Mostly where the piece fits, as a player drops it.
-    for (int tries = 0; tries < 30 && !oneIn(6) && !game_.rules().fits(square, m.cell); ++tries)
+    for (int tries = 0; tries < 30 && !oneIn(6) && !allowed(p, m); ++tries)
         m.cell = anyCell(p);
     return m;
+}
+
+int Walk::liveButton() {
+    const Position& p = game_.position();
+    if (p.NbPieces == 0 || oneIn(10))
+        return pick(PieceCount + 2);
+    return p.BoutonsPris[std::size_t(1 + pick(p.NbPieces))];
 }
 
 Move Walk::placement() {
@@ -298,19 +316,21 @@ Move Walk::placement() {
 Move Walk::moveFor(Action a) {
     const Position& p = game_.position();
     const int tray = p.trayPiece();
-    const int placed = p.NbMinos() - (tray ? 5 : 0);
     switch (a) {
     case Take:
         return Move::take(oneIn(20) ? pick(14) - 1 : 1 + pick(PieceCount));
     case Turn:
         return Move::turn(Transform(pick(4)));
     case DropTray:
-        return dropOf(tray ? squareOf(tray, 1 + pick(5)) : 1 + pick(5));
+        return dropOf(tray ? p.BoutonsPris[std::size_t(tray)] : 1 + pick(PieceCount), 1 + pick(5));
     case MovePlaced:
-        // The placed pieces come first in the numbering.
-        return dropOf(placed > 0 && !oneIn(20) ? 1 + pick(placed) : pick(Position::MaxMinos + 2));
+        // The placed pieces come first in the numbering; now and then no square of a piece.
+        return dropOf(p.placed() > 0 && !oneIn(20)
+                          ? p.BoutonsPris[std::size_t(1 + pick(p.placed()))]
+                          : liveButton(),
+                      oneIn(20) ? 6 * pick(2) : 1 + pick(5));
     case TakeBack:
-        return Move::takeBack(oneIn(10) ? pick(Position::MaxMinos + 2) : 1 + pick(p.NbMinos() + 1));
+        return Move::takeBack(liveButton());
     case Place:
         return placement();
     case Select:
@@ -542,8 +562,8 @@ void GameTest::randomWalkOfEveryMove() {
         QVERIFY2(walk.seen[key] > 0, key);
     const std::pair<const char*, Refusal> refusals[] = {
         {"take", Refusal::Unavailable},     {"turn", Refusal::NothingToTurn},
-        {"drop", Refusal::DoesNotFit},      {"drop", Refusal::NoSuchSquare},
-        {"takeBack", Refusal::NotOnBoard},  {"takeBack", Refusal::NoSuchSquare},
+        {"drop", Refusal::DoesNotFit},      {"drop", Refusal::NoSuchPiece},
+        {"takeBack", Refusal::NotOnBoard},  {"takeBack", Refusal::NoSuchPiece},
         {"select", Refusal::PuzzlesLocked}, {"select", Refusal::NoSuchPuzzle},
         {"place", Refusal::DoesNotFit},     {"place", Refusal::Unavailable},
     };

@@ -36,11 +36,11 @@ Change randomMove(Rules& rules, QRandomGenerator& random) {
         // Half of the drops where the piece fits first, so that the board fills up.
         if (random.bounded(2) == 0)
             if (const std::optional<Cell> cell = rules.firstFit(square))
-                return rules.play(Move::drop(square, *cell));
-        return rules.play(Move::drop(square, {int(random.bounded(1, p.Lignes() + 1)),
-                                              int(random.bounded(1, p.Colonnes() + 1))}));
+                return rules.play(rules.dropOf(square, *cell));
+        return rules.play(rules.dropOf(square, {int(random.bounded(1, p.Lignes() + 1)),
+                                                int(random.bounded(1, p.Colonnes() + 1))}));
     }
-    return rules.play(Move::takeBack(square));
+    return rules.play(rules.takeBackOf(square));
 }
 
 // The positions a game passes through: the start, then one after each step, every `every`-th
@@ -114,7 +114,7 @@ void lay(Rules& rules, History& history, char letter, int turns) {
         history.record(rules.position());
     }
     const int lead = rules.leadSquare(rules.position().NbPieces);
-    rules.play(Move::drop(lead, *rules.firstFit(lead)));
+    rules.play(rules.dropOf(lead, *rules.firstFit(lead)));
     history.record(rules.position());
 }
 
@@ -236,10 +236,10 @@ void HistoryTest::aNewMoveClearsWhatWasUndone() {
 void HistoryTest::aMoveThatChangesNothingIsNone() {
     Rules rules;
     rules.play(Move::take(buttonOf('I')));
-    rules.play(Move::drop(rules.leadSquare(1), {1, 1}));
+    rules.play(rules.dropOf(rules.leadSquare(1), {1, 1}));
     History history(rules.position());
     // The piece dropped back where it stands.
-    QVERIFY(rules.play(Move::drop(rules.leadSquare(1), {1, 1})));
+    QVERIFY(rules.play(rules.dropOf(rules.leadSquare(1), {1, 1})));
     history.record(rules.position());
     QVERIFY(!history.canUndo());
 }
@@ -292,10 +292,10 @@ void HistoryTest::aGroupThatEndsWhereItBeganRecordsNothing() {
             const int lead = rules.leadSquare(1);
             const Cell from = rules.position().squares[std::size_t(lead)];
             const Cell to{rules.position().Lignes(), 1};
-            QVERIFY(from != to && rules.play(Move::drop(lead, to)));
+            QVERIFY(from != to && rules.play(rules.dropOf(lead, to)));
             history.record(rules.position());
             QVERIFY(!history.canRedo());
-            QVERIFY(rules.play(Move::drop(lead, from)));
+            QVERIFY(rules.play(rules.dropOf(lead, from)));
             history.record(rules.position());
         }
         QVERIFY(history.canRedo());

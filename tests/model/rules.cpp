@@ -1,6 +1,7 @@
 // The rules without any window: positions written as text grids, each command checked against
 // the position it must leave.
 #include "model/Rules.h"
+#include "model/Game.h"
 
 #include <QTest>
 
@@ -16,23 +17,17 @@ Position positionOf(const char* text) {
 }
 
 Rules rulesAt(const char* text) {
-    Rules rules;
-    rules.setPosition(positionOf(text));
-    return rules;
+    return Rules(positionOf(text));
 }
 
 QString textOf(const Position& p) {
     return QString::fromStdString(p.text());
 }
 
-// The square of piece `letter` standing on `cell`.
-int squareAt(const Rules& rules, Cell cell) {
-    return rules.position().at(cell);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Cell)
+Q_DECLARE_METATYPE(Move)
 
 namespace QTest {
 template <>
@@ -57,6 +52,9 @@ private slots:
     void turningWalksTheEightOrientations();
     void takeBackRenumbersTheLaterPieces();
     void thePieceInTheTrayCannotBeTakenBack();
+    void movesNameTheirPieceAcrossTheRenumbering_data();
+    void movesNameTheirPieceAcrossTheRenumbering();
+    void afterLeavesItsPositionAlone();
     void everyPuzzleFromTheTable_data();
     void everyPuzzleFromTheTable();
     void refusedCommandsChangeNothing();
@@ -174,7 +172,7 @@ void RulesTest::fits() {
     QCOMPARE(rules.fits(square, target), fits);
 
     const Position before = p;
-    const Change change = rules.play(Move::drop(square, target));
+    const Change change = rules.play(rules.dropOf(square, target));
     QCOMPARE(bool(change), fits);
     if (!fits)
         QVERIFY(rules.position() == before);
@@ -216,7 +214,7 @@ void RulesTest::placementIsMeasuredFromTheLeadSquare() {
                          "......\n"
                          "tray X\n");
     QVERIFY(full.firstFit(full.leadSquare(3)));
-    full.play(Move::drop(full.leadSquare(3), *full.firstFit(full.leadSquare(3))));
+    full.play(full.dropOf(full.leadSquare(3), *full.firstFit(full.leadSquare(3))));
     QCOMPARE(textOf(full.position()), QStringLiteral("puzzle N5x6 locked\n"
                                                      "IIIII.\n"
                                                      "LLLLX.\n"
@@ -278,8 +276,8 @@ void RulesTest::orientationIsToldFromTheWayThePieceIsTaken() {
 
 void RulesTest::dropMovesTheWholePiece() {
     Rules rules = rulesAt("puzzle N5x6\n......\n......\n......\n......\n......\ntray U\n");
-    const int N = rules.position().NbPieces;
-    Change c = rules.play(Move::drop(squareOf(N, 3), {3, 3})); // the bottom middle square of the U
+    const int U = buttonOf('U');
+    Change c = rules.play(Move::drop(U, 3, {3, 3})); // the bottom middle square of the U
     QVERIFY(c.kind == Change::Kind::Dropped && c.committed && c.piece == 1);
     QCOMPARE(textOf(rules.position()), QStringLiteral("puzzle N5x6 locked\n"
                                                       "......\n"
@@ -291,7 +289,7 @@ void RulesTest::dropMovesTheWholePiece() {
     QVERIFY(!rules.isAvailable(buttonOf('U')));
 
     // Moving it again keeps each square's number on its new cell.
-    c = rules.play(Move::drop(squareOf(N, 1), {3, 4}));
+    c = rules.play(Move::drop(U, 1, {3, 4}));
     QVERIFY(c.kind == Change::Kind::Dropped && c.committed);
     const Position& p = rules.position();
     QCOMPARE(p.at({3, 4}), 1);
@@ -359,7 +357,7 @@ void RulesTest::takeBackRenumbersTheLaterPieces() {
                           "..........\n"
                           "tray X\n");
     QCOMPARE(rules.position().BoutonsPris[1], buttonOf('U'));
-    const Change c = rules.play(Move::takeBack(squareAt(rules, {3, 2})));
+    const Change c = rules.play(Move::takeBack(buttonOf('U')));
     QVERIFY(c.kind == Change::Kind::TookBack && c.piece == 1 && c.piecesBefore == 4);
     const Position& p = rules.position();
     QCOMPARE(textOf(p), QStringLiteral("puzzle N6x10 locked\n"
@@ -387,10 +385,83 @@ void RulesTest::thePieceInTheTrayCannotBeTakenBack() {
     Rules rules = rulesAt("puzzle N5x6\n......\n......\n......\n......\n......\ntray W\n");
     const Position before = rules.position();
     QVERIFY(!rules.canTakeBack(3));
-    QVERIFY(!rules.play(Move::takeBack(3)));
-    QVERIFY(!rules.play(Move::takeBack(0)));
-    QVERIFY(!rules.play(Move::takeBack(6)));
+    QCOMPARE(rules.play(Move::takeBack(buttonOf('W'))).refused, Refusal::NotOnBoard);
+    QCOMPARE(rules.play(rules.takeBackOf(3)).refused, Refusal::NotOnBoard);
+    // No piece came from these buttons; square 6 is not in play.
+    QCOMPARE(rules.play(Move::takeBack(0)).refused, Refusal::NoSuchPiece);
+    QCOMPARE(rules.play(Move::takeBack(buttonOf('U'))).refused, Refusal::NoSuchPiece);
+    QCOMPARE(rules.play(rules.takeBackOf(6)).refused, Refusal::NoSuchPiece);
     QVERIFY(rules.position() == before);
+}
+
+// Pieces 1 to 4 in reading order: U, I, L, X; the P waits in the tray as piece 5.
+const char* const fourPlaced = "puzzle N6x10 locked\n"
+                               "UUIIIII...\n"
+                               "U.......LL\n"
+                               "UU.......L\n"
+                               "..X......L\n"
+                               ".XXX.....L\n"
+                               "..X.......\n"
+                               "tray P\n";
+
+// After the U's take-back the L's squares are 6..10 and the X's 11..15, where the L's were: a
+// move naming the L by its button still reaches the L.
+void RulesTest::movesNameTheirPieceAcrossTheRenumbering_data() {
+    QTest::addColumn<QList<Move>>("moves");
+    QTest::addColumn<QString>("left");
+    const int U = buttonOf('U'), L = buttonOf('L');
+    QTest::newRow("the 1st and the 3rd taken back")
+        << QList<Move>{Move::takeBack(U), Move::takeBack(L)}
+        << "puzzle N6x10 locked\n"
+           "..IIIII...\n"
+           "..........\n"
+           "..........\n"
+           "..X.......\n"
+           ".XXX......\n"
+           "..X.......\n"
+           "tray P\n";
+    QTest::newRow("the 1st taken back, the 3rd moved by its top square")
+        << QList<Move>{Move::takeBack(U), Move::drop(L, 1, {1, 8})}
+        << "puzzle N6x10 locked\n"
+           "..IIIIILL.\n"
+           "........L.\n"
+           "........L.\n"
+           "..X.....L.\n"
+           ".XXX......\n"
+           "..X.......\n"
+           "tray P\n";
+}
+
+void RulesTest::movesNameTheirPieceAcrossTheRenumbering() {
+    QFETCH(QList<Move>, moves);
+    QFETCH(QString, left);
+    const std::vector<Move> group(moves.begin(), moves.end());
+    const std::optional<Position> p = after(positionOf(fourPlaced), group);
+    QVERIFY(p);
+    QCOMPARE(textOf(*p), left);
+    // The game plays the group as one step to the same position.
+    Game game;
+    game.start(positionOf(fourPlaced));
+    QVERIFY(game.play(group));
+    QVERIFY(game.position() == *p);
+    QVERIFY(game.undo() && game.position() == positionOf(fourPlaced));
+}
+
+// The position after moves is a new one; a refused move, anywhere in a group, gives none.
+void RulesTest::afterLeavesItsPositionAlone() {
+    const Position start = positionOf(fourPlaced);
+    const Position kept = start;
+    const int U = buttonOf('U');
+    QVERIFY(!after(start, Move::takeBack(buttonOf('P'))));         // it waits in the tray
+    QVERIFY(!after(start, Move::drop(buttonOf('T'), 1, {6, 10}))); // never taken
+    QVERIFY(!after(start, {Move::takeBack(U), Move::takeBack(U)}));
+    QVERIFY(!after(start, {Move::takeBack(U), Move::select(0)})); // the choice is locked
+    QVERIFY(start == kept);
+    const std::optional<Position> moved = after(start, Move::drop(U, 1, {2, 5}));
+    QVERIFY(moved && *moved != start);
+    QCOMPARE(moved->at({2, 5}), 1);
+    QVERIFY(start == kept);
+    QVERIFY(after(start, std::vector<Move>{}) == start);
 }
 
 // Choosing each puzzle: its board and its blocked cells; a new game after play brings the same
@@ -446,7 +517,7 @@ void RulesTest::everyPuzzleFromTheTable() {
             if (rules.fits(1, {r, c}))
                 target = {r, c};
     QVERIFY(target.row != 0);
-    QVERIFY(rules.play(Move::drop(1, target)));
+    QVERIFY(rules.play(Move::drop(first, 1, target)));
     QVERIFY(!rules.isAvailable(first));
     QVERIFY(rules.play(Move::newGame()).kind == Change::Kind::NewGame);
     QVERIFY(rules.position() == fresh);
@@ -458,7 +529,7 @@ void RulesTest::refusedCommandsChangeNothing() {
     QVERIFY(!rules.play(Move::turn(Transform::RotationPlus90))); // nothing in the tray
     QVERIFY(!rules.play(Move::take(0)));
     QVERIFY(!rules.play(Move::take(13)));
-    QVERIFY(!rules.play(Move::drop(1, {1, 1}))); // no square 1
+    QVERIFY(!rules.play(Move::drop(buttonOf('L'), 1, {1, 1}))); // no piece taken
     QVERIFY(!rules.play(Move::select(30)));
     QVERIFY(rules.position() == start);
 
@@ -479,7 +550,10 @@ void RulesTest::refusedCommandsChangeNothing() {
     QCOMPARE(full.NbPieces, 12);
     for (int button = 1; button <= PieceCount; ++button)
         QVERIFY(!solved.play(Move::take(button)));
-    QVERIFY(!solved.play(Move::drop(1, {3, 3})));
+    QVERIFY(!solved.play(Move::drop(buttonOf('L'), 1, {3, 3})));
+    // Only five squares to a piece.
+    QCOMPARE(solved.canPlay(Move::drop(buttonOf('L'), 6, {1, 2})), Refusal::NoSuchPiece);
+    QCOMPARE(solved.canPlay(Move::drop(buttonOf('L'), 0, {1, 1})), Refusal::NoSuchPiece);
     QVERIFY(solved.position() == full);
 }
 

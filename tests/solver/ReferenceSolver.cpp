@@ -1,6 +1,7 @@
 #include "tests/solver/ReferenceSolver.h"
 
 #include "model/Cell.h"
+#include "model/Game.h"
 #include "model/Pieces.h"
 #include "model/Rules.h"
 
@@ -265,12 +266,12 @@ private:
     ReferenceCounts counts_;
 };
 
-// The rules as a new game of the puzzle leaves them: its board laid out, nothing taken.
-Rules rulesAtNewGame(int puzzle) {
-    Rules rules;
-    if (!rules.play(Move::select(puzzle)))
+// A new game of the puzzle: its board laid out, nothing taken.
+Position newGameOf(int puzzle) {
+    const std::optional<Position> p = after(Position{}, Move::select(puzzle));
+    if (!p)
         throw std::invalid_argument("no such puzzle");
-    return rules;
+    return *p;
 }
 
 } // namespace
@@ -284,8 +285,7 @@ ReferenceCounts referenceCount(int puzzle) {
 }
 
 std::vector<std::string> puzzleGrid(int puzzle) {
-    const Rules rules = rulesAtNewGame(puzzle);
-    const Position& p = rules.position();
+    const Position p = newGameOf(puzzle);
     std::vector<std::string> grid;
     for (int r = 1; r <= p.Lignes(); ++r) {
         std::string row;
@@ -297,7 +297,9 @@ std::vector<std::string> puzzleGrid(int puzzle) {
 }
 
 std::string allowedPieces(int puzzle) {
-    const Rules rules = rulesAtNewGame(puzzle);
+    Game game;
+    game.start(newGameOf(puzzle));
+    const Rules& rules = game.rules();
     std::string letters;
     for (int button = 1; button <= PieceCount; ++button)
         if (rules.isAvailable(button))

@@ -27,9 +27,7 @@ int puzzleNamed(const char* caption) {
 }
 
 Problem emptyBoard(int puzzle) {
-    Rules rules;
-    rules.play(Move::select(puzzle));
-    return Problem::of(rules.position());
+    return Problem::of(after(Position{}, Move::select(puzzle)).value());
 }
 
 // Every placement added lies on free cells of the problem, is its piece's shape, uses a piece

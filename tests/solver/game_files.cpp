@@ -1,5 +1,6 @@
 // Games in board files: saved and opened again they are the same game, the solver counts the
 // file as it counts the game, and a board that cannot be played is refused with its place.
+#include "model/Game.h"
 #include "model/GameFile.h"
 #include "model/Pieces.h"
 #include "model/Rules.h"
@@ -104,11 +105,10 @@ void GameFiles::puzzlesOpenAsPuzzles() {
 
 void GameFiles::everyPuzzleOpensAsItself() {
     for (int puzzle = 0; puzzle < CataloguedPuzzles; ++puzzle) {
-        Rules rules;
-        rules.play(Move::select(puzzle));
-        const Position p = opened(gameFileOf(rules.position()));
+        const Position fresh = after(Position{}, Move::select(puzzle)).value();
+        const Position p = opened(gameFileOf(fresh));
         QCOMPARE(p.puzzle, puzzle);
-        QVERIFY(p == rules.position());
+        QVERIFY(p == fresh);
     }
 }
 
@@ -121,12 +121,12 @@ void GameFiles::piecesAreLaidInReadingOrder() {
     QCOMPARE(p.BoutonsPris[2], buttonOf('I'));
     QVERIFY(p.puzzlesLocked);
     // Undoing aside, a player takes them back and plays on as on any board.
-    Rules rules;
-    rules.setPosition(p);
-    QVERIFY(!rules.isAvailable(buttonOf('L')));
-    QVERIFY(rules.isAvailable(buttonOf('U')));
-    QVERIFY(!rules.isAvailable(buttonOf('X')));
-    QVERIFY(rules.play(Move::takeBack(1)));
+    Game game;
+    game.start(p);
+    QVERIFY(!game.rules().isAvailable(buttonOf('L')));
+    QVERIFY(game.rules().isAvailable(buttonOf('U')));
+    QVERIFY(!game.rules().isAvailable(buttonOf('X')));
+    QVERIFY(game.play(Move::takeBack(buttonOf('L'))));
     QCOMPARE(p.NbPiecesTotal, 7);
 }
 

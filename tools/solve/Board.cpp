@@ -74,10 +74,9 @@ Board loadBoard(const Options& o) {
     }
     if (o.puzzle) {
         const int puzzle = findPuzzle(*o.puzzle);
-        Rules rules;
-        rules.play(Move::select(puzzle));
+        const Position board = after(Position{}, Move::select(puzzle)).value();
         return made(captionOf(puzzle), puzzleCatalogue[std::size_t(puzzle)].item,
-                    [&] { return withPieces(Problem::of(rules.position()), o.pieces); });
+                    [&] { return withPieces(Problem::of(board), o.pieces); });
     }
     const std::string text = readGrid(*o.board);
     return made(*o.board, "", [&] {

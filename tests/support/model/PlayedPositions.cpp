@@ -1,6 +1,6 @@
 #include "support/model/PlayedPositions.h"
 
-#include "model/Rules.h"
+#include "model/Game.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,40 +15,41 @@ int pick(std::mt19937& rng, int n) {
 }
 
 // Takes a random usable piece and turns it a random number of times; false when none is usable.
-bool takeAny(Rules& rules, std::mt19937& rng) {
+bool takeAny(Game& game, std::mt19937& rng) {
     std::vector<int> usable;
     for (int button = 1; button <= 12; ++button)
-        if (rules.canTake(button))
+        if (game.rules().canTake(button))
             usable.push_back(button);
     if (usable.empty())
         return false;
-    rules.play(Move::take(usable[std::size_t(pick(rng, int(usable.size())))]));
+    game.play(Move::take(usable[std::size_t(pick(rng, int(usable.size())))]));
     for (int turns = pick(rng, 8); turns > 0; --turns)
-        rules.play(Move::turn(Transform(pick(rng, 4))));
+        game.play(Move::turn(Transform(pick(rng, 4))));
     return true;
 }
 
 } // namespace
 
 Position playedPosition(std::mt19937& rng, int puzzle, int pieces) {
-    Rules rules;
-    rules.play(Move::select(puzzle));
-    for (int tries = 0; rules.position().placed() < pieces && tries < 40; ++tries) {
-        if (!takeAny(rules, rng))
+    Game game;
+    game.play(Move::select(puzzle));
+    for (int tries = 0; game.position().placed() < pieces && tries < 40; ++tries) {
+        if (!takeAny(game, rng))
             break;
-        const Position& p = rules.position();
+        const Position& p = game.position();
         const int square = squareOf(p.NbPieces, 1);
         std::vector<Cell> targets;
         for (int r = 1; r <= p.Lignes(); ++r)
             for (int c = 1; c <= p.Colonnes(); ++c)
-                if (rules.fits(square, {r, c}))
+                if (game.rules().fits(square, {r, c}))
                     targets.push_back({r, c});
         if (!targets.empty())
-            rules.play(Move::drop(square, targets[std::size_t(pick(rng, int(targets.size())))]));
+            game.play(
+                game.rules().dropOf(square, targets[std::size_t(pick(rng, int(targets.size())))]));
     }
-    if (rules.position().trayPiece() == 0 && pick(rng, 2) == 0)
-        takeAny(rules, rng);
-    return rules.position();
+    if (game.position().trayPiece() == 0 && pick(rng, 2) == 0)
+        takeAny(game, rng);
+    return game.position();
 }
 
 std::uint32_t testSeed() {

@@ -137,7 +137,7 @@ bool TMain::openGame(const QString& path) {
         return false;
     }
     gameFolder_ = QFileInfo(path).absolutePath();
-    game_.start(*opened.position);
+    play(*opened.position);
     return true;
 }
 
@@ -184,9 +184,8 @@ void TMain::askForGameFile(bool saving) {
 }
 
 void TMain::Boardeditor1Click(QObject*) {
-    auto* editor = new BoardEditor(
-        this, game_.position(), *texts_,
-        {[this](const Position& fresh) { run([this, fresh] { start(fresh); }); }, &gameFolder_});
+    auto* editor = new BoardEditor(this, game_.position(), *texts_,
+                                   {[this](const Position& fresh) { play(fresh); }, &gameFolder_});
     editor->open();
 }
 

@@ -139,8 +139,10 @@ TMain::TMain(const Services& services)
     jobs_ = std::make_unique<SolverJobs>();
     assistant_ = std::make_unique<Assistant>(
         Assistant::Host{[this]() -> const Position& { return game_.position(); },
-                        [this](const Move& place) { return lay(place); }, [this] { noSolution(); },
-                        [this](int piece) { blink(piece); },
+                        [this](const Move& place) {
+                            return play(std::vector<Move>{place}, StepFrom::Assistant);
+                        },
+                        [this] { noSolution(); }, [this](int piece) { blink(piece); },
                         [this](const Move& place, int unusedTray) { hinted(place, unusedTray); },
                         [this](int pieces, int unusedTray) { solved(pieces, unusedTray); }},
         *jobs_);
@@ -231,16 +233,19 @@ void TMain::run(const std::function<void()>& command) {
     command();
 }
 
-bool TMain::play(const Move& move) {
-    return bool(game_.play(move));
-}
-
-bool TMain::play(const std::vector<Move>& moves) {
-    return bool(game_.play(moves));
-}
-
-void TMain::start(const Position& position) {
-    game_.start(position);
+bool TMain::play(const GameStep& step, StepFrom from) {
+    AutoDrag::instance().cancel();
+    if (from == StepFrom::Player)
+        assistant_->interrupt();
+    struct Enter {
+        Game& game;
+        Change operator()(const Move& move) const { return game.play(move); }
+        Change operator()(const std::vector<Move>& moves) const { return game.play(moves); }
+        Change operator()(UndoStep) const { return game.undo(); }
+        Change operator()(RedoStep) const { return game.redo(); }
+        Change operator()(const Position& position) const { return game.start(position); }
+    };
+    return bool(std::visit(Enter{game_}, step));
 }
 
 void TMain::follow(const Change& change) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Assistant.h"
+#include "app/GameStep.h"
 #include "app/Options.h"
 #include "app/Services.h"
 #include "app/SolutionsWindow.h"
@@ -67,17 +68,15 @@ public:
     void setAboutBox(TAboutBox* box);
     TAboutBox* aboutBox();
 
-    // The game, and the table that shows it. The game changes only through play() and start().
+    // The game, and the table that shows it. The game changes only through play().
     const Position& state() const { return game_.position(); }
     const Rules& rules() const { return game_.rules(); }
     const Game& game() const { return game_; }
     Table& table() { return *table_; }
-    // Plays moves into the game, as one step of its history; false when the rules refuse them.
-    // The window then follows every change the game reports.
-    bool play(const Move& move);
-    bool play(const std::vector<Move>& moves);
-    // A new game from a whole position: nothing to undo from there.
-    void start(const Position& position);
+    // The one way into the game: a drag under way ends and the assistant stops (unless the
+    // step is its own), then the game plays the step, or refuses it and says false. The window
+    // follows every change the game reports.
+    bool play(const GameStep& step, StepFrom from = StepFrom::Player);
     QAction* item(const QString& name) const { return controls_.items.value(name); }
     QMenu* menu(const QString& name) const { return controls_.menus.value(name); }
     QToolButton* speedButton(const QString& name) const { return controls_.buttons.value(name); }
@@ -179,11 +178,8 @@ private:
     void setControlEnabled(const QString& name, bool enabled);
     void playCue(Cue cue);
     void turn(Transform transform);
-    // The solver's side (ToolsCommands.cpp): a piece laid for the player, the answer that the
-    // board cannot be completed, the blinking of the piece that blocks it.
-    bool lay(const Move& place);
-    // Moves that lay a whole solution, as one step.
-    bool lay(const std::vector<Move>& moves);
+    // The solver's side (ToolsCommands.cpp): the answer that the board cannot be completed, the
+    // blinking of the piece that blocks it.
     void noSolution();
     void blink(int piece);
     // What the Tools commands say they did, where the keys' moves are said.

@@ -59,7 +59,7 @@ void TMain::Solutions1Click(QObject*) {
     if (!solutions_)
         solutions_ = new SolutionsWindow(
             this, {[this]() -> const Position& { return game_.position(); },
-                   [this](const std::vector<Move>& moves) { return lay(moves); },
+                   [this](const std::vector<Move>& moves) { return play(moves); },
                    [this](const QString& text) { announce(text); }, texts_.get(),
                    [this] { return boardName(game_.position().puzzle); },
                    [this] { return options_.letters; }, &found_});
@@ -78,18 +78,6 @@ void TMain::Showsolvability1Click(QObject*) {
     options_.solvability = !options_.solvability;
     showOptions();
     solvability_->setShown(options_.solvability);
-}
-
-// The moves that lay one piece are one step of the history: one undo takes the piece back to
-// where the game stood before it.
-bool TMain::lay(const Move& place) {
-    return lay(std::vector<Move>{place});
-}
-
-bool TMain::lay(const std::vector<Move>& moves) {
-    // A drag the player began while the answer was on its way ends first, as for any command.
-    AutoDrag::instance().cancel();
-    return play(moves);
 }
 
 void TMain::noSolution() {
@@ -142,7 +130,7 @@ void TMain::Undo1Click(QObject*) {
     if (!game_.canUndo())
         return announce(inLanguage(Text::NothingToUndo));
     const Position later = game_.position();
-    game_.undo();
+    play(UndoStep{});
     announce(inLanguage(Text::Undone).arg(stepWords(game_.position(), later)));
 }
 
@@ -150,7 +138,7 @@ void TMain::Redo1Click(QObject*) {
     if (!game_.canRedo())
         return announce(inLanguage(Text::NothingToRedo));
     const Position earlier = game_.position();
-    game_.redo();
+    play(RedoStep{});
     announce(inLanguage(Text::Redone).arg(stepWords(earlier, game_.position())));
 }
 

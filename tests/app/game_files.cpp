@@ -98,11 +98,11 @@ void GameFilesTest::roundTrip() {
     for (int board : boards)
         for (int walk = 0; walk < 12; ++walk) {
             const Position played = playedPosition(rng, board, walk);
-            w->start(played);
+            w->play(played);
             QVERIFY(w->saveGame(path));
             const QByteArray text = contents(path);
             QCOMPARE(text, QByteArray::fromStdString(gameFileOf(played)));
-            w->start(*newGameOn(1, 5, {}, 0x40));
+            w->play(*newGameOn(1, 5, {}, 0x40));
             QVERIFY2(w->openGame(path), qPrintable(fileProblem(w)));
             const Position opened = w->state();
             QVERIFY(opened == *openGameFile(text.toStdString()).position);

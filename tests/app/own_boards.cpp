@@ -53,7 +53,7 @@ void OwnBoards::playsOnTheBoard() {
     const std::vector<Cell> holes4x6{{2, 3}, {2, 4}, {3, 3}, {3, 4}};
     const std::optional<Position> board = newGameOn(4, 6, holes4x6, pieces);
     QVERIFY(board);
-    w->start(*board);
+    w->play(*board);
 
     QCOMPARE(w->Grille->Lignes(), 4);
     QCOMPARE(w->Grille->Colonnes(), 6);
@@ -106,7 +106,7 @@ void OwnBoards::largestBoardFitsAndTheWindowNeverShrinks() {
     const QSize start = w->size();
     const std::optional<Position> small = newGameOn(1, 5, {}, bit('I'));
     QVERIFY(small);
-    w->start(*small);
+    w->play(*small);
     QCOMPARE(w->size(), start);
     // The largest board, all but a 6 x 10 of it blocked.
     std::vector<Cell> holes;
@@ -116,14 +116,14 @@ void OwnBoards::largestBoardFitsAndTheWindowNeverShrinks() {
                 holes.push_back({r, c});
     const std::optional<Position> large = newGameOn(20, 30, holes, 0x0fff);
     QVERIFY(large);
-    w->start(*large);
+    w->play(*large);
     QCOMPARE(w->Grille->Colonnes(), 30);
     const QRect grid = w->Grille->geometry();
     QVERIFY2(w->ClientArea->rect().contains(grid), "the grid lies outside the client area");
     QVERIFY(w->width() >= start.width() && w->height() >= start.height());
     // A smaller board after it leaves the window as it grew.
     const QSize grown = w->size();
-    w->start(*small);
+    w->play(*small);
     QCOMPARE(w->size(), grown);
 }
 

@@ -230,7 +230,7 @@ void SolutionsWindowTest::listsTheSolutionsOfABoardOfOnesOwn() {
     const std::optional<Position> board = newGameOn(4, 6, {{2, 3}, {2, 4}, {3, 3}, {3, 4}},
                                                     bit('L') | bit('V') | bit('P') | bit('Y'));
     QVERIFY(board);
-    w->start(*board);
+    w->play(*board);
     w.triggerItem("Solutions1");
     SolutionsWindow& window = *w->solutionsWindow();
     QVERIFY(listedAll(window));

@@ -58,7 +58,7 @@ void block(MainWindow& w, const QString& cells) {
             w->Grille->SupprimeCase(r, c);
         Position p = w->state();
         p.at({r, c}) = Position::Blocked;
-        w->start(p);
+        w->play(p);
     }
 }
 

@@ -274,7 +274,7 @@ namespace {
 void change(MainWindow& w, const std::function<void(Position&)>& edit) {
     Position p = w->state();
     edit(p);
-    w->start(p);
+    w->play(p);
 }
 
 struct Fault {

@@ -15,6 +15,7 @@
 #include "controls/TeskGrille.h"
 #include "platform/AutoDrag.h"
 #include "platform/RectangleShape.h"
+#include "platform/RestoredBounds.h"
 #include "platform/SoundService.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"
@@ -69,9 +70,10 @@ TMain::TMain(const Services& services)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(inLanguage(Text::WindowTitle));
     setFont(windowFont());
-    // Restored from maximized, the window comes back at (192, 111), 452 x 345.
+    // Restored from maximized, the window comes back at (192, 111), 452 x 345, frame included.
     move(192, 111);
     resize(452, 345);
+    new RestoredBounds(*this, QRect(192, 111, 452, 345));
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
@@ -164,8 +166,6 @@ TMain::~TMain() {
 }
 
 bool TMain::event(QEvent* event) {
-    // The restored window measures 452 x 345 with its frame; the frame is known only once the
-    // window manager has framed the restored window, a moment after the state has changed.
     switch (event->type()) {
     case QEvent::KeyPress:
         if (input_->keyPressed(*static_cast<QKeyEvent*>(event)) ||
@@ -192,35 +192,10 @@ bool TMain::event(QEvent* event) {
             });
         }
         break;
-    case QEvent::WindowStateChange:
-        if (windowState() & Qt::WindowMaximized)
-            leftMaximized_ = true;
-        else if (leftMaximized_)
-            // A window manager may restore the window to the very bounds it had maximized, and
-            // then no move or resize follows: look again until the frame is known.
-            for (int ms : {0, 50, 200, 500, 1000})
-                QTimer::singleShot(ms, this, [this] { fitRestored(); });
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        fitRestored();
-        break;
     default:
         break;
     }
     return QMainWindow::event(event);
-}
-
-void TMain::fitRestored() {
-    if (!leftMaximized_ || restoreFramed_ || windowState() != Qt::WindowNoState)
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.width() <= 0 || frame.height() <= 0)
-        return;
-    restoreFramed_ = true;
-    resize(QSize(452, 345) - frame);
-    if (pos() != QPoint(192, 111))
-        move(192, 111);
 }
 
 void TMain::run(Handler handler, QObject* sender) {

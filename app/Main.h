@@ -165,8 +165,6 @@ private:
     // The window follows a change of the game: the table first, then every enabled state, tick
     // and text from the rules, then the cue.
     void follow(const Change& change);
-    // Restored from maximized, the window comes back to its own bounds, frame included.
-    void fitRestored();
     // An own board larger than the client area makes the window grow to hold it; the window
     // never shrinks for a board (GameFiles.cpp).
     void fitBoard();
@@ -212,8 +210,6 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     std::unique_ptr<TAboutBox> ownAboutBox_;
     bool firstFrameShown_ = false;
-    bool leftMaximized_ = false;
-    bool restoreFramed_ = false;
 };
 
 } // namespace tesk

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/Main.h"
 #include "app/PlayInput.h"
+#include "looks/PuzzleLooks.h"
 #include "platform/HelpEngine.h"
 #include "platform/StatusBar.h"
 #include "platform/WindowPrinting.h"
@@ -152,6 +153,10 @@ void TMain::applyText(const TextRow& row, Language language) {
         break;
     case TextTarget::Caption:
         item(name)->setText(text);
+        break;
+    case TextTarget::PuzzleCaption:
+        item(QLatin1String(puzzleCatalogue[std::size_t(puzzleRenamedBy(row.id))].item))
+            ->setText(text);
         break;
     case TextTarget::Hint:
         speedButton(name)->setToolTip(text);

@@ -1,6 +1,7 @@
 // Laying a solver's placement with the player's own moves.
 
 #include "app/Assistant.h"
+#include "looks/PuzzleLooks.h"
 #include "model/Rules.h"
 #include "solver/Solver.h"
 #include "support/model/PlayedPositions.h"
@@ -51,7 +52,7 @@ void Laying::hintsFillEveryBoard() {
     for (int puzzle = 0; puzzle < int(puzzleCatalogue.size()); ++puzzle) {
         Rules rules;
         rules.play(Move::select(puzzle));
-        const char* caption = puzzleCatalogue[std::size_t(puzzle)].caption;
+        const char* caption = startCaption(puzzle);
         while (rules.position().placed() < rules.position().NbPiecesTotal) {
             const Hint h = hint(Problem::of(rules.position()));
             QVERIFY2(h.placement, caption);

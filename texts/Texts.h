@@ -145,7 +145,8 @@ enum class Text {
     BadGameFile,
     CannotSave,
     IsAFolder,
-    // Why a file is no game. %1 a character or a letter, %2 and %3 numbers.
+    // Why a file is no game, by the kind of fault (FileFault::Kind, in its order from the first
+    // after None). %1 a character or a letter, %2 and %3 numbers.
     FaultGridTooLong,
     FaultTooLong,
     FaultNotUtf8,

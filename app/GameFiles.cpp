@@ -20,47 +20,25 @@ namespace tesk {
 
 namespace {
 
-// Each fault and its words.
-constexpr struct {
-    FileFault::Kind kind;
-    Text text;
-} faultTexts[] = {
-    {FileFault::Kind::GridTooLong, Text::FaultGridTooLong},
-    {FileFault::Kind::TooLong, Text::FaultTooLong},
-    {FileFault::Kind::NotUtf8, Text::FaultNotUtf8},
-    {FileFault::Kind::ControlCharacter, Text::FaultControlCharacter},
-    {FileFault::Kind::BadCharacter, Text::FaultBadCharacter},
-    {FileFault::Kind::NotALetter, Text::FaultNotALetter},
-    {FileFault::Kind::ListedTwice, Text::FaultListedTwice},
-    {FileFault::Kind::PiecesTwice, Text::FaultPiecesTwice},
-    {FileFault::Kind::Empty, Text::FaultEmpty},
-    {FileFault::Kind::Ragged, Text::FaultRagged},
-    {FileFault::Kind::TooBig, Text::FaultTooBig},
-    {FileFault::Kind::SquareCount, Text::FaultSquareCount},
-    {FileFault::Kind::WrongShape, Text::FaultWrongShape},
-    {FileFault::Kind::NotInPieces, Text::FaultNotInPieces},
-    {FileFault::Kind::NoCellInPlay, Text::FaultNoCellInPlay},
-    {FileFault::Kind::Uncovered, Text::FaultUncovered},
-    {FileFault::Kind::NoRoom, Text::FaultNoRoom},
-};
-
 QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
 } // namespace
 
+// The texts of the faults follow their kinds, from the first after None.
+static_assert(int(Text::FaultNoRoom) - int(Text::FaultGridTooLong) ==
+              int(FileFault::Kind::NoRoom) - int(FileFault::Kind::GridTooLong));
+
 QString faultText(const FileFault& f, const Say& say) {
     using K = FileFault::Kind;
-    const auto row = std::find_if(std::begin(faultTexts), std::end(faultTexts),
-                                  [&](const auto& r) { return r.kind == f.kind; });
-    if (row == std::end(faultTexts))
+    if (f.kind == K::None)
         return {};
     const QString what = f.letter ? QString(QLatin1Char(f.letter)) : QString::fromStdString(f.text);
     const int count = f.kind == K::GridTooLong ? int(BoardFile::MaxGridBytes)
                       : f.kind == K::TooLong   ? int(BoardFile::MaxBytes)
                                                : f.count;
-    QString text = say(row->text);
+    QString text = say(Text(int(Text::FaultGridTooLong) + int(f.kind) - int(K::GridTooLong)));
     // Only the numbers a text has are filled in: QString::arg warns of a missing marker.
     if (text.contains(QLatin1String("%1")))
         text = text.arg(what);

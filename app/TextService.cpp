@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/WindowBuilder.h"
+#include "looks/PuzzleLooks.h"
 #include "texts/Texts.h"
 
 #include <QAction>
@@ -28,6 +29,11 @@ void TextService::setLanguage(Language language) {
         switch (row.target) {
         case TextTarget::Caption:
             if (QAction* item = controls_.items.value(name))
+                item->setText(text(row.id));
+            break;
+        case TextTarget::PuzzleCaption:
+            if (QAction* item = controls_.items.value(
+                    QLatin1String(puzzleCatalogue[std::size_t(puzzleRenamedBy(row.id))].item)))
                 item->setText(text(row.id));
             break;
         case TextTarget::Hint:

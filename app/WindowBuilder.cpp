@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "app/WindowDescription.h"
+#include "looks/PuzzleLooks.h"
 #include "texts/Texts.h"
 
 #include <QAction>
@@ -116,9 +117,9 @@ int WindowBuilder::addPuzzleItems(QMenu* m, const char* menu, int title) {
     int separator = title + 1;
     for (int position = 0; position < menuLength(menu); ++position) {
         int puzzle = -1;
-        for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
-            if (QLatin1String(puzzleCatalogue[i].menu) == QLatin1String(menu) &&
-                puzzleCatalogue[i].position == position)
+        for (std::size_t i = 0; i < std::size(puzzleLooks); ++i)
+            if (QLatin1String(puzzleLooks[i].menu) == QLatin1String(menu) &&
+                puzzleLooks[i].position == position)
                 puzzle = int(i);
         QAction* action = nullptr;
         QString name;
@@ -126,9 +127,8 @@ int WindowBuilder::addPuzzleItems(QMenu* m, const char* menu, int title) {
             action = m->addSeparator();
             name = QLatin1String(menuTree[separator++].name);
         } else {
-            const PuzzleEntry& entry = puzzleCatalogue[std::size_t(puzzle)];
-            name = QLatin1String(entry.item);
-            action = m->addAction(QString::fromUtf8(entry.caption));
+            name = QLatin1String(puzzleCatalogue[std::size_t(puzzle)].item);
+            action = m->addAction(QString::fromUtf8(startCaption(puzzle)));
             action->setCheckable(true);
             action->setChecked(puzzle == startPuzzle);
             QObject::connect(action, &QAction::triggered, &main_, [main = &main_, action, puzzle] {

@@ -1,10 +1,18 @@
 #include "app/WindowDescription.h"
 
 #include "app/Main.h"
+#include "looks/PuzzleLooks.h"
 
 namespace tesk {
 
-// The puzzle menus hold the catalogue's items at their positions (model/Puzzles.h); their rows
+constinit const std::array<const char*, puzzleCatalogue.size()> puzzleLockOrder = [] {
+    std::array<const char*, puzzleCatalogue.size()> items{};
+    for (std::size_t rank = 0; rank < items.size(); ++rank)
+        items[rank] = puzzleCatalogue[std::size_t(puzzlesInLockOrder[rank])].item;
+    return items;
+}();
+
+// The puzzle menus hold the catalogue's items at their positions (looks/PuzzleLooks.h); their rows
 // here are the separators that fill the positions left, in order.
 // clang-format off
 const MenuRow menuTree[] = {

@@ -3,7 +3,11 @@
 // The main window's description: the menu tree and the icon bar as tables, read in order when
 // the window builds itself.
 
+#include "model/Puzzles.h"
+
 #include <QString>
+
+#include <array>
 
 class QObject;
 
@@ -60,13 +64,8 @@ inline constexpr const char* turningControls[] = {
     "BtnSymetrieV", "BtnSymetrieH", "BtnRotationPlus90", "BtnRotationMoins90",
     "SymetrieV",    "SymetrieH",    "RotationPlus90",    "RotationMoins90"};
 
-// The order in which taking a piece locks the puzzle items.
-inline constexpr const char* puzzleLockOrder[] = {
-    "N6x10",       "N5x12",       "N4x15",       "N3x20",       "N5x6",        "N5x62",
-    "N8x8",        "N8x82",       "N8x83",       "N8x84",       "Xpentamino1", "UPentamino1",
-    "VPentamino1", "TPentamino1", "PPentamino1", "WPentamino1", "FPentamino1", "ZPentamino1",
-    "LPentamino1", "YPentamino1", "NPentamino1", "IPentamino1", "Carre1",      "N7x11",
-    "Ellipse1",    "Circle1",     "Cross1",      "Cross2",      "Cross3",      "Triangle1"};
+// The puzzle items in the order in which taking a piece locks them.
+extern const std::array<const char*, puzzleCatalogue.size()> puzzleLockOrder;
 
 extern const MenuRow menuTree[];
 extern const int menuTreeSize;

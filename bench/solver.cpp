@@ -3,6 +3,7 @@
 //   build/bench/tesk_solver_bench [--benchmark_filter=...]
 
 #include "solver/Solver.h"
+#include "looks/PuzzleLooks.h"
 #include "model/Rules.h"
 #include "support/model/PlayedPositions.h"
 
@@ -24,7 +25,7 @@ void countPuzzle(benchmark::State& state) {
     const int puzzle = int(state.range(0));
     const int threads = int(state.range(1));
     const solver::Problem problem = emptyBoard(puzzle);
-    state.SetLabel(puzzleCatalogue[std::size_t(puzzle)].caption);
+    state.SetLabel(startCaption(puzzle));
     for (auto _ : state)
         benchmark::DoNotOptimize(solver::count(problem, threads));
 }

@@ -38,7 +38,8 @@ struct BoardFile {
 };
 
 // Why a text is no board file, and where: the first fault in reading order, but for the size of
-// the grid, checked before anything is read.
+// the grid, checked before anything is read. The window's words for each kind are the Fault rows
+// of texts/Texts.h, in the same order.
 struct FileFault {
     enum class Kind {
         None,

@@ -70,13 +70,6 @@ std::uint16_t piecesInPlay(const PuzzleEntry& board) {
     return pieces;
 }
 
-int cellSizeFor(int rows, int columns) {
-    // A cell and its line are LargeurCase + 2 pixels; the board keeps within 570 x 420 pixels
-    // right of the tray and below the palette (so that the largest fits a maximized window on 800 x
-    // 600), at most as large as the 6 x 10's cells.
-    return std::clamp(std::min(570 / columns, 420 / rows) - 2, 12, 35);
-}
-
 int boardIndex(int rows, int columns, const std::vector<Cell>& blocked, std::uint16_t pieces) {
     std::vector<Cell> cells = blocked;
     std::sort(cells.begin(), cells.end());
@@ -110,23 +103,10 @@ int boardIndex(int rows, int columns, const std::vector<Cell>& blocked, std::uin
     for (int k = 1; k <= 12; ++k)
         if (!(pieces & (1u << (k - 1))))
             b.disabled.push_back(k);
-    const int L = cellSizeFor(rows, columns);
-    b.entry = {"",
-               -1,
-               "",
-               "",
-               rows,
-               columns,
-               L,
-               125,
-               215,
-               (rows * columns - int(b.blocked.size())) / 5,
-               Setup::Own,
-               b.blocked,
-               detail::noBlocks,
-               detail::noHoles,
-               b.disabled,
-               true};
+    b.entry = {
+        "",         rows,      columns,          (rows * columns - int(b.blocked.size())) / 5,
+        Setup::Own, b.blocked, detail::noBlocks, detail::noHoles,
+        b.disabled};
     r.count.store(count + 1, std::memory_order_release);
     return CataloguedPuzzles + count;
 }

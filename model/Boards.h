@@ -32,7 +32,4 @@ int boardIndex(int rows, int columns, const std::vector<Cell>& blocked, std::uin
 // The pieces in play on a board, as palette buttons (bit k - 1).
 std::uint16_t piecesInPlay(const PuzzleEntry& board);
 
-// The cell size that fits a board of that size in the window, as the big puzzles are fitted.
-int cellSizeFor(int rows, int columns);
-
 } // namespace tesk

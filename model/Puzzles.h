@@ -92,27 +92,17 @@ enum class Setup {
 };
 
 struct PuzzleEntry {
-    const char* menu;
-    int position;
+    // The puzzle's name in a position's text and in game files; its menu item has it too.
     const char* item;
-    const char* caption;
     int Lignes;
     int Colonnes;
-    int LargeurCase;
-    int Top;
-    int Left;
     int NbPiecesTotal;
     Setup setup;
     std::span<const Cell> cells;     // BlackCells, HoleList, Own
     std::span<const Block> blocks;   // Carres, Carres3
     std::span<const HoleStep> holes; // Holes
     std::span<const int> disabled;   // Buttons, Own: palette buttons off, in order
-    bool repaint;
 };
-
-inline constexpr const char* PuzzlesMenu = "Puzzles1";
-inline constexpr const char* TriplicationMenu = "Triplication1";
-inline constexpr const char* DiversMenu = "Divers1";
 
 namespace detail {
 using S = Setup;
@@ -123,56 +113,46 @@ inline constexpr std::span<const HoleStep> noHoles;
 inline constexpr std::span<const int> noButtons;
 } // namespace detail
 
-// The thirty puzzles in menu order. Captions are those the window shows at start.
+// The thirty puzzles, in the order of the window's menus; how it shows them is its own
+// (looks/PuzzleLooks.h).
 inline constexpr std::array<PuzzleEntry, 30> puzzleCatalogue = [] {
     using namespace detail;
     // clang-format off
     return std::array<PuzzleEntry, 30>{{
-    // menu             pos item           caption        rows cols cell top  left pieces setup
-    {PuzzlesMenu,        0, "N5x6",        "5 x 6  (1)",   5,   6,  37, 150, 245, 6, S::Buttons,    noCells, noBlocks, noHoles, b::only5x6_1, false},
-    {PuzzlesMenu,        1, "N5x62",       "5 x 6  (2)",   5,   6,  37, 150, 245, 6, S::Buttons,    noCells, noBlocks, noHoles, b::only5x6_2, false},
-    {PuzzlesMenu,        3, "N6x10",       "6 x 10",       6,  10,  35, 136, 224, 12, S::None,      noCells, noBlocks, noHoles, noButtons, false},
-    {PuzzlesMenu,        4, "N5x12",       "5 x 12",       5,  12,  31, 168, 208, 12, S::None,      noCells, noBlocks, noHoles, noButtons, false},
-    {PuzzlesMenu,        5, "N4x15",       "4 x 15",       4,  15,  26, 184, 184, 12, S::None,      noCells, noBlocks, noHoles, noButtons, false},
-    {PuzzlesMenu,        6, "N3x20",       "3 x 20",       3,  20,  22, 200, 136, 12, S::None,      noCells, noBlocks, noHoles, noButtons, false},
-    {PuzzlesMenu,        8, "N8x8",        "8 x 8  (1)",   8,   8,  28, 130, 230, 12, S::BlackCells, b::black8x8_1, noBlocks, noHoles, noButtons, false},
-    {PuzzlesMenu,        9, "N8x82",       "8 x 8  (2)",   8,   8,  28, 130, 230, 12, S::BlackCells, b::black8x8_2, noBlocks, noHoles, noButtons, false},
-    {PuzzlesMenu,       10, "N8x83",       "8 x 8  (3)",   8,   8,  28, 130, 230, 12, S::BlackCells, b::black8x8_3, noBlocks, noHoles, noButtons, false},
-    {PuzzlesMenu,       11, "N8x84",       "8 x 8  (4)",   8,   8,  28, 130, 230, 12, S::BlackCells, b::black8x8_4, noBlocks, noHoles, noButtons, false},
-    {TriplicationMenu,   0, "UPentamino1", "U Pentamino",  9,   9,  26,  80, 220, 9, S::Carres,     noCells, b::tripleU, noHoles, noButtons, true},
-    {TriplicationMenu,   1, "VPentamino1", "V Pentamino",  9,   9,  26, 125, 220, 9, S::Carres,     noCells, b::tripleV, noHoles, noButtons, true},
-    {TriplicationMenu,   2, "TPentamino1", "T Pentamino",  9,   9,  26, 125, 220, 9, S::Carres,     noCells, b::tripleT, noHoles, noButtons, true},
-    {TriplicationMenu,   3, "LPentamino1", "L Pentamino",  6,  12,  26, 170, 220, 9, S::Carres3,    noCells, b::tripleL, noHoles, noButtons, true},
-    {TriplicationMenu,   4, "YPentamino1", "Y Pentamino",  6,  12,  26, 170, 220, 9, S::Carres3,    noCells, b::tripleY, noHoles, noButtons, true},
-    {TriplicationMenu,   5, "NPentamino1", "N Pentamino",  6,  12,  26, 170, 220, 9, S::Carres3,    noCells, b::tripleN, noHoles, noButtons, true},
-    {TriplicationMenu,   6, "IPentamino1", "I Pentamino",  3,  15,  26, 205, 200, 9, S::None,       noCells, noBlocks, noHoles, noButtons, true},
-    {TriplicationMenu,   7, "Xpentamino1", "X Pentamino",  9,   9,  26, 125, 220, 9, S::Carres,     noCells, b::tripleX, noHoles, noButtons, true},
-    {TriplicationMenu,   8, "PPentamino1", "P Pentamino",  9,   9,  26,  80, 220, 9, S::Carres,     noCells, b::tripleP, noHoles, noButtons, true},
-    {TriplicationMenu,   9, "WPentamino1", "W Pentamino",  9,   9,  26, 125, 220, 9, S::Carres,     noCells, b::tripleW, noHoles, noButtons, true},
-    {TriplicationMenu,  10, "FPentamino1", "F Pentamino",  9,   9,  26, 125, 220, 9, S::Carres,     noCells, b::tripleF, noHoles, noButtons, true},
-    {TriplicationMenu,  11, "ZPentamino1", "Z Pentamino",  9,   9,  26, 125, 220, 9, S::Carres,     noCells, b::tripleZ, noHoles, noButtons, true},
-    {DiversMenu,         0, "Carre1",      "Square",       8,   8,  28, 130, 230, 12, S::Holes,     noCells, noBlocks, b::square, noButtons, true},
-    {DiversMenu,         1, "N7x11",       "7 x 11",       7,  11,  25, 150, 230, 12, S::HoleList,  b::Trous7x11, noBlocks, noHoles, noButtons, true},
-    {DiversMenu,         2, "Ellipse1",    "Ellipse",     10,   7,  23, 124, 260, 12, S::HoleList,  b::TrousEllipse, noBlocks, noHoles, noButtons, true},
-    {DiversMenu,         3, "Circle1",     "Circle",       8,   9,  25, 140, 240, 12, S::HoleList,  b::TrousCircle, noBlocks, noHoles, noButtons, true},
-    {DiversMenu,         4, "Cross1",      "Cross",        9,  14,  25, 127, 230, 12, S::Holes,     noCells, noBlocks, b::cross1, noButtons, true},
-    {DiversMenu,         5, "Cross2",      "Cross  (2)",  11,  11,  22, 118, 230, 12, S::Holes,     noCells, noBlocks, b::cross2, noButtons, true},
-    {DiversMenu,         6, "Cross3",      "Cross  (3)",   9,  16,  23, 138, 210, 12, S::Holes,     noCells, noBlocks, b::cross3, noButtons, true},
-    {DiversMenu,         7, "Triangle1",   "Triangle",     8,  15,  23, 145, 210, 12, S::Holes,     noCells, noBlocks, b::triangle, noButtons, true},
+    // item         rows cols pieces setup
+    {"N5x6",         5,  6,  6, S::Buttons,    noCells, noBlocks, noHoles, b::only5x6_1},
+    {"N5x62",        5,  6,  6, S::Buttons,    noCells, noBlocks, noHoles, b::only5x6_2},
+    {"N6x10",        6, 10, 12, S::None,       noCells, noBlocks, noHoles, noButtons},
+    {"N5x12",        5, 12, 12, S::None,       noCells, noBlocks, noHoles, noButtons},
+    {"N4x15",        4, 15, 12, S::None,       noCells, noBlocks, noHoles, noButtons},
+    {"N3x20",        3, 20, 12, S::None,       noCells, noBlocks, noHoles, noButtons},
+    {"N8x8",         8,  8, 12, S::BlackCells, b::black8x8_1, noBlocks, noHoles, noButtons},
+    {"N8x82",        8,  8, 12, S::BlackCells, b::black8x8_2, noBlocks, noHoles, noButtons},
+    {"N8x83",        8,  8, 12, S::BlackCells, b::black8x8_3, noBlocks, noHoles, noButtons},
+    {"N8x84",        8,  8, 12, S::BlackCells, b::black8x8_4, noBlocks, noHoles, noButtons},
+    {"UPentamino1",  9,  9,  9, S::Carres,     noCells, b::tripleU, noHoles, noButtons},
+    {"VPentamino1",  9,  9,  9, S::Carres,     noCells, b::tripleV, noHoles, noButtons},
+    {"TPentamino1",  9,  9,  9, S::Carres,     noCells, b::tripleT, noHoles, noButtons},
+    {"LPentamino1",  6, 12,  9, S::Carres3,    noCells, b::tripleL, noHoles, noButtons},
+    {"YPentamino1",  6, 12,  9, S::Carres3,    noCells, b::tripleY, noHoles, noButtons},
+    {"NPentamino1",  6, 12,  9, S::Carres3,    noCells, b::tripleN, noHoles, noButtons},
+    {"IPentamino1",  3, 15,  9, S::None,       noCells, noBlocks, noHoles, noButtons},
+    {"Xpentamino1",  9,  9,  9, S::Carres,     noCells, b::tripleX, noHoles, noButtons},
+    {"PPentamino1",  9,  9,  9, S::Carres,     noCells, b::tripleP, noHoles, noButtons},
+    {"WPentamino1",  9,  9,  9, S::Carres,     noCells, b::tripleW, noHoles, noButtons},
+    {"FPentamino1",  9,  9,  9, S::Carres,     noCells, b::tripleF, noHoles, noButtons},
+    {"ZPentamino1",  9,  9,  9, S::Carres,     noCells, b::tripleZ, noHoles, noButtons},
+    {"Carre1",       8,  8, 12, S::Holes,      noCells, noBlocks, b::square, noButtons},
+    {"N7x11",        7, 11, 12, S::HoleList,   b::Trous7x11, noBlocks, noHoles, noButtons},
+    {"Ellipse1",    10,  7, 12, S::HoleList,   b::TrousEllipse, noBlocks, noHoles, noButtons},
+    {"Circle1",      8,  9, 12, S::HoleList,   b::TrousCircle, noBlocks, noHoles, noButtons},
+    {"Cross1",       9, 14, 12, S::Holes,      noCells, noBlocks, b::cross1, noButtons},
+    {"Cross2",      11, 11, 12, S::Holes,      noCells, noBlocks, b::cross2, noButtons},
+    {"Cross3",       9, 16, 12, S::Holes,      noCells, noBlocks, b::cross3, noButtons},
+    {"Triangle1",    8, 15, 12, S::Holes,      noCells, noBlocks, b::triangle, noButtons},
     }};
     // clang-format on
 }();
-
-// How many positions a puzzle menu has (separators included): one past its last item.
-constexpr int menuLength(std::string_view menu) {
-    int length = 0;
-    for (const PuzzleEntry& p : puzzleCatalogue)
-        if (menu == p.menu && p.position + 1 > length)
-            length = p.position + 1;
-    return length;
-}
-
-inline constexpr const char* puzzleMenus[] = {PuzzlesMenu, TriplicationMenu, DiversMenu};
 
 // The catalogue index of a puzzle item, or -1.
 constexpr int puzzleIndex(std::string_view item) {

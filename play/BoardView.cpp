@@ -1,6 +1,7 @@
 #include "play/BoardView.h"
 
 #include "controls/TeskGrille.h"
+#include "looks/PuzzleLooks.h"
 #include "platform/Colour.h"
 
 namespace tesk {
@@ -25,17 +26,18 @@ void BoardView::newGame(const PuzzleEntry& puzzle) {
 void BoardView::select(const PuzzleEntry& puzzle) {
     // Cleared as a new game clears it, still at the former puzzle's size.
     newGame(puzzle);
-    grid_.SetLargeurCase(puzzle.LargeurCase);
+    const BoardLooks looks = looksOf(puzzle);
+    grid_.SetLargeurCase(looks.LargeurCase);
     grid_.SetLignes(puzzle.Lignes);
     grid_.SetColonnes(puzzle.Colonnes);
-    grid_.setTop(puzzle.Top);
-    grid_.setLeft(puzzle.Left);
+    grid_.setTop(looks.Top);
+    grid_.setLeft(looks.Left);
     ReappliqueMarques(puzzle);
     ReappliqueTrous(puzzle);
     // The shaped boards show their new holes at once. The boards of the first menu get a
     // repaint as well: after "Square" an 8 x 8 board changes no size, and its centre would
     // otherwise keep showing the old holes.
-    if (puzzle.repaint)
+    if (looks.repaint)
         grid_.refresh();
     else
         grid_.invalidate();

@@ -15,10 +15,11 @@ namespace tesk {
 // id where it shows them.
 enum class TextTarget {
     Asked,
-    Caption,      // a menu item's or menu title's caption
-    Hint,         // a speed button's hint
-    AboutCredit,  // the About box's credit label (the author's name follows)
-    AboutCaption, // the About box's caption
+    Caption,       // a menu item's or menu title's caption
+    PuzzleCaption, // a puzzle item's caption, the puzzle the one its looks rename so
+    Hint,          // a speed button's hint
+    AboutCredit,   // the About box's credit label (the author's name follows)
+    AboutCaption,  // the About box's caption
 };
 
 // One id per row of the table below, in its order.
@@ -144,7 +145,8 @@ enum class Text {
     BadGameFile,
     CannotSave,
     IsAFolder,
-    // Why a file is no game. %1 a character or a letter, %2 and %3 numbers.
+    // Why a file is no game, by the kind of fault (FileFault::Kind, in its order from the first
+    // after None). %1 a character or a letter, %2 and %3 numbers.
     FaultGridTooLong,
     FaultTooLong,
     FaultNotUtf8,
@@ -202,6 +204,38 @@ enum class Text {
     PaletteButton,
     ProductName,
     Version,
+    // The puzzles' captions at start, the same in either language, the window's double blanks
+    // kept.
+    Puzzle5x6_1,
+    Puzzle5x6_2,
+    Puzzle6x10,
+    Puzzle5x12,
+    Puzzle4x15,
+    Puzzle3x20,
+    Puzzle8x8_1,
+    Puzzle8x8_2,
+    Puzzle8x8_3,
+    Puzzle8x8_4,
+    PuzzleU,
+    PuzzleV,
+    PuzzleT,
+    PuzzleL,
+    PuzzleY,
+    PuzzleN,
+    PuzzleI,
+    PuzzleX,
+    PuzzleP,
+    PuzzleW,
+    PuzzleF,
+    PuzzleZ,
+    PuzzleSquare,
+    Puzzle7x11,
+    PuzzleEllipse,
+    PuzzleCircle,
+    PuzzleCross,
+    PuzzleCross2,
+    PuzzleCross3,
+    PuzzleTriangle,
     Count
 };
 
@@ -240,12 +274,12 @@ inline constexpr TextRow texts[] = {
     {Text::Label1,           TextTarget::AboutCredit,  "Label1",           "by ",                 "par "},
     {Text::AboutBox,         TextTarget::AboutCaption, "AboutBox",         "About",               "A propos"},
     {Text::Divers1,          TextTarget::Caption,      "Divers1",          "Miscellaneous",       "Divers"},
-    {Text::Carre1,           TextTarget::Caption,      "Carre1",           "Square",              "Carre"},
-    {Text::Circle1,          TextTarget::Caption,      "Circle1",          "Circle",              "Rond"},
-    {Text::Triangle1,        TextTarget::Caption,      "Triangle1",        "Triangle",            "Triangle"},
-    {Text::Cross1,           TextTarget::Caption,      "Cross1",           "Cross (1)",           "Croix (1)"},
-    {Text::Cross2,           TextTarget::Caption,      "Cross2",           "Cross (2)",           "Croix (2)"},
-    {Text::Cross3,           TextTarget::Caption,      "Cross3",           "Cross (3)",           "Croix (3)"},
+    {Text::Carre1,           TextTarget::PuzzleCaption, nullptr,           "Square",              "Carre"},
+    {Text::Circle1,          TextTarget::PuzzleCaption, nullptr,           "Circle",              "Rond"},
+    {Text::Triangle1,        TextTarget::PuzzleCaption, nullptr,           "Triangle",            "Triangle"},
+    {Text::Cross1,           TextTarget::PuzzleCaption, nullptr,           "Cross (1)",           "Croix (1)"},
+    {Text::Cross2,           TextTarget::PuzzleCaption, nullptr,           "Cross (2)",           "Croix (2)"},
+    {Text::Cross3,           TextTarget::PuzzleCaption, nullptr,           "Cross (3)",           "Croix (3)"},
     {Text::Tools1,           TextTarget::Caption,      "Tools1",           "Tools",               "Outils"},
     {Text::Hint1,            TextTarget::Caption,      "Hint1",            "Hint",                "Indice"},
     {Text::Solve1,           TextTarget::Caption,      "Solve1",           "Solve",               "Résoudre"},
@@ -384,6 +418,37 @@ inline constexpr TextRow texts[] = {
     {Text::PaletteButton, TextTarget::Asked, nullptr, "%1 pentomino", "%1 pentomino"},
     {Text::ProductName,   TextTarget::Asked, nullptr, "TESK",         "TESK"},
     {Text::Version,       TextTarget::Asked, nullptr, "Version 1.0",  "Version 1.0"},
+
+    {Text::Puzzle5x6_1,    TextTarget::Asked, nullptr, "5 x 6  (1)",  "5 x 6  (1)"},
+    {Text::Puzzle5x6_2,    TextTarget::Asked, nullptr, "5 x 6  (2)",  "5 x 6  (2)"},
+    {Text::Puzzle6x10,     TextTarget::Asked, nullptr, "6 x 10",      "6 x 10"},
+    {Text::Puzzle5x12,     TextTarget::Asked, nullptr, "5 x 12",      "5 x 12"},
+    {Text::Puzzle4x15,     TextTarget::Asked, nullptr, "4 x 15",      "4 x 15"},
+    {Text::Puzzle3x20,     TextTarget::Asked, nullptr, "3 x 20",      "3 x 20"},
+    {Text::Puzzle8x8_1,    TextTarget::Asked, nullptr, "8 x 8  (1)",  "8 x 8  (1)"},
+    {Text::Puzzle8x8_2,    TextTarget::Asked, nullptr, "8 x 8  (2)",  "8 x 8  (2)"},
+    {Text::Puzzle8x8_3,    TextTarget::Asked, nullptr, "8 x 8  (3)",  "8 x 8  (3)"},
+    {Text::Puzzle8x8_4,    TextTarget::Asked, nullptr, "8 x 8  (4)",  "8 x 8  (4)"},
+    {Text::PuzzleU,        TextTarget::Asked, nullptr, "U Pentamino", "U Pentamino"},
+    {Text::PuzzleV,        TextTarget::Asked, nullptr, "V Pentamino", "V Pentamino"},
+    {Text::PuzzleT,        TextTarget::Asked, nullptr, "T Pentamino", "T Pentamino"},
+    {Text::PuzzleL,        TextTarget::Asked, nullptr, "L Pentamino", "L Pentamino"},
+    {Text::PuzzleY,        TextTarget::Asked, nullptr, "Y Pentamino", "Y Pentamino"},
+    {Text::PuzzleN,        TextTarget::Asked, nullptr, "N Pentamino", "N Pentamino"},
+    {Text::PuzzleI,        TextTarget::Asked, nullptr, "I Pentamino", "I Pentamino"},
+    {Text::PuzzleX,        TextTarget::Asked, nullptr, "X Pentamino", "X Pentamino"},
+    {Text::PuzzleP,        TextTarget::Asked, nullptr, "P Pentamino", "P Pentamino"},
+    {Text::PuzzleW,        TextTarget::Asked, nullptr, "W Pentamino", "W Pentamino"},
+    {Text::PuzzleF,        TextTarget::Asked, nullptr, "F Pentamino", "F Pentamino"},
+    {Text::PuzzleZ,        TextTarget::Asked, nullptr, "Z Pentamino", "Z Pentamino"},
+    {Text::PuzzleSquare,   TextTarget::Asked, nullptr, "Square",      "Square"},
+    {Text::Puzzle7x11,     TextTarget::Asked, nullptr, "7 x 11",      "7 x 11"},
+    {Text::PuzzleEllipse,  TextTarget::Asked, nullptr, "Ellipse",     "Ellipse"},
+    {Text::PuzzleCircle,   TextTarget::Asked, nullptr, "Circle",      "Circle"},
+    {Text::PuzzleCross,    TextTarget::Asked, nullptr, "Cross",       "Cross"},
+    {Text::PuzzleCross2,   TextTarget::Asked, nullptr, "Cross  (2)",  "Cross  (2)"},
+    {Text::PuzzleCross3,   TextTarget::Asked, nullptr, "Cross  (3)",  "Cross  (3)"},
+    {Text::PuzzleTriangle, TextTarget::Asked, nullptr, "Triangle",    "Triangle"},
 };
 // clang-format on
 

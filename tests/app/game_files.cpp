@@ -11,6 +11,7 @@
 #include "support/model/PlayedPositions.h"
 #include "support/model/ShownCells.h"
 #include "tests/support/MainWindow.h"
+#include "texts/Texts.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,6 +78,8 @@ private slots:
     void badFiles_data();
     void badFiles();
     void refusalInFrench();
+    void eachFaultSaysItsOwnReason_data();
+    void eachFaultSaysItsOwnReason();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void dialogsAreQtsOwn();
@@ -218,6 +221,53 @@ void GameFilesTest::refusalInFrench() {
                             "'u' n'est pas une case (utilisez '.', '#' ou la "
                             "lettre d'un pentomino).")
                  .arg(path));
+}
+
+// The reasons are found by the kind of fault: each kind gets its own, its numbers filled in.
+void GameFilesTest::eachFaultSaysItsOwnReason_data() {
+    using K = FileFault::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("reason");
+    const auto row = [](K kind, char letter, int count, int expected, const char* reason) {
+        QTest::newRow(reason) << int(kind) << letter << count << expected
+                              << QString::fromUtf8(reason);
+    };
+    row(K::GridTooLong, 0, 0, 0,
+        "the rows take more than 1283 bytes, more than a board of 20 x 30 cells takes");
+    row(K::TooLong, 0, 0, 0, "the file takes more than 65536 bytes");
+    row(K::NotUtf8, 'x', 0, 0, "the byte 'x' is not UTF-8 text");
+    row(K::ControlCharacter, 'x', 0, 0, "the control character 'x' is not text");
+    row(K::BadCharacter, 'u', 0, 0, "'u' is no cell (use '.', '#' or a pentomino letter)");
+    row(K::NotALetter, 'Q', 0, 0, "'Q' is not a pentomino letter");
+    row(K::ListedTwice, 'U', 0, 0, "the U is listed twice among the pieces");
+    row(K::PiecesTwice, 0, 0, 0, "a second pieces line");
+    row(K::Empty, 0, 0, 0, "the board is empty");
+    row(K::Ragged, 0, 3, 5, "this row has 3 cells, the first row has 5");
+    row(K::TooBig, 0, 21, 31, "the board is 21 x 31, larger than 20 x 30");
+    row(K::SquareCount, 'P', 6, 0, "the board has 6 squares of P; a placed piece has 5");
+    row(K::WrongShape, 'W', 0, 0, "the squares placed as W are not its shape");
+    row(K::NotInPieces, 'I', 0, 0, "the I placed here is not in the pieces line");
+    row(K::NoCellInPlay, 0, 0, 0, "every cell of the board is blocked");
+    row(K::Uncovered, 0, 20, 15, "the board has 20 free cells; the pieces left cover 15");
+    row(K::NoRoom, 0, 0, 0, "no room for one more board of one's own");
+}
+
+void GameFilesTest::eachFaultSaysItsOwnReason() {
+    QFETCH(int, kind);
+    QFETCH(char, letter);
+    QFETCH(int, count);
+    QFETCH(int, expected);
+    QFETCH(QString, reason);
+    FileFault f;
+    f.kind = FileFault::Kind(kind);
+    f.letter = letter;
+    f.count = count;
+    f.expected = expected;
+    const Say english = [](Text id) { return QString::fromUtf8(textOf(id, Language::English)); };
+    QCOMPARE(faultText(f, english), reason);
 }
 
 void GameFilesTest::failedSaveKeepsTheOldFile_data() {

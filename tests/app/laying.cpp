@@ -1,6 +1,7 @@
 // Laying a solver's placement with the player's own moves.
 
 #include "app/Assistant.h"
+#include "looks/PuzzleLooks.h"
 #include "model/Game.h"
 #include "solver/Solver.h"
 #include "support/model/PlayedPositions.h"
@@ -37,7 +38,7 @@ void Laying::hintsFillEveryBoard() {
     for (int puzzle = 0; puzzle < int(puzzleCatalogue.size()); ++puzzle) {
         Game game;
         game.play(Move::select(puzzle));
-        const char* caption = puzzleCatalogue[std::size_t(puzzle)].caption;
+        const char* caption = startCaption(puzzle);
         while (game.position().placed() < game.position().NbPiecesTotal) {
             const Hint h = hint(Problem::of(game.position()));
             QVERIFY2(h.placement, caption);

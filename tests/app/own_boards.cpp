@@ -3,6 +3,7 @@
 // holes, and a puzzle item leaves it as any puzzle choice does.
 #include "app/CountDialog.h"
 #include "controls/TeskGrille.h"
+#include "looks/PuzzleLooks.h"
 #include "model/GameFile.h"
 #include "model/Pieces.h"
 #include "platform/Colour.h"

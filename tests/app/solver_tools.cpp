@@ -4,6 +4,7 @@
 #include "app/SolverJobs.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "looks/PuzzleLooks.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"
 #include "solver/PuzzleCounts.h"
@@ -265,7 +266,7 @@ void SolverTools::eachLaidPieceIsOneUndo() {
 void SolverTools::solveFillsTheBoardFromAPlayedPosition_data() {
     QTest::addColumn<int>("puzzle");
     for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
-        QTest::newRow(puzzleCatalogue[i].caption) << int(i);
+        QTest::newRow(startCaption(int(i))) << int(i);
 }
 
 // Some pieces of a random tiling laid by hand, then Solve: the board fills, every invariant

@@ -2,6 +2,7 @@
 // what must hold of any position, against what the move must have done, and against the history
 // that undo and redo walk.
 #include "model/Game.h"
+#include "looks/PuzzleLooks.h"
 #include "support/Solutions.h"
 #include "support/model/PlayedPositions.h"
 #include "support/model/PositionInvariants.h"
@@ -444,13 +445,13 @@ std::string Walk::restart() {
     Position p = playedPosition(rng_, pick(int(puzzleCatalogue.size())), pick(8));
     if (oneIn(2)) {
         const SolvedBoard& board = solvedBoards[std::size_t(pick(int(std::size(solvedBoards))))];
-        const auto entry =
-            std::find_if(puzzleCatalogue.begin(), puzzleCatalogue.end(), [&](const PuzzleEntry& e) {
-                return std::string_view(e.caption) == board.puzzle;
-            });
+        int puzzle = -1;
+        for (int i = 0; i < int(puzzleCatalogue.size()); ++i)
+            if (std::string_view(startCaption(i)) == board.puzzle)
+                puzzle = i;
         const std::optional<Position> solved = Position::fromText(
-            std::string("puzzle ") + (entry == puzzleCatalogue.end() ? "?" : entry->item) + "\n" +
-            board.grid);
+            std::string("puzzle ") +
+            (puzzle < 0 ? "?" : puzzleCatalogue[std::size_t(puzzle)].item) + "\n" + board.grid);
         if (!solved)
             return std::string("start: no position of ") + board.puzzle;
         p = *solved;

@@ -1,6 +1,7 @@
 // Undo and redo over the rules alone: every move a game can make, walked back to the start and
 // forth to the end again.
 #include "model/History.h"
+#include "looks/PuzzleLooks.h"
 #include "model/Rules.h"
 
 #include <QElapsedTimer>
@@ -141,7 +142,7 @@ void HistoryTest::randomGameUndoneToItsStartAndRedoneToItsEnd_data() {
     QTest::addColumn<int>("puzzle");
     for (const char* menu : puzzleMenus)
         for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
-            if (std::string_view(puzzleCatalogue[i].menu) == menu)
+            if (std::string_view(puzzleLooks[i].menu) == menu)
                 QTest::addRow("%s %s", menu, puzzleCatalogue[i].item) << int(i);
 }
 

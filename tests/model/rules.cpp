@@ -1,6 +1,7 @@
 // The rules without any window: positions written as text grids, each command checked against
 // the position it must leave.
 #include "model/Rules.h"
+#include "looks/PuzzleLooks.h"
 #include "model/Game.h"
 
 #include <QTest>
@@ -476,7 +477,7 @@ void RulesTest::everyPuzzleFromTheTable_data() {
         const QString usable = item == QLatin1String("N5x6")    ? QStringLiteral("UVNXPF")
                                : item == QLatin1String("N5x62") ? QStringLiteral("TLYIWZ")
                                                                 : QStringLiteral("UVTLYNIXPWFZ");
-        QTest::newRow(e.caption) << i << 5 * e.NbPiecesTotal << usable;
+        QTest::newRow(startCaption(i)) << i << 5 * e.NbPiecesTotal << usable;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "looks/PuzzleLooks.h"
 #include "model/Position.h"
 #include "model/Puzzles.h"
 #include "platform/StatusBar.h"

@@ -1,4 +1,5 @@
 #include "controls/TeskGrille.h"
+#include "looks/PuzzleLooks.h"
 #include "model/Puzzles.h"
 #include "platform/Colour.h"
 #include "platform/StatusBar.h"
@@ -267,9 +268,10 @@ void Painting::theNewBoardShowsAtOnceAfterAnother() {
 // command returns, over the board the window starts with.
 void Painting::shapedBoardsShowAtOnce_data() {
     QTest::addColumn<QString>("item");
-    for (const PuzzleEntry& puzzle : puzzleCatalogue)
-        if (puzzle.menu != PuzzlesMenu)
-            QTest::newRow(puzzle.caption) << QString::fromLatin1(puzzle.item);
+    for (int i = 0; i < int(puzzleCatalogue.size()); ++i)
+        if (puzzleLooks[std::size_t(i)].menu != PuzzlesMenu)
+            QTest::newRow(startCaption(i))
+                << QString::fromLatin1(puzzleCatalogue[std::size_t(i)].item);
 }
 
 void Painting::shapedBoardsShowAtOnce() {

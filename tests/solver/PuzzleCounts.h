@@ -8,6 +8,7 @@
 // The four rectangles of sixty cells and the square with its centre hole agree with the
 // counts published for them (reference.cpp checks those too).
 
+#include "looks/PuzzleLooks.h"
 #include "model/Puzzles.h"
 
 #include <array>
@@ -61,7 +62,7 @@ inline constexpr std::array<PuzzleCount, puzzleCatalogue.size()> puzzleCounts{{
 static_assert([] {
     for (std::size_t i = 0; i < puzzleCounts.size(); ++i)
         if (std::string_view(puzzleCounts[i].item) != puzzleCatalogue[i].item ||
-            std::string_view(puzzleCounts[i].caption) != puzzleCatalogue[i].caption)
+            std::string_view(puzzleCounts[i].caption) != startCaption(int(i)))
             return false;
     return true;
 }());

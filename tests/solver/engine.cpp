@@ -21,7 +21,7 @@ namespace {
 
 int puzzleNamed(const char* caption) {
     for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
-        if (std::string_view(puzzleCatalogue[i].caption) == caption)
+        if (std::string_view(startCaption(int(i))) == caption)
             return int(i);
     return -1;
 }

@@ -137,7 +137,7 @@ void ReferenceTest::everyPuzzleOfTheMenu() {
     // Each puzzle on a thread of its own: a menu takes as long as its slowest board.
     std::vector<std::pair<int, std::future<ReferenceCounts>>> runs;
     for (int i = 0; i < int(puzzleCatalogue.size()); ++i)
-        if (menu == QLatin1String(puzzleCatalogue[std::size_t(i)].menu))
+        if (menu == QLatin1String(puzzleLooks[std::size_t(i)].menu))
             runs.emplace_back(i, std::async(std::launch::async, [i] { return referenceCount(i); }));
     QVERIFY(!runs.empty());
     QStringList wrong;

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
+#include "looks/PuzzleLooks.h"
 #include "model/Puzzles.h"
 #include "platform/StatusBar.h"
 #include "play/Table.h"

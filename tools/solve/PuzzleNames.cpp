@@ -1,5 +1,6 @@
 #include "tools/solve/PuzzleNames.h"
 
+#include "looks/PuzzleLooks.h"
 #include "model/Puzzles.h"
 #include "solver/Problem.h"
 #include "solver/Text.h"
@@ -55,16 +56,23 @@ std::string collapseBlanks(std::string_view text) {
     return out;
 }
 
+} // namespace
+
+std::string captionOf(int puzzle) {
+    return collapseBlanks(startCaption(puzzle));
+}
+
+namespace {
+
 // The captions a puzzle is shown with: at start, then those of the language switch.
 std::vector<std::string> captionsOf(int puzzle) {
-    const PuzzleEntry& p = puzzleCatalogue[std::size_t(puzzle)];
-    std::vector<std::string> captions{collapseBlanks(p.caption)};
-    for (const TextRow& t : texts)
-        if (t.target == TextTarget::Caption && std::string_view(t.component) == p.item)
-            for (const char* caption : t.in)
-                if (std::none_of(captions.begin(), captions.end(),
-                                 [&](const std::string& c) { return key(c) == key(caption); }))
-                    captions.push_back(caption);
+    std::vector<std::string> captions{captionOf(puzzle)};
+    const Text renamed = puzzleLooks[std::size_t(puzzle)].renamed;
+    if (renamed != Text::Count)
+        for (const char* caption : texts[std::size_t(renamed)].in)
+            if (std::none_of(captions.begin(), captions.end(),
+                             [&](const std::string& c) { return key(c) == key(caption); }))
+                captions.push_back(caption);
     return captions;
 }
 
@@ -83,10 +91,6 @@ std::vector<int> puzzlesWhere(Matches&& matches) {
 }
 
 } // namespace
-
-std::string captionOf(int puzzle) {
-    return collapseBlanks(puzzleCatalogue[std::size_t(puzzle)].caption);
-}
 
 std::string puzzleList() {
     std::string out;

@@ -1,0 +1,2 @@
+// The solver links the model alone: the window's headers are out of its reach.
+#include "app/GameFiles.h"

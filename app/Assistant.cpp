@@ -1,8 +1,10 @@
 #include "app/Assistant.h"
 
 #include "app/SolverJobs.h"
+#include "app/TextService.h"
 #include "model/Rules.h"
 #include "solver/Solver.h"
+#include "texts/Texts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -163,8 +165,8 @@ Assistant::Pieces complete(const Position& p, bool whole, unsigned seed,
 
 } // namespace
 
-Assistant::Assistant(Host host, SolverJobs& jobs, QObject* parent)
-    : QObject(parent), host_(std::move(host)), jobs_(jobs) {
+Assistant::Assistant(Host host, const TextService& texts, SolverJobs& jobs, QObject* parent)
+    : QObject(parent), host_(std::move(host)), texts_(texts), jobs_(jobs) {
     steps_.setSingleShot(true);
     connect(&steps_, &QTimer::timeout, this, &Assistant::step);
 }
@@ -178,8 +180,8 @@ void Assistant::hint() {
     const int tray = trayButton(host_.position());
     askCompletion(SolverJobs::Hint, [this, tray](const Pieces& pieces) {
         const Move& place = pieces.front();
-        if (lay(place) && host_.hinted)
-            host_.hinted(place, place.button == tray ? 0 : tray);
+        if (lay(place))
+            sayHint(place, place.button == tray ? 0 : tray);
     });
 }
 
@@ -229,7 +231,7 @@ bool Assistant::lay(const Move& piece) {
 }
 
 void Assistant::noSolution(const Position& p) {
-    host_.noSolution();
+    host_.announce(texts_.text(Text::NoSolution));
     jobs_.ask<int>(
         SolverJobs::Hint, [p](const solver::Cancel& cancel) { return blockingPiece(p, &cancel); },
         [this, p](const int& piece) {
@@ -249,8 +251,27 @@ void Assistant::step() {
     if (!queue_.empty())
         return steps_.start();
     interrupt();
-    if (host_.solved)
-        host_.solved(laid_, unusedTray_);
+    saySolved(laid_, unusedTray_);
+}
+
+void Assistant::sayHint(const Move& place, int unusedTray) {
+    const QString letter(QLatin1Char(pieceOfButton(place.button).letter));
+    const QString row = QString::number(place.cell.row),
+                  column = QString::number(place.cell.column);
+    host_.announce(unusedTray ? texts_.text(Text::HintWithoutTray)
+                                    .arg(QLatin1Char(pieceOfButton(unusedTray).letter))
+                                    .arg(letter, row, column)
+                              : texts_.text(Text::HintLaid).arg(letter, row, column));
+}
+
+void Assistant::saySolved(int pieces, int unusedTray) {
+    const Text said = unusedTray
+                          ? (pieces == 1 ? Text::SolvedOneWithoutTray : Text::SolvedWithoutTray)
+                          : (pieces == 1 ? Text::SolvedOne : Text::Solved);
+    QString text = texts_.text(said);
+    if (unusedTray)
+        text = text.arg(QLatin1Char(pieceOfButton(unusedTray).letter));
+    host_.announce(pieces == 1 ? text : text.arg(QString::number(pieces)));
 }
 
 void Assistant::interrupt() {

@@ -16,6 +16,7 @@
 namespace tesk {
 
 class SolverJobs;
+class TextService;
 
 // The solver at the player's side: a hint, the same every time from the same position, and
 // solving the board piece by piece, with a completion picked at random. The answers
@@ -31,18 +32,13 @@ public:
         // Lays one piece as the player would, as one step of the game's history; false when
         // the rules refuse it.
         std::function<bool(const Move& place)> lay;
-        // The board cannot be completed: say so at once; then show the placed piece that
-        // blocks it, once it is known.
-        std::function<void()> noSolution;
+        // Says what the assistant did, where the keys' moves are said.
+        std::function<void(const QString&)> announce;
+        // Shows the placed piece that blocks a board that cannot be completed, once known.
         std::function<void(int piece)> blocking;
-        // A hint laid; `unusedTray` the palette button of the piece that waited in the tray
-        // when no completion uses it, else 0.
-        std::function<void(const Move& place, int unusedTray)> hinted;
-        // Solving has laid its last piece; `unusedTray` as for a hint.
-        std::function<void(int pieces, int unusedTray)> solved;
     };
 
-    Assistant(Host host, SolverJobs& jobs, QObject* parent = nullptr);
+    Assistant(Host host, const TextService& texts, SolverJobs& jobs, QObject* parent = nullptr);
 
     void hint();
     void solve();
@@ -63,8 +59,14 @@ private:
     bool lay(const Move& piece);
     // Says the board cannot be completed, then looks for the piece that blocks it.
     void noSolution(const Position& p);
+    // A hint laid; `unusedTray` the palette button of the piece that waited in the tray when no
+    // completion uses it, else 0.
+    void sayHint(const Move& place, int unusedTray);
+    // Solving has laid its last piece; `unusedTray` as for a hint.
+    void saySolved(int pieces, int unusedTray);
 
     Host host_;
+    const TextService& texts_;
     SolverJobs& jobs_;
     std::vector<Move> queue_;
     int laid_ = 0;

@@ -1,8 +1,6 @@
 // The player's own boards and games in files, in the main window.
 #include "app/GameFiles.h"
 
-#include "app/BoardEditor.h"
-#include "app/Main.h"
 #include "app/TextService.h"
 #include "controls/TeskGrille.h"
 #include "model/GameFile.h"
@@ -84,50 +82,11 @@ QString writeTextFile(const std::string& text, const QString& path, const Say& s
     return {};
 }
 
-void TMain::fitBoard() {
-    if (!isOwnBoard(game_.position().puzzle) ||
-        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    // The margins round the board as the largest puzzles leave them.
-    constexpr int margin = 12;
-    const QSize needed(Grille->x() + Grille->width() + margin,
-                       Grille->y() + Grille->height() + margin + StatusBar2->height());
-    const QSize grow = needed.expandedTo(ClientArea->size()) - ClientArea->size();
-    if (grow.width() > 0 || grow.height() > 0)
-        resize(size() + grow);
-}
-
 void showFileProblem(QWidget* parent, const QString& title, const QString& message) {
     auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("FileProblem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-}
-
-void TMain::showFileProblem(const QString& message) {
-    tesk::showFileProblem(this, inLanguage(Text::WindowTitle), message);
-}
-
-bool TMain::openGame(const QString& path) {
-    const OpenedGame opened = readGameFile(path, [this](Text id) { return inLanguage(id); });
-    if (!opened.position) {
-        showFileProblem(opened.message);
-        return false;
-    }
-    gameFolder_ = QFileInfo(path).absolutePath();
-    play(*opened.position);
-    return true;
-}
-
-bool TMain::saveGame(const QString& path) {
-    const QString problem =
-        writeGameFile(game_.position(), path, [this](Text id) { return inLanguage(id); });
-    if (!problem.isEmpty()) {
-        showFileProblem(problem);
-        return false;
-    }
-    gameFolder_ = QFileInfo(path).absolutePath();
-    return true;
 }
 
 QFileDialog* fileDialog(QWidget* parent, Text title, const QString& folder, bool saving,
@@ -148,31 +107,6 @@ QFileDialog* fileDialog(QWidget* parent, Text title, const QString& folder, bool
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     return dialog;
-}
-
-// It starts in the folder last used in this run.
-void TMain::askForGameFile(bool saving) {
-    QFileDialog* dialog = fileDialog(this, saving ? Text::SaveGameTitle : Text::OpenGameTitle,
-                                     gameFolder_, saving, *texts_);
-    dialog->setObjectName(QStringLiteral("GameFileDialog"));
-    connect(dialog, &QFileDialog::fileSelected, this, [this, saving](const QString& path) {
-        run([this, saving, path] { saving ? saveGame(path) : openGame(path); });
-    });
-    dialog->open();
-}
-
-void TMain::Boardeditor1Click(QObject*) {
-    auto* editor = new BoardEditor(this, game_.position(), *texts_,
-                                   {[this](const Position& fresh) { play(fresh); }, &gameFolder_});
-    editor->open();
-}
-
-void TMain::Opengame1Click(QObject*) {
-    askForGameFile(false);
-}
-
-void TMain::Savegame1Click(QObject*) {
-    askForGameFile(true);
 }
 
 } // namespace tesk

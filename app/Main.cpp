@@ -1,23 +1,27 @@
 #include "app/Main.h"
 
-#include "app/SolverJobs.h"
-#include "app/StatusPanel.h"
-#include "app/TextService.h"
-
 #include "app/AboutBox.h"
+#include "app/Assistant.h"
 #include "app/Blinker.h"
 #include "app/ControlStates.h"
 #include "app/Cues.h"
+#include "app/FileCommands.h"
+#include "app/HistoryCommands.h"
 #include "app/Pictures.h"
 #include "app/PlayInput.h"
-#include "app/WindowBuilder.h"
-#include "app/WindowDescription.h"
+#include "app/SolvabilityMark.h"
+#include "app/SolverJobs.h"
+#include "app/StatusPanel.h"
+#include "app/TextService.h"
+#include "app/ToolWindows.h"
+#include "app/WindowOptions.h"
 #include "controls/TeskGrille.h"
+#include "model/Boards.h"
 #include "platform/AutoDrag.h"
 #include "platform/RectangleShape.h"
-#include "platform/RestoredBounds.h"
 #include "platform/SoundService.h"
 #include "platform/StatusBar.h"
+#include "platform/WindowFrame.h"
 #include "play/Table.h"
 #include "texts/Texts.h"
 
@@ -66,9 +70,11 @@ QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
 } // namespace
 
 TMain::TMain(const Services& services)
-    : services_(services), texts_(std::make_unique<TextService>(controls_)) {
+    : services_(services), texts_(std::make_unique<TextService>(controls_)),
+      states_(std::make_unique<ControlStates>(controls_)),
+      options_(std::make_unique<WindowOptions>(*states_, *texts_)) {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(inLanguage(Text::WindowTitle));
+    setWindowTitle(texts_->text(Text::WindowTitle));
     setFont(windowFont());
     // Restored from maximized, the window comes back at (192, 111), 452 x 345, frame included.
     move(192, 111);
@@ -108,10 +114,13 @@ TMain::TMain(const Services& services)
     table_->onMove = [this](const Move& move) { play(move); };
     table_->onCue = [this](Cue cue) { playCue(cue); };
 
+    WindowBuilder build({[this](Handler handler, QObject* sender) { run(handler, sender); },
+                         [this](int button) { run([this, button] { BoutonClick(button); }); },
+                         [this](int puzzle) { run([this, puzzle] { PuzzleClick(puzzle); }); }},
+                        controls_, *this);
     Panel1 = panel(ClientArea, "Panel1", {1, 42, 639, 65});
     setBackground(Panel1, toQColor(colours::silver));
-    WindowBuilder build(*this, controls_);
-    build.palette(Panel1);
+    build.palette(Panel1, *texts_);
 
     Panel2 = panel(ClientArea, "Panel2", {1, 1, 639, 41});
     setBackground(Panel2, palette().color(QPalette::Button));
@@ -124,8 +133,7 @@ TMain::TMain(const Services& services)
     statusPalette.setColor(QPalette::WindowText, Qt::black);
     StatusBar2->setPalette(statusPalette);
     StatusBar2->setLastPanelStretches(true);
-    status_ =
-        std::make_unique<StatusPanel>(*StatusBar2, [this](Text id) { return inLanguage(id); });
+    status_ = std::make_unique<StatusPanel>(*StatusBar2, texts_->say());
     status_->showStartProgress();
 
     // The window has a timer with no handler bound; it does nothing.
@@ -135,24 +143,57 @@ TMain::TMain(const Services& services)
     Timer1->start();
 
     build.menus(menuBar());
-    states_ = std::make_unique<ControlStates>(controls_);
-    showOptions();
-    input_ = std::make_unique<PlayInput>(*this);
+    options_->showTicks();
+    const auto position = [this]() -> const Position& { return game_.position(); };
+    const auto say = [this](const QString& text) { announce(text); };
+    input_ = std::make_unique<PlayInput>(
+        PlayInput::Host{[this](const std::function<void()>& command) { run(command); },
+                        [this](Handler handler) { run(handler, this); },
+                        [this](int button) { BoutonClick(button); },
+                        [this](const Move& move) { return play(move); }, say},
+        game_.rules(), *texts_, *table_, *Grille, *this, *ClientArea);
+    history_ = std::make_unique<HistoryCommands>(
+        game_, controls_, *texts_,
+        HistoryCommands::Host{[this](const GameStep& step) { return play(step); }, say});
+    files_ = std::make_unique<FileCommands>(
+        *this, *texts_,
+        FileCommands::Host{position, [this](const GameStep& step) { return play(step); }});
     jobs_ = std::make_unique<SolverJobs>();
     assistant_ = std::make_unique<Assistant>(
-        Assistant::Host{[this]() -> const Position& { return game_.position(); },
+        Assistant::Host{position,
                         [this](const Move& place) {
                             return play(std::vector<Move>{place}, StepFrom::Assistant);
                         },
-                        [this] { noSolution(); }, [this](int piece) { blink(piece); },
-                        [this](const Move& place, int unusedTray) { hinted(place, unusedTray); },
-                        [this](int pieces, int unusedTray) { solved(pieces, unusedTray); }},
-        *jobs_);
+                        say, [this](int piece) { blink(piece); }},
+        *texts_, *jobs_);
     solvability_ = std::make_unique<SolvabilityMark>(
-        SolvabilityMark::Host{[this]() -> const Position& { return game_.position(); },
-                              [this](SolvabilityMark::State m) { status_->showMark(m); }},
+        SolvabilityMark::Host{position, [this](SolvabilityMark::State m) { status_->showMark(m); }},
         *jobs_);
+    tools_ = std::make_unique<ToolWindows>(
+        *this, controls_, *texts_, *jobs_,
+        ToolWindows::Host{position, [this](const std::vector<Move>& moves) { return play(moves); },
+                          say, [this] { return options_->options().letters; }});
     blinker_ = new Blinker(*table_, this);
+
+    // What each option changes besides its tick.
+    options_->onSwitch(&Options::iconBar, [this](bool shown) {
+        // Only the palette moves with the icon bar; the board, the tray and the squares stay.
+        Panel2->setVisible(shown);
+        Panel1->move(Panel1->x(), shown ? 42 : 1);
+    });
+    options_->onSwitch(&Options::statusBar, [this](bool shown) { StatusBar2->setVisible(shown); });
+    options_->onSwitch(&Options::solvability,
+                       [this](bool shown) { solvability_->setShown(shown); });
+    options_->onSwitch(&Options::letters, [this](bool shown) {
+        table_->showLetters(shown);
+        tools_->lettersChanged();
+        // The palette shows them too: the keys that take the pieces.
+        WindowBuilder::showLetters(controls_, shown);
+    });
+    parts_ = std::make_unique<WindowParts>(WindowParts{controls_, *table_, *input_, *status_,
+                                                       *assistant_, *blinker_, *texts_, *options_,
+                                                       *files_, *tools_});
+
     // The window itself holds the focus for the keys of the table, so that the menu bar, which
     // takes the focus while its menus are worked from the keys, has somewhere to give it back;
     // a click anywhere on the window takes it back as well.
@@ -169,7 +210,7 @@ bool TMain::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (input_->keyPressed(*static_cast<QKeyEvent*>(event)) ||
-            saysNothingToDo(*static_cast<QKeyEvent*>(event)))
+            history_->saysNothingToDo(*static_cast<QKeyEvent*>(event)))
             return true;
         break;
     case QEvent::Wheel:
@@ -196,6 +237,11 @@ bool TMain::event(QEvent* event) {
         break;
     }
     return QMainWindow::event(event);
+}
+
+void TMain::closeEvent(QCloseEvent* event) {
+    tools_->close();
+    QMainWindow::closeEvent(event);
 }
 
 void TMain::run(Handler handler, QObject* sender) {
@@ -228,26 +274,29 @@ void TMain::follow(const Change& change) {
     table_->follow(change);
     if (change.kind == Change::Kind::Selected || change.kind == Change::Kind::Restored)
         fitBoard();
-    sync(change.kind);
+    const Position& p = game_.position();
+    if (p.progressShown)
+        AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed());
+    else
+        status_->showStartProgress(); // undone back to the start
+    states_->follow(change.kind, game_);
     input_->follow(change);
     if (const std::optional<Cue> cue = Table::cueOf(change))
         playCue(*cue);
     // The board is looked at again once the moves of a step are all made.
     if (change.endsStep) {
         solvability_->gameChanged();
-        found_.note(game_.position());
-        if (solutions_)
-            solutions_->follow();
+        tools_->follow();
     }
 }
 
-void TMain::sync(Change::Kind kind) {
-    const Position& p = game_.position();
-    if (p.progressShown)
-        AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed());
-    else
-        status_->showStartProgress(); // undone back to the start
-    states_->follow(kind, game_);
+void TMain::fitBoard() {
+    // The margins round the board as the largest puzzles leave them.
+    constexpr int margin = 12;
+    if (isOwnBoard(game_.position().puzzle))
+        growToShow(*this, *ClientArea,
+                   Grille->geometry().bottomRight() +
+                       QPoint(margin, margin + StatusBar2->height()));
 }
 
 void TMain::AfficheProgression(int placed, int remaining) {
@@ -258,23 +307,35 @@ void TMain::announce(const QString& text) {
     status_->announce(text);
 }
 
-void TMain::setControlEnabled(const QString& name, bool enabled) {
-    controls_.setEnabled(name, enabled);
-}
-
-bool TMain::isControlEnabled(const char* name) const {
-    return controls_.isEnabled(QLatin1String(name));
-}
-
 void TMain::playCue(Cue cue) {
-    if (options_.sound && services_.sound)
+    if (options_->options().sound && services_.sound)
         services_.sound->play(QLatin1String(cuePath(cue)));
+}
+
+void TMain::blink(int blocking) {
+    // The squares of the piece that blocks the board go off and on twice, and stay.
+    blinker_->stop();
+    if (1 <= blocking && blocking <= game_.position().placed())
+        blinker_->start(blocking);
+}
+
+TAboutBox* TMain::aboutBox() {
+    if (!aboutBox_) {
+        ownAboutBox_ = std::make_unique<TAboutBox>();
+        setAboutBox(ownAboutBox_.get());
+    }
+    return aboutBox_;
+}
+
+void TMain::setAboutBox(TAboutBox* box) {
+    aboutBox_ = box;
+    texts_->follow(*box);
 }
 
 void TMain::FormCreate() {
     // The rules start as the window does: the 6 x 10 board, no piece taken (PiecePosee true,
     // 12 pieces in all).
-    texts_->follow(this, [this] { HelpFile = inLanguage(Text::HelpFile); });
+    texts_->follow(this, [this] { HelpFile = texts_->text(Text::HelpFile); });
 }
 
 void TMain::Nouveau1Click(QObject*) {

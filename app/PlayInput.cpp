@@ -53,11 +53,12 @@ private:
 
 } // namespace
 
-PlayInput::PlayInput(TMain& main)
-    : main_(main),
-      cursor_(std::make_unique<PlacementCursor>(main.rules(), *main.Grille, main.ClientArea)),
-      mouseWatch_(std::make_unique<MouseWatch>(&main, [this] { cursor_->hide(); })) {
-    QObject::connect(&main.texts(), &TextService::changed, mouseWatch_.get(),
+PlayInput::PlayInput(Host host, const Rules& rules, const TextService& texts, Table& table,
+                     TTeskGrille& grid, QWidget& window, QWidget& area)
+    : host_(std::move(host)), rules_(rules), texts_(texts), table_(table), grid_(grid),
+      window_(window), area_(area), cursor_(std::make_unique<PlacementCursor>(rules, grid, &area)),
+      mouseWatch_(std::make_unique<MouseWatch>(&window, [this] { cursor_->hide(); })) {
+    QObject::connect(&texts, &TextService::changed, mouseWatch_.get(),
                      [this] { languageChanged(); });
 }
 
@@ -87,10 +88,10 @@ bool PlayInput::keyPressed(const QKeyEvent& event) {
 }
 
 bool PlayInput::wheelTurned(const QWheelEvent& event) {
-    const Rules& rules = main_.rules();
-    const QPoint at = main_.ClientArea->mapFrom(&main_, event.position().toPoint());
-    const bool overTable = trayBounds(main_.Grille->LargeurCase()).contains(at) ||
-                           main_.Grille->geometry().contains(at);
+    const Rules& rules = rules_;
+    const QPoint at = area_.mapFrom(&window_, event.position().toPoint());
+    const bool overTable =
+        trayBounds(grid_.LargeurCase()).contains(at) || grid_.geometry().contains(at);
     if (AutoDrag::instance().active() || !rules.canTurn() || !overTable) {
         wheelAngle_ = 0;
         return false;
@@ -101,21 +102,21 @@ bool PlayInput::wheelTurned(const QWheelEvent& event) {
         wheelAngle_ = 0;
     wheelAngle_ += delta;
     for (; wheelAngle_ >= notch; wheelAngle_ -= notch)
-        main_.run(&TMain::RotationPlus90Click, &main_);
+        host_.command(&TMain::RotationPlus90Click);
     for (; wheelAngle_ <= -notch; wheelAngle_ += notch)
-        main_.run(&TMain::RotationMoins90Click, &main_);
+        host_.command(&TMain::RotationMoins90Click);
     return true;
 }
 
 template <typename Command>
 void PlayInput::act(Command&& command) {
     acting_ = true;
-    main_.run(std::forward<Command>(command));
+    host_.run(std::forward<Command>(command));
     acting_ = false;
 }
 
 void PlayInput::take(int button) {
-    const Rules& rules = main_.rules();
+    const Rules& rules = rules_;
     if (!rules.canTake(button)) {
         // A piece of the board is moved with Tab; one the puzzle does not use says nothing.
         const Position& p = rules.position();
@@ -124,13 +125,13 @@ void PlayInput::take(int button) {
                 say(Text::OnTheBoard, letterOf(piece));
         return;
     }
-    act([this, button] { main_.BoutonClick(button); });
+    act([this, button] { host_.take(button); });
     cursor_->placeTrayPiece();
     say(Text::Taken, letterOf(cursor_->piece()), orientation());
 }
 
 void PlayInput::run(const PlayKey& key) {
-    const Rules& rules = main_.rules();
+    const Rules& rules = rules_;
     switch (key.command) {
     case KeyCommand::Turn:
         if (!rules.canTurn()) {
@@ -138,14 +139,14 @@ void PlayInput::run(const PlayKey& key) {
                 say(Text::NotTurnedOnTheBoard, letterOf(cursor_->piece()));
             return;
         }
-        act([this, &key] { (main_.*key.turn)(&main_); });
+        act([this, &key] { host_.command(key.turn); });
         turned();
         return;
     case KeyCommand::Move:
         if (startCursor() || !cursor_->active())
             return;
         if (cursor_->move(key.step.row, key.step.column))
-            main_.announce(cursorPlace());
+            host_.announce(cursorPlace());
         return;
     case KeyCommand::Drop:
         if (!startCursor())
@@ -157,9 +158,9 @@ void PlayInput::run(const PlayKey& key) {
     case KeyCommand::TakeBack:
         if (cursor_->holdsPlacedPiece()) {
             const QString letter = letterOf(cursor_->piece());
-            const Move back = main_.rules().takeBackOf(cursor_->square());
+            const Move back = rules_.takeBackOf(cursor_->square());
             cursor_->end();
-            act([this, back] { main_.play(back); });
+            act([this, back] { host_.play(back); });
             say(Text::TakenBack, letter);
         }
         return;
@@ -175,10 +176,10 @@ void PlayInput::run(const PlayKey& key) {
 }
 
 bool PlayInput::startCursor() {
-    if (cursor_->active() || !main_.rules().canTurn())
+    if (cursor_->active() || !rules_.canTurn())
         return false;
     cursor_->placeTrayPiece();
-    main_.announce(cursorPlace());
+    host_.announce(cursorPlace());
     return true;
 }
 
@@ -192,25 +193,25 @@ void PlayInput::drop() {
         say(Text::Refused, letter, cellText(at.row), cellText(at.column));
         return;
     }
-    const Move move = main_.rules().dropOf(cursor_->square(), at);
+    const Move move = rules_.dropOf(cursor_->square(), at);
     cursor_->end();
-    act([this, move] { main_.play(move); });
+    act([this, move] { host_.play(move); });
     say(Text::Dropped, letter, cellText(at.row), cellText(at.column));
 }
 
 void PlayInput::turned() {
     if (!cursor_->holdsPlacedPiece())
         cursor_->follow();
-    say(Text::Turned, letterOf(main_.rules().position().trayPiece()), orientation());
+    say(Text::Turned, letterOf(rules_.position().trayPiece()), orientation());
 }
 
 void PlayInput::pick(int direction) {
-    const Position& p = main_.rules().position();
+    const Position& p = rules_.position();
     // The placed pieces in reading order of their lead squares, as the eye finds them.
     std::vector<std::pair<Cell, int>> placed;
     for (int piece = 1; piece <= p.NbPieces; ++piece)
         if (piece != p.trayPiece())
-            placed.emplace_back(p.squares[std::size_t(main_.rules().leadSquare(piece))], piece);
+            placed.emplace_back(p.squares[std::size_t(rules_.leadSquare(piece))], piece);
     if (placed.empty())
         return;
     std::sort(placed.begin(), placed.end());
@@ -222,7 +223,7 @@ void PlayInput::pick(int direction) {
                 next = (i + direction + count) % count;
     const auto [at, piece] = placed[std::size_t(next)];
     cursor_->pickUp(piece);
-    main_.table().grab();
+    table_.grab();
     say(Text::PickedUp, letterOf(piece), cellText(at.row), cellText(at.column));
 }
 
@@ -236,23 +237,23 @@ void PlayInput::follow(const Change& change) {
         return;
     }
     cursor_->end();
-    main_.announce({});
+    host_.announce({});
 }
 
 void PlayInput::languageChanged() {
-    main_.announce({});
+    host_.announce({});
 }
 
 QString PlayInput::letterOf(int piece) const {
-    const int button = main_.rules().position().BoutonsPris[std::size_t(piece)];
+    const int button = rules_.position().BoutonsPris[std::size_t(piece)];
     return QString(QLatin1Char(pieceOfButton(button).letter));
 }
 
 QString PlayInput::orientation() const {
-    const Position& p = main_.rules().position();
+    const Position& p = rules_.position();
     const Orientation o = orientationOf(p.BoutonsPris[std::size_t(p.trayPiece())],
                                         normalized(p.cellsOf(p.trayPiece())));
-    return main_.inLanguage(Text(int(Text::AsInThePalette) + 4 * o.mirrored + o.quarterTurns));
+    return texts_.text(Text(int(Text::AsInThePalette) + 4 * o.mirrored + o.quarterTurns));
 }
 
 QString PlayInput::cursorPlace() const {
@@ -263,7 +264,7 @@ QString PlayInput::cursorPlace() const {
 
 QString PlayInput::phrase(Text what, const QString& piece, const QString& a,
                           const QString& b) const {
-    return main_.inLanguage(what)
+    return texts_.text(what)
         .replace(QLatin1String("%1"), piece)
         .replace(QLatin1String("%2"), a)
         .replace(QLatin1String("%3"), b);
@@ -275,7 +276,7 @@ void PlayInput::say(Text what, const QString& piece, const QString& a, const QSt
     if ((what == Text::Taken || what == Text::Turned) && cursor_->active() &&
         !cursor_->holdsPlacedPiece())
         text += QLatin1Char(' ') + cursorPlace();
-    main_.announce(text);
+    host_.announce(text);
 }
 
 } // namespace tesk

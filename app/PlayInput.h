@@ -1,19 +1,24 @@
 #pragma once
 
+#include "app/WindowDescription.h"
 #include "model/Rules.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
 class QObject;
 class QWheelEvent;
+class QWidget;
 
 namespace tesk {
 
 class PlacementCursor;
 struct PlayKey;
-class TMain;
+class Table;
+class TextService;
+class TTeskGrille;
 enum class Text;
 
 // The keyboard and the wheel on the table. The keys take, turn, place, move and take back the
@@ -24,7 +29,18 @@ enum class Text;
 // the mouse's drag is the one thing that shows where a piece goes.
 class PlayInput {
 public:
-    explicit PlayInput(TMain& main);
+    struct Host {
+        // Runs a command of the window, or its handler, as its control would: a drag under way
+        // ends first.
+        std::function<void(const std::function<void()>&)> run;
+        std::function<void(Handler)> command;
+        // The palette button's command.
+        std::function<void(int button)> take;
+        std::function<bool(const Move&)> play;
+        std::function<void(const QString&)> announce;
+    };
+    PlayInput(Host host, const Rules& rules, const TextService& texts, Table& table,
+              TTeskGrille& grid, QWidget& window, QWidget& area);
     ~PlayInput();
 
     PlayInput(const PlayInput&) = delete;
@@ -62,7 +78,13 @@ private:
     // Where the cursor stands and whether the piece fits there, as said after a take or a turn.
     QString cursorPlace() const;
 
-    TMain& main_;
+    Host host_;
+    const Rules& rules_;
+    const TextService& texts_;
+    Table& table_;
+    TTeskGrille& grid_;
+    QWidget& window_;
+    QWidget& area_;
     std::unique_ptr<PlacementCursor> cursor_;
     std::unique_ptr<QObject> mouseWatch_;
     bool acting_ = false;

@@ -1,9 +1,10 @@
 #include "app/WindowBuilder.h"
 
-#include "app/Main.h"
 #include "app/Pictures.h"
+#include "app/TextService.h"
 #include "app/WindowDescription.h"
 #include "looks/PuzzleLooks.h"
+#include "model/Pieces.h"
 #include "texts/Texts.h"
 
 #include <QAction>
@@ -28,9 +29,16 @@ bool Controls::isEnabled(const QString& name) const {
     return false;
 }
 
-WindowBuilder::WindowBuilder(TMain& main, Controls& controls) : main_(main), controls_(controls) {}
+WindowBuilder::WindowBuilder(Host host, Controls& controls, QObject& owner)
+    : host_(std::move(host)), controls_(controls), owner_(owner) {}
 
-void WindowBuilder::palette(QWidget* panel) {
+void WindowBuilder::showLetters(const Controls& controls, bool letters) {
+    for (int n = 1; n <= PieceCount; ++n)
+        controls.button(paletteButtonName(n))
+            ->setIcon(QIcon(QPixmap::fromImage(paletteGlyph(pieceOfButton(n), 33, letters))));
+}
+
+void WindowBuilder::palette(QWidget* panel, const TextService& texts) {
     for (int n = 1; n <= PieceCount; ++n) {
         const Piece& piece = pieceOfButton(n);
         auto* b = new QToolButton(panel);
@@ -38,11 +46,10 @@ void WindowBuilder::palette(QWidget* panel) {
         b->setGeometry(32 + 48 * (n - 1), 8, 41, 41);
         b->setIconSize(QSize(33, 33));
         b->setIcon(QIcon(QPixmap::fromImage(paletteGlyph(piece))));
-        b->setAccessibleName(main_.inLanguage(Text::PaletteButton).arg(QLatin1Char(piece.letter)));
+        b->setAccessibleName(texts.text(Text::PaletteButton).arg(QLatin1Char(piece.letter)));
         b->setAccessibleDescription(QLatin1String(piece.colourName));
         b->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(b, &QToolButton::clicked, &main_,
-                         [main = &main_, n] { main->run([main, n] { main->BoutonClick(n); }); });
+        QObject::connect(b, &QToolButton::clicked, &owner_, [take = host_.take, n] { take(n); });
         controls_.buttons.insert(b->objectName(), b);
     }
 }
@@ -59,8 +66,8 @@ void WindowBuilder::iconBar(QWidget* panel) {
         b->setEnabled(row.enabledAtStart);
         b->setFocusPolicy(Qt::NoFocus);
         const Handler handler = row.onClick;
-        QObject::connect(b, &QToolButton::clicked, &main_,
-                         [main = &main_, b, handler] { main->run(handler, b); });
+        QObject::connect(b, &QToolButton::clicked, &owner_,
+                         [run = host_.run, b, handler] { run(handler, b); });
         controls_.buttons.insert(b->objectName(), b);
     }
 }
@@ -94,13 +101,13 @@ void WindowBuilder::menus(QMenuBar* bar) {
                 action->setShortcuts(QKeySequence::listFromString(QLatin1String(row.shortcut)));
             if (row.onClick) {
                 const Handler handler = row.onClick;
-                QObject::connect(action, &QAction::triggered, &main_,
-                                 [main = &main_, action, handler] {
+                QObject::connect(action, &QAction::triggered, &owner_,
+                                 [run = host_.run, action, handler] {
                                      // A tick shows an option: it changes only through the option's
                                      // handler, never by the click itself.
                                      if (action->isCheckable())
                                          action->setChecked(!action->isChecked());
-                                     main->run(handler, action);
+                                     run(handler, action);
                                  });
             }
         }
@@ -131,10 +138,11 @@ int WindowBuilder::addPuzzleItems(QMenu* m, const char* menu, int title) {
             action = m->addAction(QString::fromUtf8(startCaption(puzzle)));
             action->setCheckable(true);
             action->setChecked(puzzle == startPuzzle);
-            QObject::connect(action, &QAction::triggered, &main_, [main = &main_, action, puzzle] {
-                action->setChecked(!action->isChecked()); // the tick follows the game
-                main->run([main, puzzle] { main->PuzzleClick(puzzle); });
-            });
+            QObject::connect(
+                action, &QAction::triggered, &owner_, [choose = host_.choose, action, puzzle] {
+                    action->setChecked(!action->isChecked()); // the tick follows the game
+                    choose(puzzle);
+                });
         }
         action->setObjectName(name);
         controls_.items.insert(name, action);

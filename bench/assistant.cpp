@@ -5,6 +5,8 @@
 #include "app/Assistant.h"
 #include "app/SolvabilityMark.h"
 #include "app/SolverJobs.h"
+#include "app/TextService.h"
+#include "app/WindowBuilder.h"
 #include "support/model/PlayedPositions.h"
 
 #include <QCoreApplication>
@@ -36,14 +38,15 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
     Position now;
     bool answered = false;
     SolverJobs jobs;
+    const Controls controls;
+    const TextService texts(controls);
     Assistant assistant(Assistant::Host{[&]() -> const Position& { return now; },
                                         [&](const Move&) {
                                             answered = true;
                                             return false;
                                         },
-                                        [&] { answered = true; }, [](int) {},
-                                        [](const Move&, int) {}, [](int, int) {}},
-                        jobs);
+                                        [&](const QString&) { answered = true; }, [](int) {}},
+                        texts, jobs);
     SolvabilityMark mark(SolvabilityMark::Host{[&]() -> const Position& { return now; },
                                                [&](SolvabilityMark::State m) {
                                                    answered = m != SolvabilityMark::State::Working;

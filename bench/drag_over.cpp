@@ -38,7 +38,7 @@ struct Board {
     TMain main{Services{}};
     TTeskGrille& grid = *main.Grille;
     const Position& s = main.state();
-    Table& table = main.table();
+    Table& table = main.parts().table;
 
     Board() { main.PuzzleClick(puzzleIndex("Cross3")); }
 

@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/SolutionsModel.h"
 #include "app/SolutionsWindow.h"
+#include "app/ToolWindows.h"
 #include "model/Puzzles.h"
 #include "solver/Solver.h"
 
@@ -28,9 +29,9 @@ double msSince(const QElapsedTimer& t) {
 }
 
 SolutionsWindow& openOn(TMain& main, int puzzle) {
-    main.item(QLatin1String(puzzleCatalogue[std::size_t(puzzle)].item))->trigger();
-    main.item("Solutions1")->trigger();
-    return *main.solutionsWindow();
+    main.parts().controls.item(QLatin1String(puzzleCatalogue[std::size_t(puzzle)].item))->trigger();
+    main.parts().controls.item("Solutions1")->trigger();
+    return *main.parts().tools.solutionsWindow();
 }
 
 } // namespace

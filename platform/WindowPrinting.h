@@ -47,4 +47,9 @@ private:
     std::unique_ptr<PrintService> service_;
 };
 
+// The print command: after the dialog, as many one-page jobs of the area as it holds copies,
+// each the area as on screen; a cancelled dialog prints nothing, since whoever cancels
+// expects no paper.
+void printArea(PrintService& printer, QWidget& dialogParent, QWidget& area);
+
 } // namespace tesk

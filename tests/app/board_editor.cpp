@@ -157,8 +157,8 @@ void BoardEditorTest::playedBoardIsInTheWindow() {
     QCOMPARE(w->Grille->Lignes(), 4);
     QCOMPARE(w->Grille->Colonnes(), 6);
     for (const PuzzleEntry& puzzle : puzzleCatalogue)
-        QVERIFY(!w->item(QLatin1String(puzzle.item))->isChecked());
-    QVERIFY(w->isControlEnabled("Bouton2") && !w->isControlEnabled("Bouton1"));
+        QVERIFY(!w->parts().controls.item(QLatin1String(puzzle.item))->isChecked());
+    QVERIFY(w->parts().controls.isEnabled("Bouton2") && !w->parts().controls.isEnabled("Bouton1"));
     // The board's holes on the screen: the client area's teal shows through them.
     QTest::qWait(50);
     const QImage image = w->screen()->grabWindow(w->winId()).toImage();
@@ -254,7 +254,7 @@ void BoardEditorTest::savesAndOpensBoards() {
 void BoardEditorTest::inFrench() {
     MainWindow w;
     w.triggerItem(QStringLiteral("Franais1"));
-    QCOMPARE(w->item(QStringLiteral("Boardeditor1"))->text(),
+    QCOMPARE(w->parts().controls.item(QStringLiteral("Boardeditor1"))->text(),
              QStringLiteral("\u00c9diteur de plateau\u2026"));
     BoardEditor* editor = openEditor(w);
     QVERIFY(editor);

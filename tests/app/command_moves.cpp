@@ -193,8 +193,8 @@ void CommandMoves::eachCommandPlaysItsMove() {
     MainWindow w;
     setUp(w, r.setup);
     const Position before = w->state();
-    const Move move = r.move(w->rules());
-    const Refusal why = w->rules().canPlay(move);
+    const Move move = r.move(w->game().rules());
+    const Refusal why = w->game().rules().canPlay(move);
 
     r.command(w);
     QTest::qWait(0); // the squares given up are deleted

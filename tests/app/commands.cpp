@@ -41,7 +41,7 @@ void Commands::quitEndsAtOnceWithZero() {
     w.clickButton(QStringLiteral("Bouton4"));
     w.drag(w.square(1), w.cellCentre(2, 2));
     w.clickButton(QStringLiteral("Bouton5")); // a game in progress, a piece in the tray
-    if (w->item(how))
+    if (w->parts().controls.item(how))
         w.triggerItem(how);
     else
         w.clickButton(how);
@@ -93,7 +93,7 @@ void Commands::iconBarHidesAndMovesOnlyThePalette() {
     const QRect grid = w->Grille->geometry();
 
     w.triggerItem(QStringLiteral("Iconbar1"));
-    QVERIFY(!w->item(QStringLiteral("Iconbar1"))->isChecked());
+    QVERIFY(!w->parts().controls.item(QStringLiteral("Iconbar1"))->isChecked());
     QVERIFY(!w->Panel2->isVisible());
     QCOMPARE(w->Panel1->geometry(), QRect(1, 1, 639, 65));
     QCOMPARE(w->Grille->geometry(), grid);
@@ -101,7 +101,7 @@ void Commands::iconBarHidesAndMovesOnlyThePalette() {
         QCOMPARE(w.square(n)->geometry(), squares[n - 1]);
 
     w.triggerItem(QStringLiteral("Iconbar1"));
-    QVERIFY(w->item(QStringLiteral("Iconbar1"))->isChecked());
+    QVERIFY(w->parts().controls.item(QStringLiteral("Iconbar1"))->isChecked());
     QVERIFY(w->Panel2->isVisible());
     QCOMPARE(w->Panel1->geometry(), QRect(1, 42, 639, 65));
     QCOMPARE(w->Grille->geometry(), grid);
@@ -111,7 +111,7 @@ void Commands::iconBarHidesAndMovesOnlyThePalette() {
 void Commands::statusBarShowsCurrentTextsAgain() {
     MainWindow w;
     w.triggerItem(QStringLiteral("Statusbar1"));
-    QVERIFY(!w->item(QStringLiteral("Statusbar1"))->isChecked());
+    QVERIFY(!w->parts().controls.item(QStringLiteral("Statusbar1"))->isChecked());
     QVERIFY(!w->StatusBar2->isVisible());
     w.clickButton(QStringLiteral("Bouton9"));
     w.drag(w.square(1), w.cellCentre(1, 1));
@@ -125,7 +125,7 @@ void Commands::statusBarShowsCurrentTextsAgain() {
 void Commands::soundEffectsSwitchTheCues() {
     MainWindow w;
     w.triggerItem(QStringLiteral("Soundseffects1"));
-    QVERIFY(!w->item(QStringLiteral("Soundseffects1"))->isChecked());
+    QVERIFY(!w->parts().controls.item(QStringLiteral("Soundseffects1"))->isChecked());
     w.clickButton(QStringLiteral("Bouton1"));
     w.clickButton(QStringLiteral("BtnRotationPlus90"));
     w.drag(w.square(1), w.cellCentre(1, 1));

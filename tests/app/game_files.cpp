@@ -102,18 +102,18 @@ void GameFilesTest::roundTrip() {
         for (int walk = 0; walk < 12; ++walk) {
             const Position played = playedPosition(rng, board, walk);
             w->play(played);
-            QVERIFY(w->saveGame(path));
+            QVERIFY(w->parts().files.saveGame(path));
             const QByteArray text = contents(path);
             QCOMPARE(text, QByteArray::fromStdString(gameFileOf(played)));
             w->play(*newGameOn(1, 5, {}, 0x40));
-            QVERIFY2(w->openGame(path), qPrintable(fileProblem(w)));
+            QVERIFY2(w->parts().files.openGame(path), qPrintable(fileProblem(w)));
             const Position opened = w->state();
             QVERIFY(opened == *openGameFile(text.toStdString()).position);
             QCOMPARE(opened.puzzle, played.puzzle);
             QCOMPARE(shownCells(opened), shownCells(played));
             QVERIFY(!w->game().canUndo());
             // Saved again, the opened game is the same file.
-            QVERIFY(w->saveGame(path));
+            QVERIFY(w->parts().files.saveGame(path));
             QCOMPARE(contents(path), text);
             if (played.placed() >= 3 && solved < 8) {
                 ++solved;
@@ -130,34 +130,34 @@ void GameFilesTest::puzzleFileOpensAsThePuzzle() {
     const QByteArray plus = "###...###\n###...###\n###...###\n.........\n.........\n"
                             ".........\n###...###\n###...###\n###...###\n";
     write(path, "; a plus\n" + plus);
-    QVERIFY(w->openGame(path));
+    QVERIFY(w->parts().files.openGame(path));
     QCOMPARE(QLatin1String(w->state().current().item), QLatin1String("Xpentamino1"));
-    QVERIFY(w->item(QStringLiteral("Xpentamino1"))->isChecked());
+    QVERIFY(w->parts().controls.item(QStringLiteral("Xpentamino1"))->isChecked());
     // With nine pieces of one's own choice, the same board is one's own.
     write(path, "pieces: UVTLYNIXP\n" + plus);
-    QVERIFY(w->openGame(path));
+    QVERIFY(w->parts().files.openGame(path));
     QVERIFY(isOwnBoard(w->state().puzzle));
-    QVERIFY(!w->item(QStringLiteral("Xpentamino1"))->isChecked());
-    QVERIFY(!w->isControlEnabled("Bouton12"));
+    QVERIFY(!w->parts().controls.item(QStringLiteral("Xpentamino1"))->isChecked());
+    QVERIFY(!w->parts().controls.isEnabled("Bouton12"));
     write(path, QByteArray("pieces: UVNXPF\n......\n......\n......\n......\nIIIII.\n"));
-    QVERIFY(!w->openGame(path)); // the I is not in play on 5 x 6 (1)
+    QVERIFY(!w->parts().files.openGame(path)); // the I is not in play on 5 x 6 (1)
     QVERIFY(fileProblem(w).contains(QStringLiteral("Line 6, column 1")));
     write(path, QByteArray("pieces: UVNXPF\n......\n......\n......\n.....X\n....XX\n"));
-    QVERIFY(!w->openGame(path)); // an X's squares, not its shape
+    QVERIFY(!w->parts().files.openGame(path)); // an X's squares, not its shape
     fileProblem(w);
     write(path, QByteArray("pieces: UVNXPF\n......\n......\n....X.\n...XXX\n....X.\n"));
-    QVERIFY(w->openGame(path));
+    QVERIFY(w->parts().files.openGame(path));
     QCOMPARE(QLatin1String(w->state().current().item), QLatin1String("N5x6"));
-    QVERIFY(w->item(QStringLiteral("N5x6"))->isChecked());
+    QVERIFY(w->parts().controls.item(QStringLiteral("N5x6"))->isChecked());
     QCOMPARE(w->Grille->LargeurCase(), 37);
     QCOMPARE(w->state().placed(), 1);
     // The X stands on its cells, in its colour, as a laid piece does.
     TTeskShape* square = w.square(1);
     QVERIFY(square && square->isVisible());
     QCOMPARE(square->ShapeColor(), pieceOfButton(buttonOf('X')).colour);
-    QVERIFY(!w->isControlEnabled("Bouton8"));
-    QVERIFY(!w->isControlEnabled("Bouton7"));
-    QVERIFY(w->isControlEnabled("Bouton1"));
+    QVERIFY(!w->parts().controls.isEnabled("Bouton8"));
+    QVERIFY(!w->parts().controls.isEnabled("Bouton7"));
+    QVERIFY(w->parts().controls.isEnabled("Bouton1"));
 }
 
 void GameFilesTest::badFiles_data() {
@@ -197,7 +197,7 @@ void GameFilesTest::badFiles() {
         QVERIFY(QDir(dir.path()).mkpath(path));
     else if (tag != "no such file")
         write(path, bytes);
-    QVERIFY(!w->openGame(path));
+    QVERIFY(!w->parts().files.openGame(path));
     const QString message = fileProblem(w);
     QVERIFY2(message.contains(path), qPrintable(message));
     QVERIFY2(message.contains(place), qPrintable(message));
@@ -209,13 +209,13 @@ void GameFilesTest::badFiles() {
 void GameFilesTest::refusalInFrench() {
     MainWindow w;
     w.triggerItem(QStringLiteral("Franais1"));
-    QCOMPARE(w->item(QStringLiteral("Opengame1"))->text(),
+    QCOMPARE(w->parts().controls.item(QStringLiteral("Opengame1"))->text(),
              QStringLiteral("Ouvrir une partie\u2026"));
-    QCOMPARE(w->item(QStringLiteral("Savegame1"))->text(),
+    QCOMPARE(w->parts().controls.item(QStringLiteral("Savegame1"))->text(),
              QStringLiteral("Enregistrer la partie\u2026"));
     const QString path = dir.filePath(QStringLiteral("bad.tesk"));
     write(path, ".....\n..u..\n");
-    QVERIFY(!w->openGame(path));
+    QVERIFY(!w->parts().files.openGame(path));
     QCOMPARE(fileProblem(w),
              QStringLiteral("%1 n'est pas une partie de Tesk.\nLigne 2, colonne 3 : "
                             "'u' n'est pas une case (utilisez '.', '#' ou la "
@@ -304,7 +304,7 @@ void GameFilesTest::failedSaveKeepsTheOldFile() {
     if (locking && !lock(true))
         QSKIP("this folder cannot be made read-only (chattr for root)");
     const QString path = dir.filePath(target);
-    const bool saved = w->saveGame(path);
+    const bool saved = w->parts().files.saveGame(path);
     if (locking)
         QVERIFY(lock(false));
     QVERIFY(!saved);

@@ -38,7 +38,7 @@ int keyOf(char letter) {
 }
 
 const PlacementCursor& cursorOf(MainWindow& w) {
-    return w->playInput().cursor();
+    return w->parts().input.cursor();
 }
 
 // What the status bar's last panel says, as a screen reader hears it.
@@ -111,7 +111,7 @@ void pressFocused(MainWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::
 // with Escape.
 void openAndEscapeMenu(MainWindow& w, const QString& name) {
     QMenuBar* bar = w->menuBar();
-    QMenu* menu = w->menu(name);
+    QMenu* menu = w->parts().controls.menu(name);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -272,7 +272,7 @@ void Keyboard::tabPicksThePlacedPiecesInReadingOrder() {
     press(keys, Qt::Key_Right);
     press(keys, Qt::Key_Return);
     const int x = 1; // X was taken first
-    mouse.drag(mouse.square(mouse->rules().leadSquare(x)), mouse.cellCentre(3, 7));
+    mouse.drag(mouse.square(mouse->game().rules().leadSquare(x)), mouse.cellCentre(3, 7));
     QCOMPARE(gameSnapshotOfPlaces(*keys), gameSnapshotOfPlaces(*mouse));
     QCOMPARE(heard(keys), QStringLiteral("Piece X dropped at row 3, column 7."));
     QVERIFY(!cursorOf(keys).active());
@@ -324,7 +324,7 @@ void Keyboard::escapeEndsTheCursorWithoutAChange() {
     press(keys, Qt::Key_Escape);
     QCOMPARE(heard(keys), QStringLiteral("Piece P left where it was."));
     QCOMPARE(gameSnapshotOfPlaces(*keys), gameSnapshotOfPlaces(*mouse));
-    keys->announce({});
+    keys->parts().status.announce({});
     QCOMPARE(keys->ClientArea->grab().toImage(), shown);
 }
 
@@ -487,11 +487,11 @@ void Keyboard::aTurnMovesTheCursorToTheNearestCellWhereThePieceFits() {
             return (a.row - b.row) * (a.row - b.row) +
                    (a.column - b.column) * (a.column - b.column);
         };
-        const int lead = w->rules().leadSquare(cursorOf(w).piece());
+        const int lead = w->game().rules().leadSquare(cursorOf(w).piece());
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 10; ++c)
                 if (distance({r, c}, before) < distance(at, before))
-                    QVERIFY(!w->rules().fits(lead, {r, c}));
+                    QVERIFY(!w->game().rules().fits(lead, {r, c}));
         // Back to the top left, where it does not fit, for the next turn.
         for (int i = 0; i < 10; ++i)
             press(w, i < 6 ? Qt::Key_Up : Qt::Key_Left);

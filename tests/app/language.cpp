@@ -76,12 +76,13 @@ QString textOf(MainWindow& w, const Expected& e) {
     const QString where = QLatin1String(e.where);
     const QString name = QLatin1String(e.name);
     if (where == QLatin1String("item"))
-        return w->item(name)->text();
+        return w->parts().controls.item(name)->text();
     if (where == QLatin1String("hint")) {
         // A screen reader reads the same text as the tool tip.
-        if (w->speedButton(name)->accessibleName() != w->speedButton(name)->toolTip())
+        if (w->parts().controls.button(name)->accessibleName() !=
+            w->parts().controls.button(name)->toolTip())
             return QStringLiteral("accessible name differs from the hint");
-        return w->speedButton(name)->toolTip();
+        return w->parts().controls.button(name)->toolTip();
     }
     if (where == QLatin1String("about-credit"))
         return w.about->Label1->text();
@@ -159,11 +160,11 @@ void LanguageSwitch::switchAppliesItsWholeColumn() {
         w.triggerItem(QStringLiteral("Anglais1"));
     for (const Expected& e : switched)
         QCOMPARE(textOf(w, e), QString::fromUtf8(french ? e.french : e.english));
-    QCOMPARE(w->item(QStringLiteral("Anglais1"))->isChecked(), !french);
-    QCOMPARE(w->item(QStringLiteral("Franais1"))->isChecked(), french);
+    QCOMPARE(w->parts().controls.item(QStringLiteral("Anglais1"))->isChecked(), !french);
+    QCOMPARE(w->parts().controls.item(QStringLiteral("Franais1"))->isChecked(), french);
     for (const auto& u : unchanged)
-        QCOMPARE(w->item(QLatin1String(u[0]))->text(), QString::fromUtf8(u[1]));
-    QCOMPARE(w->speedButton(QStringLiteral("BtnRotationPlus90"))->toolTip(),
+        QCOMPARE(w->parts().controls.item(QLatin1String(u[0]))->text(), QString::fromUtf8(u[1]));
+    QCOMPARE(w->parts().controls.button(QStringLiteral("BtnRotationPlus90"))->toolTip(),
              QStringLiteral("Rotation + 90°"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Tesk"));
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pieces placées : 0 / 12"));
@@ -175,8 +176,10 @@ void LanguageSwitch::switchAppliesItsWholeColumn() {
 void LanguageSwitch::englishAfterFrenchKeepsTheSwitchTexts() {
     MainWindow w;
     // At start some texts differ from the English column...
-    QCOMPARE(w->item(QStringLiteral("SymetrieH"))->text(), QStringLiteral("Horizontal symmetry "));
-    QCOMPARE(w->item(QStringLiteral("Cross2"))->text(), QStringLiteral("Cross  (2)"));
+    QCOMPARE(w->parts().controls.item(QStringLiteral("SymetrieH"))->text(),
+             QStringLiteral("Horizontal symmetry "));
+    QCOMPARE(w->parts().controls.item(QStringLiteral("Cross2"))->text(),
+             QStringLiteral("Cross  (2)"));
     w.triggerItem(QStringLiteral("Franais1"));
     w.triggerItem(QStringLiteral("Anglais1"));
     // ...and choosing English replaces them for good.
@@ -187,10 +190,10 @@ void LanguageSwitch::englishAfterFrenchKeepsTheSwitchTexts() {
                                           {"Cross2", "Cross (2)"},
                                           {"Cross3", "Cross (3)"}};
     for (const auto& t : afterSwitch)
-        QCOMPARE(w->item(QLatin1String(t[0]))->text(), QLatin1String(t[1]));
-    QCOMPARE(w->speedButton(QStringLiteral("BtnSymetrieV"))->toolTip(),
+        QCOMPARE(w->parts().controls.item(QLatin1String(t[0]))->text(), QLatin1String(t[1]));
+    QCOMPARE(w->parts().controls.button(QStringLiteral("BtnSymetrieV"))->toolTip(),
              QStringLiteral("Vertical symmetry"));
-    QCOMPARE(w->speedButton(QStringLiteral("BtnSymetrieH"))->toolTip(),
+    QCOMPARE(w->parts().controls.button(QStringLiteral("BtnSymetrieH"))->toolTip(),
              QStringLiteral("Horizontal symmetry"));
 }
 
@@ -204,7 +207,7 @@ void LanguageSwitch::switchTouchesNoOtherState() {
     QCOMPARE(states(w), before);
     w.triggerItem(QStringLiteral("Anglais1"));
     QCOMPARE(states(w), before);
-    QVERIFY(!w->item(QStringLiteral("Cadre1"))->isVisible());
+    QVERIFY(!w->parts().controls.item(QStringLiteral("Cadre1"))->isVisible());
 }
 
 void LanguageSwitch::helpFollowsTheLanguage() {

@@ -33,7 +33,7 @@ QRgb shownAt(MainWindow& w, int row, int column) {
 QStringList tickedPuzzles(MainWindow& w) {
     QStringList ticked;
     for (const PuzzleEntry& p : puzzleCatalogue)
-        if (w->item(QLatin1String(p.item))->isChecked())
+        if (w->parts().controls.item(QLatin1String(p.item))->isChecked())
             ticked << QLatin1String(p.item);
     return ticked;
 }
@@ -60,7 +60,7 @@ void OwnBoards::playsOnTheBoard() {
     QCOMPARE(w->Grille->Colonnes(), 6);
     QCOMPARE(w->Grille->LargeurCase(), cellSizeFor(4, 6));
     for (int k = 1; k <= PieceCount; ++k)
-        QCOMPARE(w->isControlEnabled(qPrintable(paletteButtonName(k))),
+        QCOMPARE(w->parts().controls.isEnabled(qPrintable(paletteButtonName(k))),
                  bool(pieces & (1u << (k - 1))));
     QVERIFY(tickedPuzzles(w).isEmpty());
     QTest::qWait(50);
@@ -71,12 +71,12 @@ void OwnBoards::playsOnTheBoard() {
     // Played on, then a new game: the same board, empty again.
     QVERIFY(w->play(Move::place(buttonOf('L'), {Cell{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}})));
     QCOMPARE(w->state().placed(), 1);
-    QVERIFY(w->isControlEnabled("Hint1"));
+    QVERIFY(w->parts().controls.isEnabled("Hint1"));
     w.triggerItem(QStringLiteral("Nouveau1"));
     QCOMPARE(w->state().puzzle, board->puzzle);
     QCOMPARE(w->state().NbPieces, 0);
     QVERIFY(w->state().Plateau == board->Plateau);
-    QVERIFY(!w->isControlEnabled("Bouton7"));
+    QVERIFY(!w->parts().controls.isEnabled("Bouton7"));
 
     // A hint lays a piece of the board's own.
     w.triggerItem(QStringLiteral("Hint1"));
@@ -97,7 +97,7 @@ void OwnBoards::playsOnTheBoard() {
     QCOMPARE(w->state().puzzle, puzzleIndex("N6x10"));
     QCOMPARE(tickedPuzzles(w), QStringList{QStringLiteral("N6x10")});
     QCOMPARE(w->Grille->LargeurCase(), 35);
-    QVERIFY(w->isControlEnabled("Bouton7"));
+    QVERIFY(w->parts().controls.isEnabled("Bouton7"));
 }
 
 void OwnBoards::largestBoardFitsAndTheWindowNeverShrinks() {

@@ -31,7 +31,7 @@ SolutionsWindow& open(MainWindow& w, const char* puzzle = "N6x10") {
     if (w->state().puzzle != puzzleIndex(puzzle))
         w.triggerItem(QLatin1String(puzzle));
     w.triggerItem("Solutions1");
-    SolutionsWindow* window = w->solutionsWindow();
+    SolutionsWindow* window = w->parts().tools.solutionsWindow();
     [&] { QVERIFY(window && window->isVisible()); }();
     return *window;
 }
@@ -109,7 +109,8 @@ void SolutionsWindowTest::listsEveryDistinctTilingInTheOrderOfTheirNames() {
     for (int row = 1; row < window.listed(); ++row)
         QVERIFY2(textAt(window, row - 1) < textAt(window, row), qPrintable(QString::number(row)));
     QVERIFY(window.windowTitle().contains(
-        w->item(QLatin1String(puzzleCatalogue[std::size_t(index)].item))
+        w->parts()
+            .controls.item(QLatin1String(puzzleCatalogue[std::size_t(index)].item))
             ->text()
             .remove('&')
             .simplified()));
@@ -232,7 +233,7 @@ void SolutionsWindowTest::listsTheSolutionsOfABoardOfOnesOwn() {
     QVERIFY(board);
     w->play(*board);
     w.triggerItem("Solutions1");
-    SolutionsWindow& window = *w->solutionsWindow();
+    SolutionsWindow& window = *w->parts().tools.solutionsWindow();
     QVERIFY(listedAll(window));
     QCOMPARE(std::uint64_t(window.listed()), solver::count(boardOf(w->state())).distinct);
     QVERIFY(window.listed() > 0);

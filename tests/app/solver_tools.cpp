@@ -100,7 +100,7 @@ void SolverTools::hintPlacesOnePieceOfACompletion() {
     // Laid as the player lays it: the usual cues, the progress texts, the puzzles locked.
     QVERIFY(int(w.sound.played.size()) > sounds);
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 1 / 12"));
-    QVERIFY(!w->item(QStringLiteral("N5x12"))->isEnabled());
+    QVERIFY(!w->parts().controls.item(QStringLiteral("N5x12"))->isEnabled());
 }
 
 void SolverTools::hintsOneAfterAnotherSolveEachMenusBoard_data() {
@@ -208,14 +208,14 @@ void SolverTools::hintOnAnUnsolvableBoardSaysSoAndBlinksTheBlocker() {
     QTRY_VERIFY_WITH_TIMEOUT(lastPanel(*w).contains(QStringLiteral("No solution from here")),
                              answerMs);
     // The I came first: taking back the L alone does not free the corner, so the I blocks.
-    TTeskShape* blocker = w->table().Minos[1];
+    TTeskShape* blocker = w->parts().table.Minos[1];
     QTRY_VERIFY_WITH_TIMEOUT(!blocker->isVisible(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(blocker->isVisible(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(!blocker->isVisible(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(blocker->isVisible(), 1000);
     QTest::qWait(400);
     QVERIFY(blocker->isVisible());
-    QVERIFY(w->table().Minos[6]->isVisible());
+    QVERIFY(w->parts().table.Minos[6]->isVisible());
     QVERIFY(w->state() == before);
 
     w.triggerItem(QStringLiteral("Franais1"));
@@ -244,7 +244,7 @@ void SolverTools::eachLaidPieceIsOneUndo() {
     w.triggerItem(QStringLiteral("Hint1"));
     QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 1, answerMs);
     const Position hinted = w->state();
-    QVERIFY(w->item(QStringLiteral("Undo1"))->isEnabled());
+    QVERIFY(w->parts().controls.item(QStringLiteral("Undo1"))->isEnabled());
     QTest::keyClick(w.main.get(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(w->state() == before);
     QTest::keyClick(w.main.get(), Qt::Key_Y, Qt::ControlModifier);
@@ -303,7 +303,7 @@ void SolverTools::solveFillsTheBoardFromAPlayedPosition() {
     // The steps add up to two seconds at most; the timers of a busy machine may come late.
     QVERIFY(Assistant::stepMs(total - int(kept)) * (total - int(kept) - 1) <= 2000);
     QVERIFY2(clock.elapsed() < 2000 + answerMs, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(!w->assistant().solving());
+    QVERIFY(!w->parts().assistant.solving());
     CHECK_INVARIANTS(*w);
 }
 
@@ -316,7 +316,7 @@ void SolverTools::solveStopsAtAClick() {
     QTest::qWait(600);
     QCOMPARE(placed(*w), stopped);
     QVERIFY(stopped < 12);
-    QVERIFY(!w->assistant().solving());
+    QVERIFY(!w->parts().assistant.solving());
     CHECK_INVARIANTS(*w);
     // A command stops it too.
     w.triggerItem(QStringLiteral("Solve1"));
@@ -444,8 +444,8 @@ void SolverTools::countCanBeCancelled() {
     choose(w, puzzleIndex("N8x8"));
     w.triggerItem(QStringLiteral("Franais1"));
     SolverJobs jobs;
-    auto* dialog = new CountDialog(w.main.get(), solver::Problem::of(w->state()), w->texts(), jobs,
-                                   CountDialog::Options{0, 1, {}});
+    auto* dialog = new CountDialog(w.main.get(), solver::Problem::of(w->state()), w->parts().texts,
+                                   jobs, CountDialog::Options{0, 1, {}});
     dialog->open();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Compter les solutions"));
     auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("CountCancel"));
@@ -464,7 +464,7 @@ void SolverTools::countCanBeCancelled() {
 void SolverTools::liveMarkFollowsTheBoard() {
     MainWindow w;
     w.triggerItem(QStringLiteral("Showsolvability1"));
-    QVERIFY(w->item(QStringLiteral("Showsolvability1"))->isChecked());
+    QVERIFY(w->parts().controls.item(QStringLiteral("Showsolvability1"))->isChecked());
     const auto settled = [&] { return !lastPanel(*w).startsWith(QStringLiteral("\u2026")); };
     const auto expected = [&] {
         return solvable(*w) ? QStringLiteral("\u2714") : QStringLiteral("\u2718");
@@ -510,7 +510,7 @@ void SolverTools::liveMarkFollowsTheBoard() {
 
 void SolverTools::liveMarkIsOffAtStartAndInBothLanguages() {
     MainWindow w;
-    QVERIFY(!w->item(QStringLiteral("Showsolvability1"))->isChecked());
+    QVERIFY(!w->parts().controls.item(QStringLiteral("Showsolvability1"))->isChecked());
     QCOMPARE(lastPanel(*w), QString());
     QVERIFY(placePiece(w, 'I', cellsFrom("1,1 2,1 3,1 4,1 5,1")));
     QTest::qWait(50);

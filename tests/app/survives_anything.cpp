@@ -33,7 +33,7 @@ QString windowViolations(TMain& main) {
     QStringList v;
     int checked = 0;
     for (const PuzzleEntry& p : puzzleCatalogue)
-        checked += main.item(QLatin1String(p.item))->isChecked();
+        checked += main.parts().controls.item(QLatin1String(p.item))->isChecked();
     if (checked != 1)
         v << QStringLiteral("%1 puzzle items checked").arg(checked);
     const Position& s = main.state();

@@ -39,7 +39,7 @@ QString lastPanel(MainWindow& w) {
 }
 
 bool enabled(MainWindow& w, const char* item) {
-    return w->item(QLatin1String(item))->isEnabled();
+    return w->parts().controls.item(QLatin1String(item))->isEnabled();
 }
 
 struct Kind {

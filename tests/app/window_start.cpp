@@ -203,7 +203,7 @@ void WindowStart::iconBar() {
 
     MainWindow w;
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QToolButton* b = w->speedButton(name);
+    QToolButton* b = w->parts().controls.button(name);
     QVERIFY(b);
     QCOMPARE(b->parentWidget(), w->Panel2);
     QCOMPARE(b->geometry(), QRect(left, 8, 25, 25));
@@ -251,7 +251,7 @@ void WindowStart::palette() {
     QFETCH(QString, colourName);
 
     MainWindow w;
-    QToolButton* b = w->speedButton(QString::fromLatin1(QTest::currentDataTag()));
+    QToolButton* b = w->parts().controls.button(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(b);
     QCOMPARE(b->parentWidget(), w->Panel1);
     QCOMPARE(b->geometry(), QRect(32 + 48 * (n - 1), 8, 41, 41));

@@ -158,7 +158,7 @@ void Sound::everyCueIsPreparedRightAfterTheFirstFrame() {
 
 void Sound::soundEffectsTickGatesEveryCue() {
     MainWindow w;
-    QAction* tick = w->item(QStringLiteral("Soundseffects1"));
+    QAction* tick = w->parts().controls.item(QStringLiteral("Soundseffects1"));
     QVERIFY(tick->isChecked());
     w.triggerItem(QStringLiteral("Soundseffects1"));
     QVERIFY(!tick->isChecked());

@@ -296,8 +296,8 @@ void Dragging::releaseAsksTheGridOnceMore() {
 
 void Dragging::firstDropCommitsTheNewestPieceOnly() {
     MainWindow w;
-    QToolButton* u = w->speedButton(QStringLiteral("Bouton1"));
-    QToolButton* i = w->speedButton(QStringLiteral("Bouton7"));
+    QToolButton* u = w->parts().controls.button(QStringLiteral("Bouton1"));
+    QToolButton* i = w->parts().controls.button(QStringLiteral("Bouton7"));
     const auto texts = [&w] {
         return w->StatusBar2->panelText(0) + QLatin1Char('|') + w->StatusBar2->panelText(1);
     };
@@ -313,7 +313,7 @@ void Dragging::firstDropCommitsTheNewestPieceOnly() {
     QCOMPARE(texts(), QStringLiteral("Pièces placées : 1 / 12|Pièces réstantes : 11 / 12"));
     QCOMPARE(w.sound.played, (QStringList{click1, click2}));
     QVERIFY(i->isEnabled());
-    QVERIFY(!w->item(QStringLiteral("N6x10"))->isEnabled());
+    QVERIFY(!w->parts().controls.item(QStringLiteral("N6x10"))->isEnabled());
 
     // Moving the newest piece again repeats the commit with the same values.
     w.sound.played.clear();

@@ -71,7 +71,7 @@ void Letters::everySquareShowsItsLetterInTheTrayAndOnTheBoard() {
     QFETCH(Colour, ink);
     MainWindow w;
     w.triggerItem(QStringLiteral("Lettersonpieces1"));
-    QVERIFY(w->item(QStringLiteral("Lettersonpieces1"))->isChecked());
+    QVERIFY(w->parts().controls.item(QStringLiteral("Lettersonpieces1"))->isChecked());
     const SolvedBoard& board = solvedBoards[0];
     const char l = letter.at(0).toLatin1();
 
@@ -122,14 +122,14 @@ void Letters::untickedThePixelsAreAsBefore() {
             }
 
     w.triggerItem(QStringLiteral("Lettersonpieces1"));
-    QVERIFY(!w->item(QStringLiteral("Lettersonpieces1"))->isChecked());
+    QVERIFY(!w->parts().controls.item(QStringLiteral("Lettersonpieces1"))->isChecked());
     QCOMPARE(shown(w), before);
 }
 
 void Letters::thePaletteButtonsShowTheirLettersToo() {
     MainWindow w;
     QVERIFY(placePiece(w, 'X', cellsOf(solvedBoards[0], 'X'))); // its button greyed out
-    const auto button = [&](int n) { return w->speedButton(paletteButtonName(n)); };
+    const auto button = [&](int n) { return w->parts().controls.button(paletteButtonName(n)); };
     const auto corner = [&](int n) {
         // The top left corner of the button's icon, where the letter goes.
         return button(n)->grab().toImage().copy(QRect(4, 4, 13, 13));

@@ -22,9 +22,9 @@ using namespace tesk::test;
 namespace {
 
 bool controlEnabled(MainWindow& w, const char* name) {
-    if (QToolButton* b = w->speedButton(QLatin1String(name)))
+    if (QToolButton* b = w->parts().controls.button(QLatin1String(name)))
         return b->isEnabled();
-    return w->item(QLatin1String(name))->isEnabled();
+    return w->parts().controls.item(QLatin1String(name))->isEnabled();
 }
 
 // The board as the screen shows it, once everything due is painted.
@@ -95,7 +95,7 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain() {
     w.clickButton(QStringLiteral("Bouton%1").arg(buttonOf(waiting)));
     QCOMPARE(w->state().NbPieces, 3);
     QVERIFY(!w->state().PiecePosee);
-    QVERIFY(!w->item(puzzle)->isEnabled());
+    QVERIFY(!w->parts().controls.item(puzzle)->isEnabled());
     QVERIFY(controlEnabled(w, "BtnRotationPlus90"));
 
     const auto newGame = [&] {
@@ -112,7 +112,7 @@ void NewGame::newGameAfterPlayStartsTheBoardAgain() {
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 0 / %1").arg(total));
     QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : %1 / %1").arg(total));
     for (const char* menu : puzzleMenus)
-        for (const QAction* a : w->menu(QLatin1String(menu))->actions())
+        for (const QAction* a : w->parts().controls.menu(QLatin1String(menu))->actions())
             QVERIFY2(a->isSeparator() || a->isEnabled(), qPrintable(a->objectName()));
     for (const char* name : turningControls)
         QVERIFY2(!controlEnabled(w, name), name);

@@ -164,13 +164,15 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
         const QList<TTeskShape*> squares = liveSquares(w);
         const int choice = int(rng.bounded(1000));
         w.sound.played.clear();
-        const qsizetype cues = w->item(QStringLiteral("Soundseffects1"))->isChecked() ? 1 : 0;
+        const qsizetype cues =
+            w->parts().controls.item(QStringLiteral("Soundseffects1"))->isChecked() ? 1 : 0;
         QString move;
 
         if (choice < 150) { // take a piece, enabled or not
             const int button = int(rng.bounded(12)) + 1;
             const Piece& piece = pieceOfButton(button);
-            const bool enabled = w->isControlEnabled(qPrintable(paletteButtonName(button)));
+            const bool enabled =
+                w->parts().controls.isEnabled(qPrintable(paletteButtonName(button)));
             const int pieces = s.NbPieces + (s.PiecePosee ? 1 : 0);
             move = QStringLiteral("take %1").arg(paletteButtonName(button));
             w.clickButton(paletteButtonName(button));
@@ -186,7 +188,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
         } else if (choice < 280) { // turn or mirror, by the button or the menu item
             const Turn& turn = turns[rng.bounded(4)];
             const bool byItem = rng.bounded(2) == 1;
-            const bool enabled = w->isControlEnabled(turn.button);
+            const bool enabled = w->parts().controls.isEnabled(turn.button);
             Cells wanted;
             if (enabled)
                 for (const auto& [r, c] : trayCells(*w))
@@ -268,7 +270,7 @@ void RandomPlay::randomMovesKeepTheGameConsistent() {
             EXPECT(s.NbPieces == 0 && s.PiecePosee, move);
         } else { // choose a puzzle: only possible before the first piece of a game
             const PuzzleEntry& puzzle = puzzleCatalogue[rng.bounded(int(puzzleCatalogue.size()))];
-            const bool enabled = w->isControlEnabled(puzzle.item);
+            const bool enabled = w->parts().controls.isEnabled(puzzle.item);
             move = QStringLiteral("puzzle %1").arg(QLatin1String(puzzle.item));
             w.triggerItem(QLatin1String(puzzle.item));
             puzzles += enabled ? 1 : 0;

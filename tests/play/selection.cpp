@@ -76,11 +76,11 @@ void checkBoard(MainWindow& w, const Expected& e) {
 
     QStringList checked;
     for (const QString& menu : puzzleMenus)
-        for (const QAction* a : w->menu(menu)->actions())
+        for (const QAction* a : w->parts().controls.menu(menu)->actions())
             if (a->isChecked())
                 checked << a->objectName();
     QCOMPARE(checked, QStringList{item});
-    QCOMPARE(w->item(item)->text(), QLatin1String(e.caption));
+    QCOMPARE(w->parts().controls.item(item)->text(), QLatin1String(e.caption));
 
     const TTeskGrille& g = *w->Grille;
     QCOMPARE(g.Lignes(), e.rows);
@@ -102,7 +102,7 @@ void checkBoard(MainWindow& w, const Expected& e) {
     for (int k = 1; k <= 12; ++k) {
         const QString button = QStringLiteral("Bouton%1").arg(k);
         const bool on = usable.isEmpty() || usable.contains(QString::number(k));
-        QVERIFY2(w->speedButton(button)->isEnabled() == on, qPrintable(button));
+        QVERIFY2(w->parts().controls.button(button)->isEnabled() == on, qPrintable(button));
     }
 
     // Plateau and the grid agree on every cell: blocked in one is blocked in the other, as a

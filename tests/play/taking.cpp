@@ -162,12 +162,12 @@ void Taking::takingPutsThePieceInTheTray() {
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 0 / 12"));
     QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : 12 / 12"));
     for (const char* name : turningControls)
-        QVERIFY2(w->isControlEnabled(name), name);
+        QVERIFY2(w->parts().controls.isEnabled(name), name);
     for (const char* name : puzzleItems)
-        QVERIFY2(!w->item(QLatin1String(name))->isEnabled(), name);
+        QVERIFY2(!w->parts().controls.item(QLatin1String(name))->isEnabled(), name);
     for (const char* name : {"Puzzles1", "Triplication1", "Divers1", "Nouveau1", "BtnNouveau"})
-        QVERIFY2(w->isControlEnabled(name), name);
-    QVERIFY(w->speedButton(paletteButtonName(button))->isEnabled());
+        QVERIFY2(w->parts().controls.isEnabled(name), name);
+    QVERIFY(w->parts().controls.button(paletteButtonName(button))->isEnabled());
     QCOMPARE(w.sound.played, QStringList{pose});
 }
 
@@ -190,7 +190,7 @@ void Taking::anotherTakeReplacesTheWaitingPiece() {
         QVERIFY(!discarded.contains(w.square(n)));
     }
     QCOMPARE(clashes, QStringList{});
-    QVERIFY(w->speedButton(paletteButtonName(1))->isEnabled());
+    QVERIFY(w->parts().controls.button(paletteButtonName(1))->isEnabled());
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 0 / 12"));
     QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : 12 / 12"));
     QCOMPARE(w.sound.played, (QStringList{pose, pose}));
@@ -234,7 +234,7 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
         placedAt << w.square(n)->geometry();
     }
     for (const char* name : turningControls)
-        QVERIFY2(!w->isControlEnabled(name), name);
+        QVERIFY2(!w->parts().controls.isEnabled(name), name);
     w.sound.played.clear();
 
     w.clickButton(paletteButtonName(2));
@@ -248,8 +248,8 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
     QCOMPARE(w->StatusBar2->panelText(0), QStringLiteral("Pièces placées : 1 / 12"));
     QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Pièces réstantes : 11 / 12"));
     for (const char* name : turningControls)
-        QVERIFY2(w->isControlEnabled(name), name);
-    QVERIFY(!w->speedButton(paletteButtonName(1))->isEnabled());
+        QVERIFY2(w->parts().controls.isEnabled(name), name);
+    QVERIFY(!w->parts().controls.button(paletteButtonName(1))->isEnabled());
     QCOMPARE(w.sound.played, QStringList{pose});
 
     // Replacing the new piece leaves the one on the board as it stands.
@@ -262,7 +262,7 @@ void Taking::afterADropTheNextPieceGetsTheNextNumbers() {
     QCOMPARE(pieceGeometry(w, 1), placedAt);
     for (int n = 1; n <= 5; ++n)
         QCOMPARE(w.square(n), placed[n - 1].data());
-    QVERIFY(w->speedButton(paletteButtonName(2))->isEnabled());
+    QVERIFY(w->parts().controls.button(paletteButtonName(2))->isEnabled());
     QCOMPARE(clashes, QStringList{});
 }
 
@@ -289,7 +289,7 @@ const Fault faults[] = {
      [](MainWindow& w) { w.square(2)->move(w.square(2)->pos() + QPoint(0, 37)); }},
     {"square resized", [](MainWindow& w) { w.square(6)->resize(40, 39); }},
     {"square in another colour", [](MainWindow& w) { w.square(9)->SetShapeColor(colours::red); }},
-    {"empty entry in Minos", [](MainWindow& w) { w->table().Minos[10] = nullptr; }},
+    {"empty entry in Minos", [](MainWindow& w) { w->parts().table.Minos[10] = nullptr; }},
     {"tray square on Plateau",
      [](MainWindow& w) { change(w, [](Position& p) { p.Plateau[5][5] = 6; }); }},
     {"placed square lost from Plateau",
@@ -299,9 +299,13 @@ const Fault faults[] = {
          change(w, [](Position& p) { std::swap(p.Forme[1][1], p.Forme[5][5]); });
      }},
     {"placed piece's button enabled",
-     [](MainWindow& w) { w->speedButton(QStringLiteral("Bouton1"))->setEnabled(true); }},
+     [](MainWindow& w) {
+         w->parts().controls.button(QStringLiteral("Bouton1"))->setEnabled(true);
+     }},
     {"tray piece's button disabled",
-     [](MainWindow& w) { w->speedButton(QStringLiteral("Bouton2"))->setEnabled(false); }},
+     [](MainWindow& w) {
+         w->parts().controls.button(QStringLiteral("Bouton2"))->setEnabled(false);
+     }},
     {"stray square outside Minos",
      [](MainWindow& w) {
          auto* stray = new TTeskShape(w->ClientArea);

@@ -51,7 +51,7 @@ QString texts(MainWindow& w) {
 }
 
 bool buttonEnabled(MainWindow& w, int button) {
-    return w->isControlEnabled(qPrintable(paletteButtonName(button)));
+    return w->parts().controls.isEnabled(qPrintable(paletteButtonName(button)));
 }
 
 QList<QPointer<TTeskShape>> liveSquares(MainWindow& w) {
@@ -212,8 +212,8 @@ void TakingBack::everyPieceTakenBack() {
     for (int k = 1; k <= 12; ++k)
         QVERIFY(buttonEnabled(w, k));
     for (const PuzzleEntry& puzzle : puzzleCatalogue)
-        QVERIFY2(!w->isControlEnabled(puzzle.item), puzzle.item);
-    QVERIFY(!w->isControlEnabled("BtnRotationPlus90"));
+        QVERIFY2(!w->parts().controls.isEnabled(puzzle.item), puzzle.item);
+    QVERIFY(!w->parts().controls.isEnabled("BtnRotationPlus90"));
     QCOMPARE(texts(w), QStringLiteral("Pièces placées : 0 / 12|Pièces réstantes : 12 / 12"));
 }
 

@@ -47,7 +47,7 @@ QList<QPointer<TTeskShape>> squaresOf(MainWindow& w, int piece) {
 
 // None of the given squares is still in play.
 bool allGone(MainWindow& w, const QList<QPointer<TTeskShape>>& squares) {
-    const auto& minos = w->table().Minos;
+    const auto& minos = w->parts().table.Minos;
     return std::none_of(squares.begin(), squares.end(), [&minos](const QPointer<TTeskShape>& s) {
         return s && (!s->isDisposed() || std::find(minos.begin(), minos.end(), s) != minos.end());
     });

@@ -44,7 +44,7 @@ QStringList gameSnapshot(TMain& w) {
                  .arg(s.NbMinos())
                  .arg(s.PiecePosee);
     QString tables = QStringLiteral("Minos, Forme, BoutonsPris:");
-    for (const auto* square : w.table().Minos)
+    for (const auto* square : w.parts().table.Minos)
         tables += square ? QStringLiteral(" square") : QStringLiteral(" -");
     for (const auto& row : s.Forme)
         for (int v : row)
@@ -53,7 +53,7 @@ QStringList gameSnapshot(TMain& w) {
         tables += QLatin1Char(' ') + QString::number(b);
     lines << tables;
     for (const char* menu : puzzleMenus)
-        for (const QAction* a : w.menu(QLatin1String(menu))->actions())
+        for (const QAction* a : w.parts().controls.menu(QLatin1String(menu))->actions())
             lines << QStringLiteral("%1: checked %2, enabled %3")
                          .arg(a->objectName())
                          .arg(a->isChecked())
@@ -63,9 +63,9 @@ QStringList gameSnapshot(TMain& w) {
     for (const char* item : {"SymetrieV", "SymetrieH", "RotationPlus90", "RotationMoins90"})
         lines << QStringLiteral("%1 enabled %2")
                      .arg(QLatin1String(item))
-                     .arg(w.item(QLatin1String(item))->isEnabled());
+                     .arg(w.parts().controls.item(QLatin1String(item))->isEnabled());
     for (int n = 1; n <= Position::MaxMinos; ++n)
-        if (const TTeskShape* square = w.table().Minos[std::size_t(n)])
+        if (const TTeskShape* square = w.parts().table.Minos[std::size_t(n)])
             lines << QStringLiteral("square %1 %2 at %3,%4")
                          .arg(n)
                          .arg(quintptr(square), 0, 16)

@@ -1,5 +1,6 @@
 #include "tests/support/Invariants.h"
 
+#include "app/Blinker.h"
 #include "app/Main.h"
 #include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
@@ -33,7 +34,7 @@ QString invariantViolations(TMain& main) {
     bool minosComplete = true;
     for (int n = 1; n <= Position::MaxMinos; ++n) {
         const bool live = n <= 5 * N;
-        if (live != (main.table().Minos[std::size_t(n)] != nullptr)) {
+        if (live != (main.parts().table.Minos[std::size_t(n)] != nullptr)) {
             fail(QStringLiteral("Minos[%1] %2").arg(n).arg(live ? "empty" : "not empty"));
             minosComplete = false;
         }
@@ -44,7 +45,7 @@ QString invariantViolations(TMain& main) {
     // Names: each live square bears its number, and no other live component bears it.
     QSet<const TTeskShape*> inTable;
     for (int n = 1; n <= 5 * N; ++n) {
-        const TTeskShape* square = main.table().Minos[std::size_t(n)];
+        const TTeskShape* square = main.parts().table.Minos[std::size_t(n)];
         inTable.insert(square);
         const QString name = QStringLiteral("TeskShape%1").arg(n);
         if (square->objectName() != name)
@@ -55,7 +56,7 @@ QString invariantViolations(TMain& main) {
                      .arg(main.findChildren<QObject*>(name).size()));
         // The squares of a piece that blocks the board go off and on for a moment.
         if (square->isDisposed() ||
-            (!square->isVisible() && pieceOfSquare(n) != main.blinkingPiece()))
+            (!square->isVisible() && pieceOfSquare(n) != main.parts().blinker.piece()))
             fail(QStringLiteral("square %1 not in play").arg(n));
         if (square->width() != L + 4 || square->height() != L + 4)
             fail(QStringLiteral("square %1 is %2 x %3")
@@ -76,7 +77,7 @@ QString invariantViolations(TMain& main) {
     for (int n = 1; n <= 5 * N; ++n) {
         if (pieceOfSquare(n) == tray)
             continue;
-        const TTeskShape* square = main.table().Minos[std::size_t(n)];
+        const TTeskShape* square = main.parts().table.Minos[std::size_t(n)];
         const Cell cell = s.squares[std::size_t(n)];
         const QPoint expected = boardPosition(grid, cell);
         if (square->pos() != expected)
@@ -96,7 +97,7 @@ QString invariantViolations(TMain& main) {
                 if (s.Forme[std::size_t(r)][std::size_t(c)] == 5)
                     fromForme << trayPosition({r, c}, L);
         for (const int n : {1, 2, 3, 4, 5})
-            fromSquares << main.table().Minos[std::size_t(squareOf(tray, n))]->pos();
+            fromSquares << main.parts().table.Minos[std::size_t(squareOf(tray, n))]->pos();
         const auto readingOrder = [](QPoint a, QPoint b) {
             return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
         };
@@ -111,7 +112,7 @@ QString invariantViolations(TMain& main) {
         const int button = s.BoutonsPris[std::size_t(k)];
         if (button < 1 || button > PieceCount)
             continue;
-        const bool enabled = main.speedButton(paletteButtonName(button))->isEnabled();
+        const bool enabled = main.parts().controls.button(paletteButtonName(button))->isEnabled();
         if (enabled != (k == tray))
             fail(QStringLiteral("button of piece %1 %2")
                      .arg(k)

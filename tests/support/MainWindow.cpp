@@ -29,13 +29,13 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::clickButton(const QString& name) {
-    QToolButton* b = main->speedButton(name);
+    QToolButton* b = main->parts().controls.button(name);
     QVERIFY2(b, qPrintable(name));
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
 void MainWindow::triggerItem(const QString& name) {
-    QAction* a = main->item(name);
+    QAction* a = main->parts().controls.item(name);
     QVERIFY2(a, qPrintable(name));
     a->trigger();
 }
@@ -46,7 +46,7 @@ QPoint MainWindow::cellCentre(int row, int column) const {
 }
 
 TTeskShape* MainWindow::square(int n) const {
-    return main->table().Minos[std::size_t(n)];
+    return main->parts().table.Minos[std::size_t(n)];
 }
 
 void MainWindow::drag(TTeskShape* square, QPoint to, int steps) {

@@ -1,7 +1,16 @@
 #pragma once
 
 #include "app/AboutBox.h"
+#include "app/Assistant.h"
+#include "app/Blinker.h"
+#include "app/FileCommands.h"
 #include "app/Main.h"
+#include "app/PlayInput.h"
+#include "app/StatusPanel.h"
+#include "app/TextService.h"
+#include "app/ToolWindows.h"
+#include "app/WindowOptions.h"
+#include "play/Table.h"
 #include "tests/support/Fakes.h"
 
 #include <QPoint>

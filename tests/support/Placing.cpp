@@ -29,7 +29,7 @@ Cells trayCells(TMain& main) {
     const int L = main.Grille->LargeurCase();
     Cells cells;
     for (int n = 5 * s.NbPieces - 4; n >= 1 && n <= 5 * s.NbPieces; ++n) {
-        const TTeskShape* square = main.table().Minos[std::size_t(n)];
+        const TTeskShape* square = main.parts().table.Minos[std::size_t(n)];
         if (!square) {
             cells.emplace_back(0, 0);
             continue;
@@ -95,7 +95,7 @@ void take(MainWindow& w, const QString& piece) {
 int turningEnabledCount(TMain& main) {
     int n = 0;
     for (const char* name : turningControls)
-        n += main.isControlEnabled(name) ? 1 : 0;
+        n += main.parts().controls.isEnabled(name) ? 1 : 0;
     return n;
 }
 

@@ -1,6 +1,7 @@
-#include "platform/RestoredBounds.h"
+#include "platform/WindowFrame.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,6 +44,26 @@ void RestoredBounds::fit() {
     window_.resize(framed_.size() - frame);
     if (window_.pos() != framed_.topLeft())
         window_.move(framed_.topLeft());
+}
+
+QMargins frameOf(const QWidget& framed) {
+    const QRect frame = framed.frameGeometry(), client = framed.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+QRect screenOf(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    return screen ? screen->geometry() : QRect();
+}
+
+void growToShow(QWidget& window, const QWidget& area, QPoint bottomRight) {
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QSize needed(bottomRight.x() + 1, bottomRight.y() + 1);
+    const QSize grow = needed.expandedTo(area.size()) - area.size();
+    if (grow.width() > 0 || grow.height() > 0)
+        window.resize(window.size() + grow);
 }
 
 } // namespace tesk

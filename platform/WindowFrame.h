@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 
@@ -27,5 +28,16 @@ private:
     bool leftMaximized_ = false;
     bool fitted_ = false;
 };
+
+// The frame a window manager gives a new window of the application, guessed from the frame of
+// one it has framed already; a window not yet shown has none to measure.
+QMargins frameOf(const QWidget& framed);
+
+// The screen the window is on, or an empty rectangle off screen.
+QRect screenOf(const QWidget& window);
+
+// Grows the window so that its area shows everything up to `bottomRight` (in the area's
+// pixels); it never shrinks, and leaves a maximized or full-screen window as it is.
+void growToShow(QWidget& window, const QWidget& area, QPoint bottomRight);
 
 } // namespace tesk

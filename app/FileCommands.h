@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/GameStep.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tesk {
+
+class TextService;
+
+// Games in files and the board editor, for the main window: the file dialogs, opening and
+// saving a named file, and the editor's board played as a new game. The dialogs start in the
+// folder last used in this run, never kept after it.
+class FileCommands {
+public:
+    struct Host {
+        std::function<const Position&()> position;
+        // A new game from a whole position.
+        std::function<bool(const GameStep&)> play;
+    };
+    FileCommands(QWidget& window, const TextService& texts, Host host);
+
+    void askToOpen();
+    void askToSave();
+    void editBoard();
+    // False, with a message box that says why, when the file is not read or written.
+    bool openGame(const QString& path);
+    bool saveGame(const QString& path);
+
+private:
+    void askForFile(bool saving);
+    void showProblem(const QString& message);
+
+    QWidget& window_;
+    const TextService& texts_;
+    Host host_;
+    QString folder_;
+};
+
+} // namespace tesk

@@ -4,6 +4,7 @@
 #include "app/WindowBuilder.h"
 #include "app/WindowDescription.h"
 #include "model/Game.h"
+#include "texts/Texts.h"
 
 #include <QAction>
 #include <array>

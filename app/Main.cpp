@@ -114,10 +114,12 @@ TMain::TMain(const Services& services)
     table_->onMove = [this](const Move& move) { play(move); };
     table_->onCue = [this](Cue cue) { playCue(cue); };
 
-    WindowBuilder build({[this](Handler handler, QObject* sender) { run(handler, sender); },
-                         [this](int button) { run([this, button] { BoutonClick(button); }); },
-                         [this](int puzzle) { run([this, puzzle] { PuzzleClick(puzzle); }); }},
-                        controls_, *this);
+    WindowBuilder build(
+        {[this](Handler handler, QObject* sender) { run(handler, sender); },
+         [this](int button) { run([this, button] { BoutonClick(button); }); },
+         [this](int puzzle) { run([this, puzzle] { PuzzleClick(puzzle); }); },
+         [this](Language language) { run([this, language] { LanguageClick(language); }); }},
+        controls_, *this);
     Panel1 = panel(ClientArea, "Panel1", {1, 42, 639, 65});
     setBackground(Panel1, toQColor(colours::silver));
     build.palette(Panel1, *texts_);

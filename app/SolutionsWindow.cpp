@@ -373,7 +373,7 @@ void SolutionsWindow::follow() {
 }
 
 QLocale SolutionsWindow::playersLocale() const {
-    return host_.texts->language() == Language::French ? QLocale::French : QLocale::English;
+    return QLocale(QLatin1String(languages[std::size_t(host_.texts->language())].locale));
 }
 
 QString SolutionsWindow::showFound(const std::optional<SolutionName>& name) {

@@ -80,6 +80,10 @@ void WindowBuilder::menus(QMenuBar* bar) {
         const QString name = QLatin1String(row.name);
         const bool opensSubmenu = i + 1 < menuTreeSize && menuTree[i + 1].depth > row.depth;
         QAction* action = nullptr;
+        if (row.flags & Languages) {
+            addLanguageItems(parents[row.depth - 1]);
+            continue;
+        }
         if (row.depth == 0 || opensSubmenu) {
             QWidget* owner = row.depth == 0 ? static_cast<QWidget*>(bar) : parents[row.depth - 1];
             auto* m = new QMenu(QString::fromUtf8(row.caption), owner);
@@ -117,6 +121,21 @@ void WindowBuilder::menus(QMenuBar* bar) {
         action->setEnabled(!(row.flags & Disabled));
         action->setVisible(!(row.flags & Invisible));
         controls_.items.insert(name, action);
+    }
+}
+
+void WindowBuilder::addLanguageItems(QMenu* m) {
+    for (const LanguageRow& row : languages) {
+        QAction* action = m->addAction(QString::fromUtf8(textOf(row.caption, firstLanguage)));
+        action->setObjectName(QLatin1String(row.item));
+        action->setCheckable(true);
+        action->setChecked(row.language == firstLanguage);
+        QObject::connect(action, &QAction::triggered, &owner_,
+                         [speak = host_.speak, action, language = row.language] {
+                             action->setChecked(!action->isChecked()); // the tick follows
+                             speak(language);
+                         });
+        controls_.items.insert(action->objectName(), action);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowDescription.h"
+#include "texts/Language.h"
 
 #include <QHash>
 #include <QString>
@@ -41,6 +42,7 @@ public:
         // The palette's button of a piece, and a puzzle's item: their shared handlers.
         std::function<void(int button)> take;
         std::function<void(int puzzle)> choose;
+        std::function<void(Language language)> speak;
     };
     WindowBuilder(Host host, Controls& controls, QObject& owner);
 
@@ -54,6 +56,8 @@ private:
     // Fills a puzzle menu from the catalogue; the menu tree's rows after its title give the
     // separators. Returns the last of those rows.
     int addPuzzleItems(QMenu* m, const char* menu, int title);
+    // An item for each language of the language list, ticked for the first.
+    void addLanguageItems(QMenu* m);
 
     Host host_;
     Controls& controls_;

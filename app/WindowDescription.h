@@ -23,6 +23,7 @@ enum ItemFlag : unsigned {
     Checked = 2 | Tickable,
     Disabled = 4,
     Invisible = 8,
+    Languages = 16, // the items of the language list go here, one per language
 };
 
 struct MenuRow {

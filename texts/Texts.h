@@ -462,6 +462,30 @@ constexpr bool rowsFollowTheirIds() {
 } // namespace detail
 static_assert(detail::rowsFollowTheirIds(), "one row per text, in the order of the ids");
 
+// The language list, in the order of Language: the menu item that switches to each language
+// and its caption, and the locale whose way of writing numbers it follows.
+struct LanguageRow {
+    Language language;
+    const char* item;
+    Text caption;
+    const char* locale;
+};
+
+inline constexpr LanguageRow languages[] = {
+    {Language::English, "Anglais1", Text::Anglais1, "en"},
+    {Language::French, "Franais1", Text::Franais1, "fr"},
+};
+
+namespace detail {
+constexpr bool oneRowPerLanguage() {
+    for (std::size_t i = 0; i < std::size(languages); ++i)
+        if (std::size_t(languages[i].language) != i)
+            return false;
+    return std::size(languages) == languageCount;
+}
+} // namespace detail
+static_assert(detail::oneRowPerLanguage(), "one row per language, in the order of Language");
+
 // The text in one language, as UTF-8.
 constexpr const char* textOf(Text id, Language language) {
     return texts[std::size_t(id)].in[std::size_t(language)];

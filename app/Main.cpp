@@ -276,11 +276,7 @@ void TMain::follow(const Change& change) {
     table_->follow(change);
     if (change.kind == Change::Kind::Selected || change.kind == Change::Kind::Restored)
         fitBoard();
-    const Position& p = game_.position();
-    if (p.progressShown)
-        AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed());
-    else
-        status_->showStartProgress(); // undone back to the start
+    status_->follow(game_.position());
     states_->follow(change.kind, game_);
     input_->follow(change);
     if (const std::optional<Cue> cue = Table::cueOf(change))
@@ -299,10 +295,6 @@ void TMain::fitBoard() {
         growToShow(*this, *ClientArea,
                    Grille->geometry().bottomRight() +
                        QPoint(margin, margin + StatusBar2->height()));
-}
-
-void TMain::AfficheProgression(int placed, int remaining) {
-    status_->showProgress(placed, remaining, game_.position().NbPiecesTotal);
 }
 
 void TMain::announce(const QString& text) {

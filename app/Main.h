@@ -133,7 +133,6 @@ private:
     // The window follows a change of the game: the table first, then every enabled state, tick
     // and text from the rules, then the keys' cursor, the cue and what looks at the board.
     void follow(const Change& change);
-    void AfficheProgression(int placed, int remaining);
     void announce(const QString& text);
     void playCue(Cue cue);
     void turn(Transform transform);

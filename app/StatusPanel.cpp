@@ -13,10 +13,17 @@ void StatusPanel::showStartProgress() {
     bar_.setPanelText(1, inLanguage_(Text::RemainingAtStart));
 }
 
-void StatusPanel::showProgress(int placed, int remaining, int total) {
+void StatusPanel::AfficheProgression(int placed, int remaining, int total) {
     const QString of = QString::number(total);
     bar_.setPanelText(0, inLanguage_(Text::Placed).arg(QString::number(placed), of));
     bar_.setPanelText(1, inLanguage_(Text::Remaining).arg(QString::number(remaining), of));
+}
+
+void StatusPanel::follow(const Position& p) {
+    if (p.progressShown)
+        AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed(), p.NbPiecesTotal);
+    else
+        showStartProgress(); // undone back to the start
 }
 
 void StatusPanel::announce(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SolvabilityMark.h"
+#include "model/Position.h"
 
 #include <QString>
 #include <functional>
@@ -19,7 +20,10 @@ public:
 
     // The texts the window starts with, before any move.
     void showStartProgress();
-    void showProgress(int placed, int remaining, int total);
+    // The progress texts, placed and remaining of the pieces the board needs.
+    void AfficheProgression(int placed, int remaining, int total);
+    // The progress of the position, after every change of the game.
+    void follow(const Position& position);
     // Empty to say nothing.
     void announce(const QString& text);
     void showMark(SolvabilityMark::State mark);

@@ -22,6 +22,17 @@ QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// Why the path cannot hold a game, when it is there and no regular file: a folder, or a pipe
+// or a device, which an open could wait on for ever or a save replace with a file.
+std::optional<Text> notAGameFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return Text::IsAFolder;
+    if (info.exists() && !info.isFile())
+        return Text::NotAFile;
+    return std::nullopt;
+}
+
 } // namespace
 
 // The texts of the faults follow their kinds, from the first after None.
@@ -48,9 +59,9 @@ QString faultText(const FileFault& f, const Say& say) {
 }
 
 OpenedGame readGameFile(const QString& path, const Say& say) {
+    if (const std::optional<Text> why = notAGameFile(path))
+        return {std::nullopt, say(Text::CannotOpen).arg(shownName(path), say(*why))};
     QFile file(path);
-    if (QFileInfo(path).isDir())
-        return {std::nullopt, say(Text::CannotOpen).arg(shownName(path), say(Text::IsAFolder))};
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, say(Text::CannotOpen).arg(shownName(path), file.errorString())};
     // One byte past the bound, for the reader to refuse a longer file unread.
@@ -72,12 +83,21 @@ QString writeGameFile(const Position& position, const QString& path, const Say& 
 }
 
 QString writeTextFile(const std::string& text, const QString& path, const Say& say) {
+    if (const std::optional<Text> why = notAGameFile(path))
+        return say(Text::CannotSave).arg(shownName(path), say(*why));
     QSaveFile file(path);
-    if (QFileInfo(path).isDir())
-        return say(Text::CannotSave).arg(shownName(path), say(Text::IsAFolder));
     if (!file.open(QIODevice::WriteOnly))
         return say(Text::CannotSave).arg(shownName(path), file.errorString());
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+    // Every step is checked before the commit: on a full disk a write may fail only once the
+    // buffer goes out, and a commit after it would put a cut file in place of the old one.
+    const bool written = file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
+                         file.flush() && file.error() == QFileDevice::NoError;
+    if (!written) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return say(Text::CannotSave).arg(shownName(path), why);
+    }
+    if (!file.commit() || file.error() != QFileDevice::NoError)
         return say(Text::CannotSave).arg(shownName(path), file.errorString());
     return {};
 }

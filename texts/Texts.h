@@ -145,6 +145,7 @@ enum class Text {
     BadGameFile,
     CannotSave,
     IsAFolder,
+    NotAFile,
     // Why a file is no game, by the kind of fault (FileFault::Kind, in its order from the first
     // after None). %1 a character or a letter, %2 and %3 numbers.
     FaultGridTooLong,
@@ -362,6 +363,7 @@ inline constexpr TextRow texts[] = {
     {Text::BadGameFile,    TextTarget::Asked, nullptr, "%1 is not a game of Tesk.\nLine %2, column %3: %4.", "%1 n'est pas une partie de Tesk.\nLigne %2, colonne %3 : %4."},
     {Text::CannotSave,     TextTarget::Asked, nullptr, "%1 cannot be saved: %2",    "Impossible d'enregistrer %1 : %2"},
     {Text::IsAFolder,      TextTarget::Asked, nullptr, "it is a folder",            "c'est un dossier"},
+    {Text::NotAFile,       TextTarget::Asked, nullptr, "it is not a regular file",  "ce n'est pas un fichier ordinaire"},
 
     {Text::FaultGridTooLong,      TextTarget::Asked, nullptr, "the rows take more than %2 bytes, more than a board of 20 x 30 cells takes", "les lignes du plateau font plus de %2 octets, plus qu'un plateau de 20 x 30 cases"},
     {Text::FaultTooLong,          TextTarget::Asked, nullptr, "the file takes more than %2 bytes",                 "le fichier fait plus de %2 octets"},

@@ -20,9 +20,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <random>
+#include <thread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tesk;
@@ -83,6 +90,9 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void dialogsAreQtsOwn();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void pipesAreRefusedAtOnce();
 
 private:
     QTemporaryDir dir;
@@ -353,6 +363,95 @@ void GameFilesTest::dialogsAreQtsOwn() {
     static_cast<QDialog*>(dialog)->accept();
     QTRY_COMPARE(w->state().placed(), 1);
     QVERIFY(w->state() == played);
+}
+
+// A save that runs out of room leaves the old game as it was and says why: on a file system that
+// is full, where one can be mounted, and past a file size limit, where a write fails just the
+// same once the buffer goes out.
+void GameFilesTest::fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("tmpfs");
+    QTest::newRow("a full file system") << true;
+    QTest::newRow("a write past the file size limit") << false;
+}
+
+void GameFilesTest::fullDiskKeepsTheOldFile() {
+    QFETCH(bool, tmpfs);
+    MainWindow w;
+    QVERIFY(w->play(Move::place(buttonOf('I'), {Cell{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}})));
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(folder));
+    if (tmpfs &&
+        QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=8k"), QStringLiteral("tmpfs"), folder}) != 0)
+        QSKIP("no tmpfs can be mounted here; the file size limit stands in for it");
+    const auto unmount = qScopeGuard([&] {
+        if (tmpfs)
+            QProcess::execute(QStringLiteral("umount"), {folder});
+    });
+    const QString path = folder + QStringLiteral("/game.tesk");
+    const QByteArray old = "; the old game\n..........\n";
+    write(path, old);
+    QStringList files{QStringLiteral("game.tesk")};
+    bool saved = true;
+    if (tmpfs) {
+        // The old game's page and 4 KiB more fill the 8 KiB.
+        write(folder + QStringLiteral("/filler"), QByteArray(4096, 'x'));
+        files.prepend(QStringLiteral("filler"));
+        saved = w->parts().files.saveGame(path);
+    } else {
+        rlimit limit{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const rlimit small{8, limit.rlim_max};
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        saved = w->parts().files.saveGame(path);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, signal);
+    }
+    QVERIFY(!saved);
+    const QString message = fileProblem(w);
+    QVERIFY2(message.contains(path) && message.contains(QLatin1String("cannot be saved")),
+             qPrintable(message));
+    QCOMPARE(contents(path), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), files);
+}
+
+// A named pipe is no game: opening it would wait for a writer that may never come, and saving
+// would put a file in its place. Either is refused at once, and the pipe stays.
+void GameFilesTest::pipesAreRefusedAtOnce() {
+    MainWindow w;
+    const Position before = w->state();
+    const QString path = dir.filePath(QStringLiteral("pipe.tesk"));
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    // Should the open wait on the pipe, a writer comes after a while and lets it go on, so
+    // that the test fails rather than hangs.
+    std::thread writer([fifo = QFile::encodeName(path)] {
+        for (int tries = 0; tries < 30; ++tries) {
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                const char game[] = "UUUUU\n";
+                [[maybe_unused]] const auto written = ::write(fd, game, sizeof game - 1);
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const bool opened = w->parts().files.openGame(path);
+    writer.join();
+    QVERIFY(!opened);
+    QString message = fileProblem(w);
+    QVERIFY2(message.contains(QLatin1String("it is not a regular file")), qPrintable(message));
+    QVERIFY(w->state() == before);
+
+    QVERIFY(!w->parts().files.saveGame(path));
+    message = fileProblem(w);
+    QVERIFY2(message.contains(QLatin1String("cannot be saved: it is not a regular file")),
+             qPrintable(message));
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 QTEST_MAIN(GameFilesTest)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens a saved game with real X input: Ctrl+O, the path typed into Qt's own file dialog and
 # Return; the 6 x 10 game comes back with its three placed pieces in their colours on the
-# screen, and the file dialog is gone.
+# screen, and the file dialog is gone. Before it, a named pipe chosen the same way is refused
+# at once with a message, and the game goes on.
 # Usage: open_game.sh PATH_TO_TESK
 # Exits 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
@@ -44,20 +45,44 @@ silver="192 192 192"
 
 expect "an empty 6 x 10 at start" "$(cell 1 1) $gray" "$(cell 4 1) $gray" "$(cell 6 2) $gray"
 
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool key ctrl+o
-dialog=""
+# Ctrl+O, then the path typed into the dialog and Return.
+open_by_keys() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key ctrl+o
+    dialog=""
+    for _ in $(seq 50); do
+        dialog=$(xdotool search --onlyvisible --name '^Open game$' 2>/dev/null | head -n 1) || true
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || fail "no dialog titled 'Open game' after Ctrl+O"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    # The file name field has the focus when Qt's dialog opens.
+    sleep 0.5
+    xdotool type --delay 15 "$1"
+    xdotool key Return
+}
+
+# A pipe with no writer: the game says it is no file instead of waiting on it.
+mkfifo "$work/pipe.tesk"
+open_by_keys "$work/pipe.tesk"
+box=""
 for _ in $(seq 50); do
-    dialog=$(xdotool search --onlyvisible --name '^Open game$' 2>/dev/null | head -n 1) || true
-    [ -n "$dialog" ] && break
+    box=$(xdotool search --onlyvisible --name '^Tesk$' 2>/dev/null | grep -vx "$window" | head -n 1) ||
+        true
+    [ -n "$box" ] && break
     sleep 0.1
 done
-[ -n "$dialog" ] || fail "no dialog titled 'Open game' after Ctrl+O"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-# The file name field has the focus when Qt's dialog opens.
-sleep 0.5
-xdotool type --delay 15 "$work/three pieces.tesk"
+[ -n "$box" ] || fail "no message box after opening a named pipe: the game waits on it"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Tesk$' 2>/dev/null | grep -vqx "$window" || break
+    sleep 0.1
+done
+[ -p "$work/pipe.tesk" ] || fail "the pipe is gone"
+
+open_by_keys "$work/three pieces.tesk"
 
 expect "the saved game's pieces on the board" \
     "$(cell 1 1) $blue" "$(cell 1 2) $blue" "$(cell 3 2) $blue" \

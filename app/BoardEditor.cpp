@@ -212,6 +212,11 @@ void BoardEditor::edited() {
             counting_ = false;
             counts_ = c;
             showNumbers();
+        },
+        [this](SolverJobs::Failure why) {
+            counting_ = false;
+            solutions_->setText(
+                text(why == SolverJobs::Failure::NoMemory ? Text::NoMemory : Text::NoThread));
         });
 }
 

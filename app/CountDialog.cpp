@@ -95,6 +95,14 @@ CountDialog::CountDialog(QWidget* parent, const solver::Problem& problem, const 
             ok_->show();
             ok_->setDefault(true);
             ok_->setFocus();
+        },
+        [this](SolverJobs::Failure why) {
+            counting_ = false;
+            failure_ = why == SolverJobs::Failure::NoMemory ? Text::NoMemory : Text::NoThread;
+            showResult();
+            busy_->hide();
+            cancel_->hide();
+            ok_->show();
         });
 }
 
@@ -104,6 +112,8 @@ CountDialog::~CountDialog() {
 }
 
 void CountDialog::showResult() {
+    if (failure_)
+        return result_->setText(texts_.text(*failure_));
     if (!counts_)
         return result_->setText(texts_.text(Text::Counting));
     const QLocale c_locale = QLocale::c();

@@ -16,6 +16,7 @@ namespace tesk {
 
 class SolverJobs;
 class TextService;
+enum class Text;
 
 // How many ways the board can still be finished: counted on a worker thread while the dialog
 // and the game stay usable (the dialog is modeless); after half a second it shows a busy bar
@@ -53,6 +54,8 @@ private:
     QPushButton* ok_;
     bool counting_ = true;
     std::optional<solver::Counts> counts_;
+    // Why nothing was counted, when the system refused the solver.
+    std::optional<Text> failure_;
     double ms_ = 0;
 };
 

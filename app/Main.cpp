@@ -161,6 +161,10 @@ TMain::TMain(const Services& services)
         *this, *texts_,
         FileCommands::Host{position, [this](const GameStep& step) { return play(step); }});
     jobs_ = std::make_unique<SolverJobs>();
+    jobs_->onFailure = [this](SolverJobs::Failure why) {
+        announce(
+            texts_->text(why == SolverJobs::Failure::NoMemory ? Text::NoMemory : Text::NoThread));
+    };
     assistant_ = std::make_unique<Assistant>(
         Assistant::Host{position,
                         [this](const Move& place) {

@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 #include "app/SolutionsModel.h"
 #include "app/TextService.h"
+#include "app/WorkerThreads.h"
 #include "model/Pieces.h"
 #include "model/Rules.h"
 #include "texts/Texts.h"
@@ -22,7 +23,8 @@
 
 #include <chrono>
 #include <mutex>
-#include <thread>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace tesk {
@@ -60,14 +62,32 @@ struct Listing {
     std::vector<std::uint8_t> arrived;
     std::optional<std::uint64_t> total;
     bool done = false;
-    std::thread lister;
-    std::thread counter;
+    // Why the list stopped short, when the system refused the solver a thread or memory.
+    std::optional<Text> failure;
+    TaskGroup tasks;
 
     ~Listing() {
         cancel.request();
-        for (std::thread* t : {&lister, &counter})
-            if (t->joinable())
-                t->join();
+        tasks.wait();
+    }
+    // Runs the work on the game's workers, and notes why not when it cannot.
+    void run(std::function<void()> work) {
+        const auto fail = [this](Text why) {
+            const std::lock_guard<std::mutex> hold(lock);
+            failure = why;
+            done = true;
+        };
+        const bool started = tasks.run([work = std::move(work), fail] {
+            try {
+                work();
+            } catch (const std::bad_alloc&) {
+                fail(Text::NoMemory);
+            } catch (const std::system_error&) {
+                fail(Text::NoThread);
+            }
+        });
+        if (!started)
+            fail(Text::NoThread);
     }
 };
 
@@ -236,7 +256,7 @@ void SolutionsWindow::start() {
     listing_ = listing;
     Listing* l = listing.get();
     const int threads = std::max(1, QThread::idealThreadCount() - 1);
-    l->lister = std::thread([l, names, threads] {
+    l->run([l, names, threads] {
         std::vector<std::uint8_t> batch;
         auto handed = std::chrono::steady_clock::now();
         const auto hand = [&] {
@@ -260,7 +280,7 @@ void SolutionsWindow::start() {
         const std::lock_guard<std::mutex> hold(l->lock);
         l->done = true;
     });
-    l->counter = std::thread([l, names] {
+    l->run([l, names] {
         const solver::Counts c = solver::count(names->board(), 1, &l->cancel);
         const std::lock_guard<std::mutex> hold(l->lock);
         if (!c.cancelled)
@@ -303,7 +323,6 @@ void SolutionsWindow::drain() {
     }
     if (done) {
         timer_->stop();
-        listing_->lister.join();
         // A board completed while they were listed has its number now.
         if (lastFound_) {
             const QString said = showFound(lastFound_);
@@ -322,11 +341,18 @@ void SolutionsWindow::showProgress() {
         return;
     }
     std::optional<std::uint64_t> total;
+    std::optional<Text> failure;
     bool done;
     {
         const std::lock_guard<std::mutex> hold(listing_->lock);
         total = listing_->total;
+        failure = listing_->failure;
         done = listing_->done && listing_->arrived.empty();
+    }
+    if (failure) {
+        progress_->setText(host_.texts->text(*failure));
+        bar_->hide();
+        return;
     }
     if (done)
         total = std::uint64_t(model_->listed());

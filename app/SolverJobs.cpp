@@ -2,14 +2,11 @@
 
 namespace tesk {
 
-SolverJobs::SolverJobs(QObject* parent) : QObject(parent) {
-    // One thread per slot at most: a count on every core would slow the mark the player sees.
-    pool_.setMaxThreadCount(SlotCount);
-}
+SolverJobs::SolverJobs(QObject* parent) : QObject(parent) {}
 
 SolverJobs::~SolverJobs() {
     cancelAll();
-    pool_.waitForDone();
+    tasks_.wait();
 }
 
 std::shared_ptr<solver::Cancel> SolverJobs::restart(Slot slot) {

@@ -114,6 +114,9 @@ enum class Text {
     StepTakeBack,
     // What the solver's commands say, and the live marks of the status bar's last panel.
     NoSolution,
+    // The solver's work refused by the system.
+    NoThread,
+    NoMemory,
     Solvable,
     Working,
     NoSolutionMark,
@@ -335,6 +338,8 @@ inline constexpr TextRow texts[] = {
     {Text::StepTakeBack, TextTarget::Asked, nullptr, "the taking back of %1", "le retrait de %1"},
 
     {Text::NoSolution,     TextTarget::Asked, nullptr, "No solution from here", "Aucune solution d'ici"},
+    {Text::NoThread,       TextTarget::Asked, nullptr, "The solver cannot run: the system gives it no thread", "Le solveur ne peut pas travailler : le système ne lui donne aucun fil d'exécution"},
+    {Text::NoMemory,       TextTarget::Asked, nullptr, "The solver cannot run: not enough memory", "Le solveur ne peut pas travailler : pas assez de mémoire"},
     {Text::Solvable,       TextTarget::Asked, nullptr, "Solvable",              "Résoluble"},
     {Text::Working,        TextTarget::Asked, nullptr, "Working it out",        "Calcul en cours"},
     {Text::NoSolutionMark, TextTarget::Asked, nullptr, "\u2718",                "\u2718"},

@@ -167,15 +167,17 @@ while IFS='|' read -r want input arguments message; do
     fi
 done <<'CASES'
 2|.....\n..?..\n|--board -|standard input: bad character '?' at row 2, column 3 (use '.', '#' or a pentomino letter)
-2|.....\n..\0..\n|--board -|standard input: bad character '\0' at row 2, column 3 (use '.', '#' or a pentomino letter)
+2|.....\n..\0..\n|--board -|standard input: not a text board: bad character '\0' at row 2, column 3 (use '.', '#' or a pentomino letter)
 2|..\x1b[2J...\n|--board -|standard input: bad character '\x1b' at row 1, column 3 (use '.', '#' or a pentomino letter)
 2|.\t...\n|--board -|standard input: bad character '\t' at row 1, column 2 (use '.', '#' or a pentomino letter)
 2|\xef\xbb\xbf.....\n..?..\n|--board -|standard input: bad character '?' at row 2, column 3 (use '.', '#' or a pentomino letter)
 2|........\n..é..\n|--board -|standard input: bad character 'é' at row 2, column 3 (use '.', '#' or a pentomino letter)
 2|.....\n.\xe9...\n|--board -|standard input: bad character '\xe9' at row 2, column 2 (use '.', '#' or a pentomino letter)
-2|\x89PNG\r\n\x1a\n\0\0\0\rIHDR|--board -|standard input: bad character '\x89' at row 1, column 1 (use '.', '#' or a pentomino letter)
-2|</dev/zero|--board -|standard input: more than 1283 bytes, more than a board of 20 x 30 cells takes
-2||--board /dev/zero|/dev/zero: more than 1283 bytes, more than a board of 20 x 30 cells takes
+2|\x89PNG\r\n\x1a\n\0\0\0\rIHDR|--board -|standard input: not a text board: bad character '\x89' at row 1, column 1 (use '.', '#' or a pentomino letter)
+2|</dev/zero|--board -|standard input: not a text board: bad character '\0' at row 1, column 1 (use '.', '#' or a pentomino letter)
+2||--board /dev/zero|/dev/zero: not a text board: bad character '\0' at row 1, column 1 (use '.', '#' or a pentomino letter)
+2|IIIII\r.....\r|--board -|standard input: bad character '\r' at row 1, column 6: a line ends with a lone carriage return (\r): use LF or CRLF line ends
+2|IIIII \n|--board -|standard input: row 1, column 6: a blank (' ') at the end of the row
 2||--board "$work/dots.txt"|$work/dots.txt: more than 1283 bytes, more than a board of 20 x 30 cells takes
 2|.....\n...\n|--board -|standard input: row 2 has 3 cells, row 1 has 5
 2|UUUUU\n.....\n|--board -|standard input: the squares placed as U do not form a U
@@ -214,13 +216,25 @@ CASES
 head -c 300 /dev/urandom >"$work/random.bin"
 run --board "$work/random.bin"
 expect 2 "random bytes"
-grep -qE "^tesk-solve: $work/random.bin: (bad character '.+' at row [0-9]+( \(line [0-9]+\))?, column [0-9]+ \(use|line [0-9]+, column [0-9]+: )" \
+grep -qE "^tesk-solve: $work/random.bin: (not a text board: |bad character '.+' at row [0-9]+( \(line [0-9]+\))?, column [0-9]+ \(use|line [0-9]+, column [0-9]+: )" \
     "$work/err" || fail "random bytes: $(cat -v "$work/err")"
 
 # A byte order mark and Windows line ends are no cells.
 printf '\xef\xbb\xbfIIIII\r\n' >"$work/bom.txt"
 run --board "$work/bom.txt" --hint
 expect 0 "a board after a byte order mark"
+# Blank lines take no room of the grid's, and the pieces key may be capitalised: the game opens
+# these, and so does the tool.
+{
+    printf '..........\r\n%.0s' 1 2 3 4 5 6
+    printf '\r\n%.0s' $(seq 650)
+} >"$work/blank-lines.tesk"
+run --board "$work/blank-lines.tesk" --exists
+expect 0 "a 6 x 10 board and 650 blank lines with CRLF ends"
+printf '.....\nPieces: UVT\n' >"$work/capitalised.tesk"
+run --board "$work/capitalised.tesk" --json
+expect 1 "a capitalised pieces key"
+[ "$(field 'r["pieces"]')" = UVT ] || fail "a capitalised pieces key: $(cat "$work/out") $(cat "$work/err")"
 
 # A board that cannot be tiled answers as one without a tiling, in every mode, and says why.
 printf '.......\n' >"$work/seven.txt"

@@ -20,6 +20,14 @@ struct Line {
     enum Kind { Grid, Comment, Pieces } kind;
 };
 
+// The pieces line's key, in any case: no row starts so, as 'E', 'S' and ':' are no cells.
+bool isPiecesLine(std::string_view line) {
+    return line.size() >= piecesKey.size() &&
+           std::equal(piecesKey.begin(), piecesKey.end(), line.begin(), [](char key, char c) {
+               return key == char(std::tolower(static_cast<unsigned char>(c)));
+           });
+}
+
 std::vector<Line> splitLines(std::string_view text) {
     std::vector<Line> lines;
     for (std::size_t start = 0; start <= text.size();) {
@@ -29,9 +37,9 @@ std::vector<Line> splitLines(std::string_view text) {
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        const Line::Kind kind = line.starts_with(';')         ? Line::Comment
-                                : line.starts_with(piecesKey) ? Line::Pieces
-                                                              : Line::Grid;
+        const Line::Kind kind = line.starts_with(';') ? Line::Comment
+                                : isPiecesLine(line)  ? Line::Pieces
+                                                      : Line::Grid;
         lines.push_back({line, int(lines.size() + 1), kind});
         start = end + 1;
     }
@@ -69,6 +77,63 @@ FileFault pastLimit(std::string_view text, std::size_t used, std::size_t limit,
     return {};
 }
 
+int characters(std::string_view text) {
+    int n = 0;
+    for (std::size_t at = 0; at < text.size(); at += utf8At(text, at).size)
+        ++n;
+    return n;
+}
+
+// A byte that no text holds: a control but the tab and the line ends, or one that is no UTF-8.
+bool isBinary(Utf8Char c) {
+    return !c.valid || (c.code < 0x20 && c.code != '\t' && c.code != '\n' && c.code != '\r') ||
+           c.code == 0x7f;
+}
+
+// A file that is binary data rather than a board as text: one with a NUL, or with more than a
+// quarter of the characters of its start binary. The fault names its first binary byte, on
+// the row of the grid it would be.
+FileFault binaryData(std::string_view text) {
+    constexpr std::size_t start = 1024;
+    const std::string_view read = text.substr(0, BoardFile::MaxBytes + 1);
+    std::size_t first = std::string_view::npos;
+    std::size_t binary = 0, seen = 0;
+    bool nul = false;
+    for (std::size_t at = 0; at < read.size() && !nul;) {
+        const Utf8Char c = utf8At(read, at);
+        if (isBinary(c)) {
+            first = std::min(first, at);
+            binary += at < start;
+            nul = c.valid && c.code == 0;
+        }
+        seen += at < start;
+        at += c.size;
+    }
+    if (!nul && binary * 4 <= seen)
+        return {};
+    const std::size_t lineStart = read.rfind('\n', first) + 1; // npos + 1 is 0
+    const std::vector<Line> lines =
+        splitLines(read.substr(0, std::min(read.find('\n', first), read.size())));
+    const auto rowStart = std::find_if(lines.begin(), lines.end(), [](const Line& l) {
+        return l.kind == Line::Grid && !l.text.empty();
+    });
+    const int row = lines.back().kind != Line::Grid
+                        ? 0
+                        : int(std::count_if(rowStart, lines.end(),
+                                            [](const Line& l) { return l.kind == Line::Grid; }));
+    FileFault f = fault(FileFault::Kind::NotText, int(lines.size()),
+                        characters(read.substr(lineStart, first - lineStart)) + 1, row);
+    f.text = printable(read.substr(first, utf8At(read, first).size));
+    return f;
+}
+
+// A '\r' left inside a line after its end's was taken off.
+FileFault loneReturn(const Line& line, int column, int row = 0) {
+    FileFault f = fault(FileFault::Kind::LoneReturn, line.number, column, row);
+    f.text = printable("\r");
+    return f;
+}
+
 // The first character of a comment that is not text: a byte that is no UTF-8, a control but
 // the tab, a hidden character.
 FileFault checkComment(const Line& line) {
@@ -76,6 +141,8 @@ FileFault checkComment(const Line& line) {
     for (std::size_t at = 0; at < line.text.size();) {
         const Utf8Char c = utf8At(line.text, at);
         ++column;
+        if (c.valid && c.code == '\r')
+            return loneReturn(line, column);
         if (!c.valid || (!isShown(c) && c.code != '\t')) {
             FileFault f =
                 fault(c.valid ? FileFault::Kind::ControlCharacter : FileFault::Kind::NotUtf8,
@@ -94,8 +161,14 @@ FileFault checkRow(const Line& line, int row) {
         const Utf8Char c = utf8At(line.text, at);
         ++column;
         const char ch = line.text[at];
+        if (ch == '\r')
+            return loneReturn(line, column, row);
         if (!c.valid || c.code >= 0x80 || (ch != '.' && ch != '#' && buttonOf(ch) == 0)) {
-            FileFault f = fault(FileFault::Kind::BadCharacter, line.number, column, row);
+            const bool trailing = (ch == ' ' || ch == '\t') &&
+                                  line.text.find_first_not_of(" \t", at) == std::string_view::npos;
+            FileFault f =
+                fault(trailing ? FileFault::Kind::TrailingBlank : FileFault::Kind::BadCharacter,
+                      line.number, column, row);
             f.text = printable(line.text.substr(at, c.size));
             return f;
         }
@@ -147,10 +220,13 @@ BoardRead readBoardFile(std::string_view text) {
     // The byte order mark counts towards the bounds, not towards the first line.
     const std::size_t mark = text.starts_with("\xef\xbb\xbf") ? 3 : 0;
     text.remove_prefix(mark);
-    // The bounds come first: a huge input is refused before it is looked at.
+    // Binary data and the bounds come first: a huge input is refused before it is looked at,
+    // and a picture or a program is not taken for an overlong grid.
+    if ((f = binaryData(text)))
+        return read;
     if ((f = pastLimit(text, mark, BoardFile::MaxGridBytes, FileFault::Kind::GridTooLong,
                        [](std::string_view line) {
-                           return !line.starts_with(';') && !line.starts_with(piecesKey);
+                           return !line.empty() && !line.starts_with(';') && !isPiecesLine(line);
                        })))
         return read;
     if ((f = pastLimit(text, mark, BoardFile::MaxBytes, FileFault::Kind::TooLong,
@@ -186,8 +262,13 @@ BoardRead readBoardFile(std::string_view text) {
                 break;
             }
             piecesLine = &line;
+            // The letters up to a lone '\r', which is a line end of its own and no letter.
+            const std::string_view list = line.text.substr(piecesKey.size());
+            const std::string_view before = list.substr(0, list.find('\r'));
             std::uint16_t set = 0;
-            f = readPieceList(line.text.substr(piecesKey.size()), set);
+            f = readPieceList(before, set);
+            if (!f && before.size() < list.size())
+                f = loneReturn(line, characters(before) + 1);
             f.line = line.number;
             f.column += int(piecesKey.size());
             board.pieces = set;
@@ -271,10 +352,12 @@ std::string describe(const FileFault& f) {
         "row " + std::to_string(f.row) +
         (f.line != f.row ? " (line " + std::to_string(f.line) + ")" : std::string()) + ", column " +
         std::to_string(f.column);
-    const std::string place = f.line > 0 ? "line " + std::to_string(f.line) + ", column " +
-                                               std::to_string(f.column) + ": "
-                                         : std::string();
+    const std::string at =
+        "line " + std::to_string(f.line) + ", column " + std::to_string(f.column);
+    const std::string place = f.line > 0 ? at + ": " : std::string();
     const std::string letter(1, f.letter);
+    const std::string badCharacter =
+        "bad character '" + f.text + "' at " + cell + " (use '.', '#' or a pentomino letter)";
     switch (f.kind) {
     case K::None:
         return {};
@@ -289,9 +372,15 @@ std::string describe(const FileFault& f) {
         return place + "byte '" + f.text + "' is not UTF-8 text";
     case K::ControlCharacter:
         return place + "control character '" + f.text + "' in a comment";
+    case K::NotText:
+        return "not a text board: " + (f.row > 0 ? badCharacter : "byte '" + f.text + "' at " + at);
+    case K::LoneReturn:
+        return (f.row > 0 ? "bad character '" + f.text + "' at " + cell + ": " : place) +
+               "a line ends with a lone carriage return (\\r): use LF or CRLF line ends";
     case K::BadCharacter:
-        return "bad character '" + f.text + "' at " + cell +
-               " (use '.', '#' or a pentomino letter)";
+        return badCharacter;
+    case K::TrailingBlank:
+        return cell + ": a blank ('" + f.text + "') at the end of the row";
     case K::NotALetter:
         return place + "'" + f.text + "' is not a pentomino letter (" + letters(allButtons) + ")";
     case K::ListedTwice:

@@ -15,13 +15,14 @@ namespace tesk {
 // A board as a text file (.tesk), the one form in which a board comes from outside, for the
 // game and tesk-solve alike. UTF-8 text, one grid row per line: '.' a free cell, '#' a blocked
 // one, a pentomino letter for a square of a placed piece. A line that starts with ';' is a
-// comment; one line "pieces: UVTLYN" (before, after or among the rows) names the pieces in play.
-// Blank lines at the ends of the grid, trailing '\r' and a leading byte order mark are ignored.
+// comment; one line "pieces: UVTLYN" (before, after or among the rows, the key in any case)
+// names the pieces in play. Blank lines at the ends of the grid, trailing '\r' and a leading byte
+// order mark are ignored.
 struct BoardFile {
     // No file of a board is longer: comments included, a reader reads no further.
     static constexpr std::size_t MaxBytes = 64 * 1024;
-    // The most that the grid's own lines may take: every row of the largest board with "\r\n",
-    // as many blank lines again, and a byte order mark.
+    // The most that the grid's rows may take, blank lines not counted: every row of the largest
+    // board with "\r\n", as much again, and a byte order mark.
     static constexpr std::size_t MaxGridBytes =
         2 * Position::PlateauRows * (Position::PlateauColumns + 2) + 3;
 
@@ -37,17 +38,21 @@ struct BoardFile {
     char at(Cell c) const { return grid[std::size_t(c.row - 1)][std::size_t(c.column - 1)]; }
 };
 
-// Why a text is no board file, and where: the first fault in reading order, but for the size of
-// the grid, checked before anything is read. The window's words for each kind are the Fault rows
-// of texts/Texts.h, in the same order.
+// Why a text is no board file, and where: the first fault in reading order, but for binary data
+// and the size of the grid, checked before anything is read. The window's words for each kind are
+// the Fault rows of texts/Texts.h, in the same order.
 struct FileFault {
     enum class Kind {
         None,
-        GridTooLong,      // the grid's lines take more than MaxGridBytes
+        GridTooLong,      // the grid's rows take more than MaxGridBytes
         TooLong,          // the file takes more than MaxBytes
+        NotText,          // text: the first byte that is not text, in a file with a NUL or
+                          // mostly such bytes
         NotUtf8,          // text: a byte that starts no UTF-8 character
         ControlCharacter, // text: a control or hidden character in a comment
+        LoneReturn,       // a '\r' that no '\n' follows, as old Mac files end their lines
         BadCharacter,     // text: a character of a row that is no cell
+        TrailingBlank,    // text: a blank or a tab that only blanks follow at the end of a row
         NotALetter,       // text: a character of the pieces line that is no piece
         ListedTwice,      // letter: named twice in the pieces line
         PiecesTwice,      // a second pieces line

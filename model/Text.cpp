@@ -90,6 +90,13 @@ std::string printable(std::string_view text) {
     return out;
 }
 
+std::string shortened(std::string_view text, std::size_t most) {
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < most && at < text.size(); ++n)
+        at += utf8At(text, at).size;
+    return at < text.size() ? std::string(text.substr(0, at)) + "\u2026" : std::string(text);
+}
+
 std::string counted(std::size_t n, const std::string& what) {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }

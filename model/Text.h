@@ -30,6 +30,10 @@ bool isShown(Utf8Char c);
 // again unchanged.
 std::string printable(std::string_view text);
 
+// The text's first `most` characters (a UTF-8 character counts one), with "…" after them when
+// there were more: what a message repeats of a value that may be huge.
+std::string shortened(std::string_view text, std::size_t most = 60);
+
 // Words of the messages about boards: "1 free cell", "7 free cells".
 std::string counted(std::size_t n, const std::string& what);
 // A letter's name with its article, "an" where it is said with a vowel first: "an F", "an X",

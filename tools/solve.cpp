@@ -1,6 +1,7 @@
 // tesk-solve: the game's solver on the command line, for one of its puzzles or a board given as
 // a text grid. Exit status 0 when a solution exists, 1 when none does (a board that cannot be
-// tiled at all among them), 2 for input that is no board or options that make no sense.
+// tiled at all among them), 2 for input that is no board, options that make no sense, and an
+// answer that cannot be given (its output lost, memory or threads refused).
 #include "tools/solve/Answer.h"
 #include "tools/solve/Board.h"
 #include "tools/solve/Options.h"
@@ -8,27 +9,58 @@
 
 #include "solver/Text.h"
 
+#include <cerrno>
 #include <iostream>
+#include <new>
+#include <system_error>
 
 int main(int argc, char* argv[]) {
     using namespace tesk::cli;
+    const std::span<const char* const> arguments(argv + 1, argv + argc);
     // Every message repeats outside text (file names, arguments, the grid's characters): shown
     // escaped, on one line, so that nothing reaches the terminal raw.
     const auto say = [](const std::string& message) {
         std::cerr << "tesk-solve: " << tesk::solver::printable(message) << '\n';
     };
+    // What is under way, for a message when memory runs out.
+    std::string doing = "read the options";
+    bool answering = false;
+    // A refusal: one line where a person looks and, with --json, an object in place of the
+    // answer, unless the answer had begun.
+    const auto refuse = [&](const std::string& message) {
+        say(message);
+        if (!answering && asksForJson(arguments))
+            printJsonError(tesk::solver::printable(message), std::cout);
+        return 2;
+    };
     try {
-        const Options options = parseOptions({argv + 1, argv + argc});
+        const Options options = parseOptions(arguments);
+        // The reason of a failed write is errno's, as the write left it.
+        const auto sent = [&](int status) {
+            if (const std::optional<std::string> why = lostOutput(std::cout)) {
+                say("cannot write the output: " + *why);
+                return 2;
+            }
+            return status;
+        };
         if (options.help) {
+            errno = 0;
             std::cout << usage();
-            return 0;
+            return sent(0);
         }
+        doing = "read the board";
         const Board board = loadBoard(options);
+        doing = taskOf(options.mode);
         const Answer answer = solve(board, options);
+        doing = "print the answer";
+        answering = true;
+        errno = 0;
         if (options.json)
             printJson(board, answer, std::cout);
         else
             printText(answer, std::cout);
+        if (const int lost = sent(0))
+            return lost;
         // The text of a search that found nothing is empty; say so where a person looks, and
         // why when the board could never be tiled.
         const bool quiet =
@@ -38,8 +70,12 @@ int main(int argc, char* argv[]) {
         else if (!answer.solvable() && !quiet)
             say("no solution");
         return answer.solvable() ? 0 : 1;
+    } catch (const std::bad_alloc&) {
+        return refuse("not enough memory to " + doing);
+    } catch (const std::system_error& e) {
+        // The one system call that the solver's work makes is to start its threads.
+        return refuse("cannot start threads to " + doing + ": " + e.code().message());
     } catch (const std::invalid_argument& e) {
-        say(e.what());
-        return 2;
+        return refuse(e.what());
     }
 }

@@ -41,6 +41,14 @@ void BoardFileTest::accepts_data() {
         << QByteArray("pieces:\n#\n") << 1 << 1 << 0 << QByteArray("#");
     QTest::newRow("largest") << QByteArray(30, '.').append('\n').repeated(20) << 20 << 30 << -1
                              << QByteArray(30, '.');
+    // Blank lines after the grid take no room of the grid's, their '\r' neither.
+    QTest::newRow("blank lines with CRLF after the grid")
+        << QByteArray("..........\r\n").repeated(6) + QByteArray("\r\n").repeated(650) << 6 << 10
+        << -1 << QByteArray("..........");
+    QTest::newRow("pieces key in capitals")
+        << QByteArray("PIECES: uv\n.....\n") << 1 << 5 << 0x3 << QByteArray(".....");
+    QTest::newRow("pieces key capitalised")
+        << QByteArray(".....\nPieces: UVT\n") << 1 << 5 << 0x7 << QByteArray(".....");
 }
 
 void BoardFileTest::accepts() {
@@ -74,8 +82,31 @@ void BoardFileTest::refuses_data() {
         "bad character '?' at row 2 (line 3), column 3 (use '.', '#' or a pentomino letter)");
     row("letter in lower case", "..u..\n", K::BadCharacter, 1, 3,
         "bad character 'u' at row 1, column 3 (use '.', '#' or a pentomino letter)");
-    row("binary bytes", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), K::BadCharacter, 1, 1,
-        "bad character '\\x89' at row 1, column 1 (use '.', '#' or a pentomino letter)");
+    // Binary data: a NUL anywhere, or mostly bytes that are no text; its first such byte named.
+    row("binary bytes", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), K::NotText, 1, 1,
+        "not a text board: bad character '\\x89' at row 1, column 1 (use '.', '#' or a pentomino "
+        "letter)");
+    row("a NUL in a comment", QByteArray("; a\0b\n.....\n", 12), K::NotText, 1, 4,
+        "not a text board: byte '\\0' at line 1, column 4");
+    row("mostly binary, no NUL", "; c\n.....\n\x01\x02\xff\x04", K::NotText, 3, 1,
+        "not a text board: bad character '\\x01' at row 2 (line 3), column 1 (use '.', '#' or a "
+        "pentomino letter)");
+    // Line ends of old Macs, and blanks that end a row, named as such.
+    row("lone carriage returns", "IIIII\r.....\r", K::LoneReturn, 1, 6,
+        "bad character '\\r' at row 1, column 6: a line ends with a lone carriage return (\\r): "
+        "use LF or CRLF line ends");
+    row("lone carriage return in a comment", "; a\rb\n.....\n", K::LoneReturn, 1, 4,
+        "line 1, column 4: a line ends with a lone carriage return (\\r): use LF or CRLF line "
+        "ends");
+    row("lone carriage return in the pieces line", "pieces: UV\r.....\r", K::LoneReturn, 1, 11,
+        "line 1, column 11: a line ends with a lone carriage return (\\r): use LF or CRLF line "
+        "ends");
+    row("trailing blank", ".....\nIIIII \r\n", K::TrailingBlank, 2, 6,
+        "row 2, column 6: a blank (' ') at the end of the row");
+    row("trailing tab and blank", "IIIII\t \n", K::TrailingBlank, 1, 6,
+        "row 1, column 6: a blank ('\\t') at the end of the row");
+    row("blank inside a row", "II II\n", K::BadCharacter, 1, 3,
+        "bad character ' ' at row 1, column 3 (use '.', '#' or a pentomino letter)");
     row("not UTF-8 in a comment", "; caf\xe9\n.....\n", K::NotUtf8, 1, 6,
         "line 1, column 6: byte '\\xe9' is not UTF-8 text");
     row("control in a comment", "; a\x1b[2J\n.....\n", K::ControlCharacter, 1, 4,
@@ -130,11 +161,15 @@ void BoardFileTest::bounds() {
     QVERIFY(readBoardFile(bytes(text)).board);
     text += QByteArray(int(BoardFile::MaxBytes), ';');
     QCOMPARE(readBoardFile(bytes(text)).fault.kind, FileFault::Kind::TooLong);
+    // Rows count towards the grid's bound, the blank lines between them not: 32 bytes a row,
+    // the 41st row (line 81) goes past 1283 at its 4th byte.
     const FileFault f =
-        readBoardFile(bytes(grid + QByteArray(int(BoardFile::MaxGridBytes), '\n'))).fault;
+        readBoardFile(bytes(QByteArray(30, '.').append("\r\n\r\n").repeated(50))).fault;
     QCOMPARE(f.kind, FileFault::Kind::GridTooLong);
-    QCOMPARE(f.line, 20 + int(BoardFile::MaxGridBytes) - grid.size() + 1);
-    QCOMPARE(readBoardFile(std::string(100000, '\0')).fault.kind, FileFault::Kind::GridTooLong);
+    QCOMPARE(f.line, 81);
+    QCOMPARE(f.column, int(BoardFile::MaxGridBytes) - 40 * 32 + 1);
+    // Binary data is found before the bounds.
+    QCOMPARE(readBoardFile(std::string(100000, '\0')).fault.kind, FileFault::Kind::NotText);
 }
 
 void BoardFileTest::writtenFileReadsBack() {

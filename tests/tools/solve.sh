@@ -165,17 +165,26 @@ while IFS='|' read -r want input arguments message; do
     else
         [ "$line" = "tesk-solve: $message" ] || fail "$what: the message is $line"
     fi
+    # With --json, a refusal is an object on standard output too, and the same line on stderr.
+    [ "$want" -eq 2 ] || continue
+    run --stdin "$stdin" --json "${words[@]}"
+    expect 2 "--json $what"
+    [ "$(cat "$work/err")" = "$line" ] || fail "--json $what: the message is $(cat "$work/err")"
+    [ "tesk-solve: $(field 'r["error"]')" = "$line" ] ||
+        fail "--json $what: the output is $(cat "$work/out")"
 done <<'CASES'
 2|.....\n..?..\n|--board -|standard input: bad character '?' at row 2, column 3 (use '.', '#' or a pentomino letter)
-2|.....\n..\0..\n|--board -|standard input: bad character '\0' at row 2, column 3 (use '.', '#' or a pentomino letter)
+2|.....\n..\0..\n|--board -|standard input: not a text board: bad character '\0' at row 2, column 3 (use '.', '#' or a pentomino letter)
 2|..\x1b[2J...\n|--board -|standard input: bad character '\x1b' at row 1, column 3 (use '.', '#' or a pentomino letter)
 2|.\t...\n|--board -|standard input: bad character '\t' at row 1, column 2 (use '.', '#' or a pentomino letter)
 2|\xef\xbb\xbf.....\n..?..\n|--board -|standard input: bad character '?' at row 2, column 3 (use '.', '#' or a pentomino letter)
 2|........\n..é..\n|--board -|standard input: bad character 'é' at row 2, column 3 (use '.', '#' or a pentomino letter)
 2|.....\n.\xe9...\n|--board -|standard input: bad character '\xe9' at row 2, column 2 (use '.', '#' or a pentomino letter)
-2|\x89PNG\r\n\x1a\n\0\0\0\rIHDR|--board -|standard input: bad character '\x89' at row 1, column 1 (use '.', '#' or a pentomino letter)
-2|</dev/zero|--board -|standard input: more than 1283 bytes, more than a board of 20 x 30 cells takes
-2||--board /dev/zero|/dev/zero: more than 1283 bytes, more than a board of 20 x 30 cells takes
+2|\x89PNG\r\n\x1a\n\0\0\0\rIHDR|--board -|standard input: not a text board: bad character '\x89' at row 1, column 1 (use '.', '#' or a pentomino letter)
+2|</dev/zero|--board -|standard input: not a text board: bad character '\0' at row 1, column 1 (use '.', '#' or a pentomino letter)
+2||--board /dev/zero|/dev/zero: not a text board: bad character '\0' at row 1, column 1 (use '.', '#' or a pentomino letter)
+2|IIIII\r.....\r|--board -|standard input: bad character '\r' at row 1, column 6: a line ends with a lone carriage return (\r): use LF or CRLF line ends
+2|IIIII \n|--board -|standard input: row 1, column 6: a blank (' ') at the end of the row
 2||--board "$work/dots.txt"|$work/dots.txt: more than 1283 bytes, more than a board of 20 x 30 cells takes
 2|.....\n...\n|--board -|standard input: row 2 has 3 cells, row 1 has 5
 2|UUUUU\n.....\n|--board -|standard input: the squares placed as U do not form a U
@@ -208,19 +217,43 @@ done <<'CASES'
 2|||give a board: --puzzle NAME or --board FILE (see --help)
 CASES
 
+# A huge value is repeated cut short; standard input has one name.
+long=$(head -c 100000 /dev/zero | tr '\0' x)
+sixty=${long:0:60}
+run --puzzle "$long"
+bad_input "a 100 KB puzzle name" "no puzzle is called \"$sixty…\"; the puzzles are:"
+[ "$(wc -c <"$work/err")" -lt 1000 ] || fail "a 100 KB puzzle name: $(wc -c <"$work/err") bytes of message"
+run --puzzle "6x10" "--$long"
+bad_input "a 100 KB option" "unknown option --${long:0:58}… (see --help)"
+status=0
+"$solve" --board - <&- >"$work/out" 2>"$work/err" || status=$?
+bad_input "a closed standard input" "tesk-solve: cannot read standard input: "
+
 # Random bytes: the first that is no cell, and its place; or, where a line happens to start as a
 # comment or a pieces line, the fault in it and its line and column. The character shown may be
 # a quote itself.
 head -c 300 /dev/urandom >"$work/random.bin"
 run --board "$work/random.bin"
 expect 2 "random bytes"
-grep -qE "^tesk-solve: $work/random.bin: (bad character '.+' at row [0-9]+( \(line [0-9]+\))?, column [0-9]+ \(use|line [0-9]+, column [0-9]+: )" \
+grep -qE "^tesk-solve: $work/random.bin: (not a text board: |bad character '.+' at row [0-9]+( \(line [0-9]+\))?, column [0-9]+ \(use|line [0-9]+, column [0-9]+: )" \
     "$work/err" || fail "random bytes: $(cat -v "$work/err")"
 
 # A byte order mark and Windows line ends are no cells.
 printf '\xef\xbb\xbfIIIII\r\n' >"$work/bom.txt"
 run --board "$work/bom.txt" --hint
 expect 0 "a board after a byte order mark"
+# Blank lines take no room of the grid's, and the pieces key may be capitalised: the game opens
+# these, and so does the tool.
+{
+    printf '..........\r\n%.0s' 1 2 3 4 5 6
+    printf '\r\n%.0s' $(seq 650)
+} >"$work/blank-lines.tesk"
+run --board "$work/blank-lines.tesk" --exists
+expect 0 "a 6 x 10 board and 650 blank lines with CRLF ends"
+printf '.....\nPieces: UVT\n' >"$work/capitalised.tesk"
+run --board "$work/capitalised.tesk" --json
+expect 1 "a capitalised pieces key"
+[ "$(field 'r["pieces"]')" = UVT ] || fail "a capitalised pieces key: $(cat "$work/out") $(cat "$work/err")"
 
 # A board that cannot be tiled answers as one without a tiling, in every mode, and says why.
 printf '.......\n' >"$work/seven.txt"
@@ -388,6 +421,53 @@ printf '.....\npieces: UQ\n' >"$work/badpieces.tesk"
 run --board "$work/badpieces.tesk"
 bad_input "a bad pieces line" \
     "badpieces.tesk: line 2, column 10: 'Q' is not a pentomino letter (UVTLYNIXPWFZ)"
+
+# Output that cannot be written is no answer: one line and exit status 2, in every mode, to a
+# full device and to a closed standard output.
+for mode in "" --all "--all --distinct" "--all --distinct --numbered" --count "--count --json" \
+    --exists --hint "--hint --json" "--all --json" --help; do
+    for target in full closed; do
+        status=0
+        if [ $target = full ]; then
+            # shellcheck disable=SC2086 # the mode is words
+            "$solve" --puzzle 6x10 $mode >/dev/full 2>"$work/err" || status=$?
+        else
+            # shellcheck disable=SC2086
+            "$solve" --puzzle 6x10 $mode >&- 2>"$work/err" || status=$?
+        fi
+        expect 2 "--puzzle 6x10 $mode to a $target output"
+        [ "$(wc -l <"$work/err")" -eq 1 ] &&
+            grep -qE '^tesk-solve: cannot write the output: .+' "$work/err" ||
+            fail "--puzzle 6x10 $mode to a $target output: $(cat "$work/err")"
+    done
+done
+# A long listing stops writing at the first write that fails.
+if command -v strace >/dev/null; then
+    strace -f -e trace=write -o "$work/trace" "$solve" --puzzle 6x10 --all >/dev/full 2>/dev/null || true
+    [ "$(grep -c '^[0-9]* *write(1,' "$work/trace")" -le 2 ] ||
+        fail "--all to a full device: $(grep -c 'write(1,' "$work/trace") writes"
+fi
+
+# Memory refused: one line and exit status 2, not a signal. The limit (virtual memory, in KiB)
+# is the first of a falling list under which the 8 x 8 count on one thread fails.
+refused=""
+for limit in 60000 40000 30000 25000 20000 15000 10000; do
+    status=0
+    (
+        ulimit -v $limit
+        exec "$solve" --puzzle "8x8 (1)" --count --threads 1 --json
+    ) >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 0 ] && continue
+    refused=$limit
+    expect 2 "the 8 x 8 count under ulimit -v $limit"
+    [ "$(wc -l <"$work/err")" -eq 1 ] &&
+        [ "$(cat "$work/err")" = "tesk-solve: not enough memory to count the solutions" ] ||
+        fail "the 8 x 8 count under ulimit -v $limit: $(cat "$work/err")"
+    [ "$(field 'r["error"]')" = "not enough memory to count the solutions" ] ||
+        fail "the 8 x 8 count under ulimit -v $limit: $(cat "$work/out")"
+    break
+done
+[ -n "$refused" ] || echo "SKIP: the 8 x 8 count did not fail under ulimit -v 10000" >&2
 
 [ "$failures" -eq 0 ] || exit 1
 echo "tesk-solve answers as it should"

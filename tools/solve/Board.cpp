@@ -3,6 +3,7 @@
 #include "tools/solve/PuzzleNames.h"
 
 #include "model/Rules.h"
+#include "model/Text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +16,11 @@ namespace {
 
 using solver::BadInput;
 using solver::Problem;
+
+// Where a board came from, as a message names it.
+std::string sourceOf(const std::string& name, const std::string& item) {
+    return item.empty() && name == "-" ? "standard input" : shortened(name);
+}
 
 // The file's first bytes, up to one past what a board file may take: enough for the reader to
 // refuse a longer one, whatever the file (/dev/zero, a pipe that never ends).
@@ -30,18 +36,13 @@ std::string readGrid(const std::string& file) {
         text.resize(std::fread(text.data(), 1, text.size(), in));
     }
     if (!in || std::ferror(in))
-        throw BadInput("cannot read " + file + ": " + std::strerror(errno));
+        throw BadInput("cannot read " + sourceOf(file, "") + ": " + std::strerror(errno));
     return text;
 }
 
 // A puzzle's board with other pieces than its own.
 Problem withPieces(const Problem& problem, const std::optional<std::string>& pieces) {
     return pieces ? Problem::fromGrid(problem.grid(), *pieces) : problem;
-}
-
-// Where a board came from, as a message names it.
-std::string sourceOf(const std::string& name, const std::string& item) {
-    return item.empty() && name == "-" ? "standard input" : name;
 }
 
 // The board that `make` builds: one without a tiling with its reason, any other fault thrown

@@ -10,7 +10,7 @@ namespace tesk::cli {
 
 // The board the options name, ready to solve, and where it came from.
 struct Board {
-    // The puzzle's caption, or the file name ("-" for standard input).
+    // The puzzle's caption, or the file name ("-" for standard input), whole.
     std::string name;
     // The puzzle's item name; empty for a board from a file.
     std::string item;

@@ -2,6 +2,7 @@
 
 #include "tools/solve/PuzzleNames.h"
 
+#include "model/Text.h"
 #include "solver/Problem.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void setThreads(Reading& r, std::string_view flag, std::string_view value) {
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (error != std::errc() || end != value.data() + value.size() || n < 1 || n > maxThreads)
         throw BadInput(std::string(flag) + " takes a whole number from 1 to " +
-                       std::to_string(maxThreads) + ", not \"" + std::string(value) + "\"");
+                       std::to_string(maxThreads) + ", not \"" + shortened(value) + "\"");
     r.options.threads = n;
     r.threadsGiven = true;
 }
@@ -91,7 +92,7 @@ const Flag& flagNamed(std::string_view name) {
     for (const Flag& f : flags)
         if (name == f.name)
             return f;
-    throw BadInput("unknown option " + std::string(name) + " (see --help)");
+    throw BadInput("unknown option " + shortened(name) + " (see --help)");
 }
 
 // The parts of `text` between separators on lines of at most `width` characters, each line
@@ -125,7 +126,7 @@ Options parseOptions(std::span<const char* const> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view word = arguments[i];
         if (!word.starts_with("--"))
-            throw BadInput("unexpected argument \"" + std::string(word) + "\" (see --help)");
+            throw BadInput("unexpected argument \"" + shortened(word) + "\" (see --help)");
         // Both --name value and --name=value.
         std::optional<std::string_view> value;
         if (const std::size_t eq = word.find('='); eq != std::string_view::npos) {
@@ -174,10 +175,29 @@ std::string usage() {
     }
     out +=
         "\nExit status: 0 when a solution exists, 1 when none does (a board that cannot be tiled\n"
-        "at all says why), 2 for input that is not a board or for bad options.\n\n"
+        "at all says why), 2 for input that is not a board, for bad options, and when the answer\n"
+        "cannot be given: output that cannot be written, memory or threads refused.\n\n"
         "Puzzles: " +
         wrap(puzzleList(), 9, width, ", ") + '\n';
     return out;
+}
+
+bool asksForJson(std::span<const char* const> arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view word = arguments[i];
+        if (word == "--json")
+            return true;
+        // The value of an option given as the next word is no option.
+        i += std::any_of(std::begin(flags), std::end(flags),
+                         [&](const Flag& f) { return f.value && word == f.name; });
+    }
+    return false;
+}
+
+const char* taskOf(Mode mode) {
+    constexpr const char* tasks[] = {"find a solution", "list the solutions", "count the solutions",
+                                     "search for a solution", "find a hint"};
+    return tasks[std::size_t(mode)];
 }
 
 const char* modeName(Mode mode) {

@@ -27,8 +27,15 @@ struct Options {
 // --help ends the reading there.
 Options parseOptions(std::span<const char* const> arguments);
 
+// Whether the command line asks for --json, read as parseOptions reads it, even where it is
+// refused: a refusal is then written as JSON too.
+bool asksForJson(std::span<const char* const> arguments);
+
 // What --help prints.
 std::string usage();
+
+// What the mode does, as a message says it: "count the solutions".
+const char* taskOf(Mode mode);
 
 // The mode's name as the JSON report gives it.
 const char* modeName(Mode mode);

@@ -3,7 +3,9 @@
 #include "model/Pieces.h"
 #include "solver/Text.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace tesk::cli {
@@ -71,7 +73,8 @@ void printText(const Answer& a, std::ostream& out) {
     switch (a.mode) {
     case Mode::First:
     case Mode::All:
-        for (std::size_t k = 0; k < a.solutions.size(); ++k) {
+        // A listing that can no longer be written is not written on.
+        for (std::size_t k = 0; k < a.solutions.size() && out; ++k) {
             out << (k == 0 ? "" : "\n");
             if (a.numbered)
                 out << "solution " << k + 1 << '\n';
@@ -95,6 +98,16 @@ void printText(const Answer& a, std::ostream& out) {
         out << '\n' << a.hintGrid;
         break;
     }
+}
+
+std::optional<std::string> lostOutput(std::ostream& out) {
+    if (out.flush())
+        return std::nullopt;
+    return std::string(std::strerror(errno != 0 ? errno : EIO));
+}
+
+void printJsonError(const std::string& message, std::ostream& out) {
+    Members(out).add("error", quoted(message));
 }
 
 void printJson(const Board& board, const Answer& a, std::ostream& out) {

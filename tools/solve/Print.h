@@ -3,7 +3,9 @@
 #include "tools/solve/Answer.h"
 #include "tools/solve/Board.h"
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace tesk::cli {
 
@@ -13,5 +15,12 @@ void printText(const Answer& answer, std::ostream& out);
 
 // The board and the answer as one JSON object.
 void printJson(const Board& board, const Answer& answer, std::ostream& out);
+
+// Whatever was written to `out` flushed: nothing when it all went out, else why it did not (a
+// full disk, a closed standard output). The reason is errno's: clear it before the first write.
+std::optional<std::string> lostOutput(std::ostream& out);
+
+// A refusal as JSON, in place of the answer: {"error": message}.
+void printJsonError(const std::string& message, std::ostream& out);
 
 } // namespace tesk::cli

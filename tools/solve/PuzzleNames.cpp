@@ -2,6 +2,7 @@
 
 #include "looks/PuzzleLooks.h"
 #include "model/Puzzles.h"
+#include "model/Text.h"
 #include "solver/Problem.h"
 #include "solver/Text.h"
 #include "texts/Texts.h"
@@ -110,9 +111,9 @@ int findPuzzle(std::string_view name) {
         found = puzzlesWhere([&](const std::string& k) { return k.starts_with(typed); });
     if (found.size() == 1)
         return found.front();
-    std::string why = "no puzzle is called \"" + std::string(name) + "\"";
+    std::string why = "no puzzle is called \"" + shortened(name) + "\"";
     if (found.size() > 1) {
-        why = "\"" + std::string(name) + "\" could be ";
+        why = "\"" + shortened(name) + "\" could be ";
         for (std::size_t k = 0; k < found.size(); ++k)
             why += (k == 0 ? "" : k + 1 == found.size() ? " or " : ", ") + captionOf(found[k]);
     }

@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/WindowBuilder.h"
+#include "app/WindowDescription.h"
 #include "looks/PuzzleLooks.h"
 #include "texts/Texts.h"
 
@@ -24,30 +25,26 @@ std::function<QString(Text)> TextService::say() const {
 
 void TextService::setLanguage(Language language) {
     language_ = language;
-    for (const TextRow& row : texts) {
-        const QString name = QLatin1String(row.component ? row.component : "");
-        switch (row.target) {
-        case TextTarget::Caption:
-            if (QAction* item = controls_.items.value(name))
-                item->setText(text(row.id));
-            break;
-        case TextTarget::PuzzleCaption:
-            if (QAction* item = controls_.items.value(
-                    QLatin1String(puzzleCatalogue[std::size_t(puzzleRenamedBy(row.id))].item)))
-                item->setText(text(row.id));
-            break;
-        case TextTarget::Hint:
-            if (QToolButton* button = controls_.buttons.value(name)) {
-                button->setToolTip(text(row.id));
-                button->setAccessibleName(text(row.id));
-            }
-            break;
-        case TextTarget::Asked:
-        case TextTarget::AboutCredit:
-        case TextTarget::AboutCaption:
-            break;
+    // Each control whose text the switch gives names its text: the menus, the icon bar, the
+    // languages and the puzzles the switch renames.
+    const auto caption = [this](const char* item, Text id) {
+        if (QAction* action = controls_.item(QLatin1String(item)))
+            action->setText(text(id));
+    };
+    for (int i = 0; i < menuTreeSize; ++i)
+        if (menuTree[i].switched != Text::Count)
+            caption(menuTree[i].name, menuTree[i].switched);
+    for (const LanguageRow& row : languages)
+        caption(row.item, row.caption);
+    for (std::size_t i = 0; i < std::size(puzzleLooks); ++i)
+        if (puzzleLooks[i].renamed != Text::Count)
+            caption(puzzleCatalogue[i].item, puzzleLooks[i].renamed);
+    for (int i = 0; i < iconBarSize; ++i)
+        if (QToolButton* button = controls_.button(QLatin1String(iconBar[i].name));
+            button && iconBar[i].switched != Text::Count) {
+            button->setToolTip(text(iconBar[i].switched));
+            button->setAccessibleName(text(iconBar[i].switched));
         }
-    }
     emit changed();
 }
 

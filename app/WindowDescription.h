@@ -5,6 +5,8 @@
 
 #include "model/Puzzles.h"
 
+#include "texts/Texts.h"
+
 #include <QString>
 
 #include <array>
@@ -33,6 +35,8 @@ struct MenuRow {
     const char* shortcut; // several are parted by "; ", the first one shown
     unsigned flags;
     Handler onClick; // null for a title, a submenu, a separator or an item with no action
+    // The caption the language switch gives it; none for a separator or an item it leaves.
+    Text switched = Text::Count;
 };
 
 enum class Picture {
@@ -53,6 +57,8 @@ struct IconBarRow {
     bool enabledAtStart;
     Picture picture;
     Handler onClick;
+    // The hint the language switch gives it, if any.
+    Text switched = Text::Count;
 };
 
 // The palette button of piece k (1..12): "Bouton1".."Bouton12".

@@ -46,7 +46,7 @@ void takeBack(TTeskShape* square) {
     QTest::qWait(0);
 }
 
-QString texts(MainWindow& w) {
+QString panelTexts(MainWindow& w) {
     return w->StatusBar2->panelText(0) + QLatin1Char('|') + w->StatusBar2->panelText(1);
 }
 
@@ -119,7 +119,7 @@ void TakingBack::newestPieceOnTheBoard() {
             const int was = plateau[std::size_t(r)][std::size_t(c)];
             QCOMPARE(w->state().Plateau[std::size_t(r)][std::size_t(c)], was > 5 ? 0 : was);
         }
-    QCOMPARE(texts(w), QStringLiteral("Pièces placées : 1 / 12|Pièces réstantes : 11 / 12"));
+    QCOMPARE(panelTexts(w), QStringLiteral("Pièces placées : 1 / 12|Pièces réstantes : 11 / 12"));
     QVERIFY(buttonEnabled(w, buttonOf('Y')));
     QVERIFY(!buttonEnabled(w, buttonOf('P')));
     QCOMPARE(w.sound.played, QStringList{suppr});
@@ -150,7 +150,7 @@ void TakingBack::firstOfTwelvePieces() {
     for (int k = 1; k <= 11; ++k)
         QCOMPARE(w->state().BoutonsPris[std::size_t(k)], buttons[std::size_t(k + 1)]);
     QCOMPARE(w->state().NbPieces, 11);
-    QCOMPARE(texts(w), QStringLiteral("Pièces placées : 11 / 12|Pièces réstantes : 1 / 12"));
+    QCOMPARE(panelTexts(w), QStringLiteral("Pièces placées : 11 / 12|Pièces réstantes : 1 / 12"));
     for (int k = 1; k <= 12; ++k)
         QCOMPARE(buttonEnabled(w, buttons[std::size_t(k)]), k == 1);
 }
@@ -172,7 +172,7 @@ void TakingBack::firstOfThreeWhileTheThirdWaits() {
     QCOMPARE(trayCells(*w), tray);
     QCOMPARE(w->state().BoutonsPris[2], buttonOf('X'));
     QVERIFY(buttonEnabled(w, buttonOf('X')));
-    QCOMPARE(texts(w), QStringLiteral("Pièces placées : 1 / 12|Pièces réstantes : 11 / 12"));
+    QCOMPARE(panelTexts(w), QStringLiteral("Pièces placées : 1 / 12|Pièces réstantes : 11 / 12"));
 
     // Still the piece in hand: it turns as piece 2 and its first drop commits it.
     w.clickButton(QStringLiteral("BtnRotationPlus90"));
@@ -183,7 +183,7 @@ void TakingBack::firstOfThreeWhileTheThirdWaits() {
     QCOMPARE(shapeOf(boardCells(*w, 2)), shapeOf(cellsOf(board, 'X')));
     QVERIFY(w->state().PiecePosee);
     QVERIFY(!buttonEnabled(w, buttonOf('X')));
-    QCOMPARE(texts(w), QStringLiteral("Pièces placées : 2 / 12|Pièces réstantes : 10 / 12"));
+    QCOMPARE(panelTexts(w), QStringLiteral("Pièces placées : 2 / 12|Pièces réstantes : 10 / 12"));
 }
 
 // Taken back in any order, the pieces leave the board as the puzzle set it: blocked cells keep
@@ -214,7 +214,7 @@ void TakingBack::everyPieceTakenBack() {
     for (const PuzzleEntry& puzzle : puzzleCatalogue)
         QVERIFY2(!w->parts().controls.isEnabled(puzzle.item), puzzle.item);
     QVERIFY(!w->parts().controls.isEnabled("BtnRotationPlus90"));
-    QCOMPARE(texts(w), QStringLiteral("Pièces placées : 0 / 12|Pièces réstantes : 12 / 12"));
+    QCOMPARE(panelTexts(w), QStringLiteral("Pièces placées : 0 / 12|Pièces réstantes : 12 / 12"));
 }
 
 // The next piece takes the numbers and names that follow, with no clash, and the renumbered

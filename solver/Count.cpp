@@ -10,6 +10,7 @@
 #include <cmath>
 #include <mutex>
 #include <random>
+#include <thread>
 
 namespace tesk::solver::detail {
 
@@ -206,6 +207,10 @@ bool RegionTable::fill(Slot* slot, Tilings t) {
     return fits;
 }
 
+void RegionTable::release(Slot* slot) {
+    slot->found.store(unshared, std::memory_order_release);
+}
+
 std::uint64_t* RegionTable::room(Block*& block, std::size_t size) {
     if (!block || block->words.size() - block->used < size) {
         const std::lock_guard<std::mutex> hold(lock_);
@@ -276,6 +281,22 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     if (!slot && !overflow_.empty())
         if (const auto it = overflow_.find(key); it != overflow_.end())
             return it->second;
+    RegionTable::Tilings t;
+    try {
+        t = workOut(key, cells);
+    } catch (...) {
+        // Those waiting for it would wait for ever.
+        if (slot)
+            RegionTable::release(slot);
+        throw;
+    }
+    if (!slot || !table_.fill(slot, t))
+        overflow_.emplace(key, t);
+    return t;
+}
+
+RegionTable::Tilings Regions::workOut(Mask key, int cells) {
+    static constexpr std::uint64_t none = 0;
     const Mask free = key & ~leaf;
     const auto depth = std::size_t(cells / 5);
     std::vector<std::uint64_t>& sums = sums_[depth];
@@ -346,8 +367,6 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
         touched.summary = 0;
         touched.size = 0;
     }
-    if (!slot || !table_.fill(slot, t))
-        overflow_.emplace(key, t);
     return t;
 }
 
@@ -578,7 +597,15 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     // thread had just begun to fill.
     work(threads > 1);
     if (!cancelled && next.load() < pl.tasks.size())
-        onThreads(threads, [&] { work(false); });
+        onThreads(threads, [&] {
+            try {
+                work(false);
+            } catch (...) {
+                // Out of memory: the others stop at their next task.
+                cancelled = true;
+                throw;
+            }
+        });
     if (cancelled)
         return Counts{0, 0, true};
     Counts c;

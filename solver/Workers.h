@@ -1,19 +1,20 @@
 #pragma once
 
-// The threads that help the calling one with a piece of work.
+// The threads that help the calling one with a piece of work: a few that live as long as the
+// process, started when first needed, so that a game counting again and again runs on the same
+// threads (the C library keeps an arena for every thread that ever ran).
 
 #include <exception>
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
 namespace tesk::solver::detail {
 
-// Up to `count` threads that each call work() at once, beside the calling thread, and are
-// waited for when the helpers go. A thread the system refuses is done without: there may be
-// none, and the work must get done on the calling thread alone. work() is to stop soon once
-// one of its calls has thrown.
+// Up to `count` of the shared threads each call work() beside the calling thread, as many as are
+// free or can be started: there may be none, when other work holds them all or the system
+// refuses threads, and the work must then get done on the calling thread alone. Waited for when
+// the helpers go; one that has not begun by then never does. work() is to stop soon once one of
+// its calls has thrown.
 class Helpers {
 public:
     Helpers(int count, std::function<void()> work);
@@ -21,15 +22,14 @@ public:
     Helpers(const Helpers&) = delete;
     Helpers& operator=(const Helpers&) = delete;
 
-    int started() const { return int(threads_.size()); }
-    // Waits for every helper, then throws what the first to throw threw.
+    // Waits for the helpers at work, then throws what the first to throw threw.
     void wait();
+
+    struct Job;
 
 private:
     std::function<void()> work_;
-    std::vector<std::thread> threads_;
-    std::mutex lock_;
-    std::exception_ptr failure_;
+    std::unique_ptr<Job> job_;
 };
 
 // Calls work() on up to `threads` threads, the calling one among them, and waits for them all;
@@ -40,5 +40,8 @@ void onThreads(int threads, Work&& work) {
     work();
     helpers.wait();
 }
+
+// How many shared threads there are now: for the tests.
+int sharedThreads();
 
 } // namespace tesk::solver::detail

@@ -478,11 +478,14 @@ std::array<double, N> treeSizes(const Placements& p, int probes, std::array<int,
 } // namespace
 
 FillOrder fillOrderFor(const Problem& problem, int threads) {
-    const FillOrder shortSide = Placements::shortSide(problem);
+    // The box of the cells in play, not the board around it: a small board inside a blocked
+    // frame is filled as the same board alone, along the box's short side (a 15 x 4 inside a
+    // 20 x 30 frame, filled along the frame's short side, took 0.92 s and 97 MB, alone nothing).
+    const BoardMaps board = boardMaps(problem);
+    const FillOrder shortSide{board.columns > board.rows, false, false};
     // A board that every turn and mirror of its box maps onto itself is searched alike from
     // every corner, and best along its short side.
-    const int square = problem.rows() == problem.columns() ? 2 : 1;
-    const BoardMaps board = boardMaps(problem);
+    const int square = board.rows == board.columns ? 2 : 1;
     if (int(board.maps.size()) == 4 * square || board.freeCells < 30)
         return shortSide;
     // Else from the corner (and on a square board, along the side) that gives the smallest

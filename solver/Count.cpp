@@ -31,6 +31,17 @@ int regionsFrom(int cells, int symmetries) {
     return cells >= 55 && symmetries <= 2 ? 30 : 25;
 }
 
+void Pruning::make() {
+    symmetries_ = std::make_unique<Symmetries>(p_);
+    memo_ = std::make_unique<Memo>(p_.cells(), false);
+    regions_ = std::make_unique<RegionTable>(p_, *symmetries_, 1);
+    const int regionsAt = regionsFrom(p_.cells(), symmetries_->size());
+    counter_ = std::make_unique<Counter>(p_, *memo_, *regions_, regionsAt, cancel_);
+    // A fill a piece above the regions is counted from their tilings at once; above that, the
+    // search's own dead fills are as quick.
+    askFrom_ = regionsAt + 5;
+}
+
 Memo::Memo(int cells, bool large) {
     // About as many entries as a full board has partial fills worth remembering: many for a
     // walk to the end, few above the regions of a count.

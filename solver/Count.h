@@ -220,6 +220,37 @@ private:
 // hands its fills over to the regions.
 int regionsFrom(int cells, int symmetries);
 
+// The count's own pruning for the first-found search, which on a board with no completion walks
+// every dead fill: whether a fill has any completion, from the tilings of its regions. Made only
+// once a search has run long enough to pay for the tables.
+class Pruning {
+public:
+    Pruning(const Placements& placements, const Cancel* cancel) : p_(placements), cancel_(cancel) {}
+    // Whether a fill surely has no completion (false when not asked or cancelled).
+    bool dead(Mask free, unsigned left) {
+        if (!counter_ && ++nodes_ < madeAfter)
+            return false;
+        const int cells = std::popcount(free);
+        if (!counter_)
+            make();
+        return cells <= askFrom_ && counter_->run(free, left, cells) == 0 && !counter_->cancelled();
+    }
+
+private:
+    // Nodes of the search: about what the tables cost to clear.
+    static constexpr std::uint32_t madeAfter = 1u << 16;
+    void make();
+
+    const Placements& p_;
+    const Cancel* cancel_;
+    std::uint32_t nodes_ = 0;
+    std::unique_ptr<Symmetries> symmetries_;
+    std::unique_ptr<Memo> memo_;
+    std::unique_ptr<RegionTable> regions_;
+    std::unique_ptr<Counter> counter_;
+    int askFrom_ = 0;
+};
+
 // The order the counts and enumerations fill a problem in, weighed on up to `threads` threads.
 FillOrder fillOrderFor(const Problem& problem, int threads = 1);
 

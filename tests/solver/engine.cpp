@@ -82,6 +82,7 @@ private slots:
     void enumerateOnThreads();
     void everyOrientation();
     void insideAFrame();
+    void noTilingFoundFast();
 };
 
 void SolverEngine::knownCounts_data() {
@@ -551,6 +552,22 @@ void SolverEngine::insideAFrame() {
     QCOMPARE(h.placement->button, 9);
     for (const Cell& c : h.placement->cells())
         QVERIFY(framed.isFree(c));
+}
+
+// A board with no tiling that the first-found search gives up on with the count's pruning, once
+// it has run long: the answer is no, and a cancel is no "no".
+void SolverEngine::noTilingFoundFast() {
+    const Problem problem = Problem::fromGrid(
+        "........\n........\n........\n........\n........\n......#.\n....#...\n...#.#..\n");
+    QCOMPARE(count(problem).all, quint64(0));
+    const Answer a = exists(problem);
+    QVERIFY(!a.yes && !a.cancelled);
+    const Hint h = hint(problem, 3);
+    QVERIFY(!h.placement && !h.cancelled);
+    Cancel cancel;
+    cancel.request();
+    QVERIFY(exists(problem, &cancel).cancelled);
+    QVERIFY(first(problem, &cancel, 3).cancelled);
 }
 
 QTEST_GUILESS_MAIN(SolverEngine)

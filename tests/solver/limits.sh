@@ -2,10 +2,14 @@
 # The solver where the system refuses threads or memory: a count and a listing on as many
 # threads as asked give the exact answers on the threads that start, and a count whose tables do
 # not fit says so and exits, killed by no signal.
-# Usage: limits.sh PATH_TO_SOLVER_LIMITS
+# Usage: limits.sh PATH_TO_SOLVER_LIMITS [SANITIZED (1 or 0)]
 set -uo pipefail
 
-program=${1:?usage: limits.sh PATH_TO_SOLVER_LIMITS}
+program=${1:?usage: limits.sh PATH_TO_SOLVER_LIMITS [SANITIZED]}
+if [ "${2:-0}" = 1 ]; then
+    echo "SKIP: the sanitizers need more address space and threads than the limits leave"
+    exit 77
+fi
 failures=0
 fail() {
     echo "FAIL: $*" >&2

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <iterator>
+#include <string>
 #include <vector>
 
 using namespace tesk;
@@ -60,6 +61,49 @@ constexpr const char* hardBoards[] = {
 
 void countHardBoard(benchmark::State& state) {
     const solver::Problem problem = solver::Problem::fromGrid(hardBoards[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solver::count(problem, 1));
+}
+
+// An 8 x 8 less four cells with no tiling at all: the first-found answers, which walk every dead
+// fill, against a count on one thread, which has the tables of its regions.
+constexpr const char* noTiling =
+    "........\n........\n........\n........\n........\n......#.\n....#...\n...#.#..\n";
+
+void noTilingBoard(benchmark::State& state) {
+    const solver::Problem problem = solver::Problem::fromGrid(noTiling);
+    const char* names[] = {"count", "exists", "first", "hint"};
+    state.SetLabel(names[state.range(0)]);
+    for (auto _ : state)
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(solver::count(problem, 1));
+            break;
+        case 1:
+            benchmark::DoNotOptimize(solver::exists(problem));
+            break;
+        case 2:
+            benchmark::DoNotOptimize(solver::first(problem));
+            break;
+        default:
+            benchmark::DoNotOptimize(solver::hint(problem));
+            break;
+        }
+}
+
+// A 15 x 4 alone and inside a blocked 20 x 30 frame: counted alike.
+void framedBoard(benchmark::State& state) {
+    std::string framed, alone;
+    for (int r = 0; r < 20; ++r) {
+        std::string row(30, '#');
+        if (r >= 2 && r < 17) {
+            row.replace(3, 4, "....");
+            alone += "....\n";
+        }
+        framed += row + '\n';
+    }
+    const solver::Problem problem = solver::Problem::fromGrid(state.range(0) ? framed : alone);
+    state.SetLabel(state.range(0) ? "framed" : "alone");
     for (auto _ : state)
         benchmark::DoNotOptimize(solver::count(problem, 1));
 }
@@ -134,6 +178,8 @@ BENCHMARK(countAll)
     ->Arg(14)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(noTilingBoard)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(framedBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(existsInPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(hintInPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 

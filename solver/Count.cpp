@@ -10,6 +10,7 @@
 #include <cmath>
 #include <mutex>
 #include <random>
+#include <thread>
 
 namespace tesk::solver::detail {
 
@@ -28,6 +29,17 @@ int regionsFrom(int cells, int symmetries) {
     // with at most two, counting from larger regions pays (1.2 to 1.7 times fewer instructions
     // on the lopsided boards measured), with more it costs (1.2 times more on 6 x 10).
     return cells >= 55 && symmetries <= 2 ? 30 : 25;
+}
+
+void Pruning::make() {
+    symmetries_ = std::make_unique<Symmetries>(p_);
+    memo_ = std::make_unique<Memo>(p_.cells(), false);
+    regions_ = std::make_unique<RegionTable>(p_, *symmetries_, 1);
+    const int regionsAt = regionsFrom(p_.cells(), symmetries_->size());
+    counter_ = std::make_unique<Counter>(p_, *memo_, *regions_, regionsAt, cancel_);
+    // A fill a piece above the regions is counted from their tilings at once; above that, the
+    // search's own dead fills are as quick.
+    askFrom_ = regionsAt + 5;
 }
 
 Memo::Memo(int cells, bool large) {
@@ -206,6 +218,10 @@ bool RegionTable::fill(Slot* slot, Tilings t) {
     return fits;
 }
 
+void RegionTable::release(Slot* slot) {
+    slot->found.store(unshared, std::memory_order_release);
+}
+
 std::uint64_t* RegionTable::room(Block*& block, std::size_t size) {
     if (!block || block->words.size() - block->used < size) {
         const std::lock_guard<std::mutex> hold(lock_);
@@ -276,6 +292,22 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     if (!slot && !overflow_.empty())
         if (const auto it = overflow_.find(key); it != overflow_.end())
             return it->second;
+    RegionTable::Tilings t;
+    try {
+        t = workOut(key, cells);
+    } catch (...) {
+        // Those waiting for it would wait for ever.
+        if (slot)
+            RegionTable::release(slot);
+        throw;
+    }
+    if (!slot || !table_.fill(slot, t))
+        overflow_.emplace(key, t);
+    return t;
+}
+
+RegionTable::Tilings Regions::workOut(Mask key, int cells) {
+    static constexpr std::uint64_t none = 0;
     const Mask free = key & ~leaf;
     const auto depth = std::size_t(cells / 5);
     std::vector<std::uint64_t>& sums = sums_[depth];
@@ -346,8 +378,6 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
         touched.summary = 0;
         touched.size = 0;
     }
-    if (!slot || !table_.fill(slot, t))
-        overflow_.emplace(key, t);
     return t;
 }
 
@@ -459,11 +489,14 @@ std::array<double, N> treeSizes(const Placements& p, int probes, std::array<int,
 } // namespace
 
 FillOrder fillOrderFor(const Problem& problem, int threads) {
-    const FillOrder shortSide = Placements::shortSide(problem);
+    // The box of the cells in play, not the board around it: a small board inside a blocked
+    // frame is filled as the same board alone, along the box's short side (a 15 x 4 inside a
+    // 20 x 30 frame, filled along the frame's short side, took 0.92 s and 97 MB, alone nothing).
+    const BoardMaps board = boardMaps(problem);
+    const FillOrder shortSide{board.columns > board.rows, false, false};
     // A board that every turn and mirror of its box maps onto itself is searched alike from
     // every corner, and best along its short side.
-    const int square = problem.rows() == problem.columns() ? 2 : 1;
-    const BoardMaps board = boardMaps(problem);
+    const int square = board.rows == board.columns ? 2 : 1;
     if (int(board.maps.size()) == 4 * square || board.freeCells < 30)
         return shortSide;
     // Else from the corner (and on a square board, along the side) that gives the smallest
@@ -578,7 +611,15 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     // thread had just begun to fill.
     work(threads > 1);
     if (!cancelled && next.load() < pl.tasks.size())
-        onThreads(threads, [&] { work(false); });
+        onThreads(threads, [&] {
+            try {
+                work(false);
+            } catch (...) {
+                // Out of memory: the others stop at their next task.
+                cancelled = true;
+                throw;
+            }
+        });
     if (cancelled)
         return Counts{0, 0, true};
     Counts c;

@@ -7,13 +7,13 @@
 #include "solver/Placements.h"
 #include "solver/Solver.h"
 #include "solver/Symmetries.h"
+#include "solver/Workers.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -102,6 +102,8 @@ public:
     // False when the tilings' address does not fit a slot: the slot then says so, and each
     // thread that meets the region works it out and keeps it for itself.
     bool fill(Slot* slot, Tilings tilings);
+    // A claim given up, its region unknown: those waiting for it work it out themselves.
+    static void release(Slot* slot);
 
     // Room for `size` words that stays put until the table goes; for one thread, which keeps
     // the block it was last given in `block`.
@@ -169,6 +171,8 @@ public:
 private:
     // Those of the region `key` by all the pieces: of a leaf, the bits and the counts.
     RegionTable::Tilings tilings(Mask key, int cells);
+    // The same worked out from those of the smaller regions.
+    RegionTable::Tilings workOut(Mask key, int cells);
     // Where every piece left is used, the board has at most 60 free cells, so no free cell is
     // the highest bit: it marks the key of a leaf.
     static constexpr Mask leaf = Mask(1) << 63;
@@ -216,16 +220,36 @@ private:
 // hands its fills over to the regions.
 int regionsFrom(int cells, int symmetries);
 
-// Calls work() on `threads` threads, the calling one among them, and waits for them all.
-template <typename Work>
-void onThreads(int threads, Work&& work) {
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back([&work] { work(); });
-    work();
-    for (std::thread& t : pool)
-        t.join();
-}
+// The count's own pruning for the first-found search, which on a board with no completion walks
+// every dead fill: whether a fill has any completion, from the tilings of its regions. Made only
+// once a search has run long enough to pay for the tables.
+class Pruning {
+public:
+    Pruning(const Placements& placements, const Cancel* cancel) : p_(placements), cancel_(cancel) {}
+    // Whether a fill surely has no completion (false when not asked or cancelled).
+    bool dead(Mask free, unsigned left) {
+        if (!counter_ && ++nodes_ < madeAfter)
+            return false;
+        const int cells = std::popcount(free);
+        if (!counter_)
+            make();
+        return cells <= askFrom_ && counter_->run(free, left, cells) == 0 && !counter_->cancelled();
+    }
+
+private:
+    // Nodes of the search: about what the tables cost to clear.
+    static constexpr std::uint32_t madeAfter = 1u << 16;
+    void make();
+
+    const Placements& p_;
+    const Cancel* cancel_;
+    std::uint32_t nodes_ = 0;
+    std::unique_ptr<Symmetries> symmetries_;
+    std::unique_ptr<Memo> memo_;
+    std::unique_ptr<RegionTable> regions_;
+    std::unique_ptr<Counter> counter_;
+    int askFrom_ = 0;
+};
 
 // The order the counts and enumerations fill a problem in, weighed on up to `threads` threads.
 FillOrder fillOrderFor(const Problem& problem, int threads = 1);

@@ -2,6 +2,7 @@
 
 #include "solver/Count.h"
 #include "solver/Symmetries.h"
+#include "solver/Workers.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -121,53 +122,78 @@ bool enumerateCompletions(const Problem& problem,
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};
     bool cancelled = false;
-    auto work = [&] {
-        Walker w(p, memo, cancel);
-        Solution solution;
-        for (std::size_t i; !stop && (i = next.fetch_add(1)) < pl.tasks.size();) {
-            const Task& t = pl.tasks[i];
-            Batch b;
-            auto keep = [&](const Solution& found, std::uint64_t size) {
-                b.solutions.push_back(found);
-                b.sizes.push_back(size);
-                return !stop.load(std::memory_order_relaxed);
-            };
-            auto leaf = [&](const Stack& stack) { return visit(stack, t, solution, keep); };
-            w.stack = t.stack;
-            w.run(t.free, t.left, t.cells, leaf);
+    bool failed = false;
+    auto walk = [&](Walker& w, Solution& solution, std::size_t i) {
+        const Task& t = pl.tasks[i];
+        Batch b;
+        auto keep = [&](const Solution& found, std::uint64_t size) {
+            b.solutions.push_back(found);
+            b.sizes.push_back(size);
+            return !stop.load(std::memory_order_relaxed);
+        };
+        auto leaf = [&](const Stack& stack) { return visit(stack, t, solution, keep); };
+        w.stack = t.stack;
+        w.run(t.free, t.left, t.cells, leaf);
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            b.done = true;
+            batches[i] = std::move(b);
+            if (w.cancelled())
+                cancelled = true;
+        }
+        if (w.cancelled())
+            stop = true;
+        ready.notify_all();
+    };
+    Helpers helpers(threads, [&] {
+        try {
+            Walker w(p, memo, cancel);
+            Solution solution;
+            for (std::size_t i; !stop && (i = next.fetch_add(1)) < pl.tasks.size();)
+                walk(w, solution, i);
+        } catch (...) {
             {
                 const std::lock_guard<std::mutex> hold(lock);
-                b.done = true;
-                batches[i] = std::move(b);
-                if (w.cancelled())
-                    cancelled = true;
+                failed = true;
             }
-            if (w.cancelled())
-                stop = true;
+            stop = true;
             ready.notify_all();
+            throw;
         }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t)
-        pool.emplace_back(work);
+    });
+    // However the handing out ends, the helpers stop before they are waited for.
+    struct StopAtEnd {
+        std::atomic<bool>& stop;
+        ~StopAtEnd() { stop = true; }
+    } stopAtEnd{stop};
+    // The calling thread walks a task itself when none of the helpers has taken it: all of
+    // them when none could be started.
+    Walker own(p, memo, cancel);
+    Solution solution;
     bool complete = true;
-    for (std::size_t i = 0; i < batches.size() && complete; ++i) {
+    for (std::size_t i = 0; i < batches.size() && complete;) {
         Batch b;
         {
             std::unique_lock<std::mutex> hold(lock);
-            ready.wait(hold, [&] { return batches[i].done || cancelled; });
-            if (cancelled) {
+            ready.wait(hold,
+                       [&] { return batches[i].done || cancelled || failed || next.load() <= i; });
+            if (cancelled || failed) {
                 complete = false;
                 break;
             }
-            b = std::move(batches[i]);
+            if (!batches[i].done) {
+                hold.unlock();
+                if (const std::size_t j = next.fetch_add(1); j < pl.tasks.size())
+                    walk(own, solution, j);
+                continue;
+            }
+            b = std::move(batches[i++]);
         }
         for (std::size_t j = 0; j < b.solutions.size() && complete; ++j)
             complete = each(b.solutions[j], b.sizes[j]);
     }
     stop = true;
-    for (std::thread& t : pool)
-        t.join();
+    helpers.wait();
     return complete;
 }
 

@@ -3,6 +3,7 @@
 // The plain depth-first search that finds completions one after another, for the answers that
 // stop at the first.
 
+#include "solver/Count.h"
 #include "solver/Placements.h"
 
 #include <bit>
@@ -45,8 +46,8 @@ template <typename Leaf>
 class Search {
 public:
     Search(const Placements& placements, const Cancel* cancel, Leaf& leaf,
-           DeadFills* dead = nullptr)
-        : p_(placements), poll_(cancel), leaf_(leaf), dead_(dead) {}
+           DeadFills* dead = nullptr, Pruning* pruning = nullptr)
+        : p_(placements), poll_(cancel), leaf_(leaf), dead_(dead), pruning_(pruning) {}
 
     Stack stack;
 
@@ -61,6 +62,9 @@ public:
         // Small fills are quicker searched again than looked up.
         const bool remember = dead_ && std::popcount(free) >= 10;
         if (remember && dead_->contains(free, left))
+            return true;
+        // Only fills with no completion are left out: the first found stays the same.
+        if (pruning_ && pruning_->dead(free, left))
             return true;
         const std::uint64_t before = leaves_;
         const bool go = p_.eachFit(free, left, [&](std::uint16_t k, Mask rest, int piece) {
@@ -81,6 +85,7 @@ private:
     Poll poll_;
     Leaf& leaf_;
     DeadFills* dead_;
+    Pruning* pruning_;
     std::uint64_t leaves_ = 0;
 };
 

@@ -27,6 +27,7 @@ Found first(const Problem& problem, const Cancel* cancel, int preferred) {
     Found found;
     // Shared by both searches: a fill with no completion has none with the piece either.
     detail::DeadFills dead;
+    detail::Pruning pruning(p, cancel);
     auto search = [&](unsigned need) {
         auto leaf = [&](const Stack& stack) {
             bool uses = need == 0;
@@ -36,7 +37,7 @@ Found first(const Problem& problem, const Cancel* cancel, int preferred) {
                 found.solution = p.solution(stack);
             return !uses;
         };
-        Search<decltype(leaf)> s(p, cancel, leaf, &dead);
+        Search<decltype(leaf)> s(p, cancel, leaf, &dead, &pruning);
         s.run(p.full(), p.pieces());
         found.cancelled = s.cancelled();
     };

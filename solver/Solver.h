@@ -48,6 +48,10 @@ struct Hint {
     bool cancelled = false;
 };
 
+// Every answer may throw std::bad_alloc when its tables do not fit in memory, a count or a
+// listing on a large board most of all; none leaves a thread running when it does. Threads that
+// the system refuses to start are done without: the answers stay the same.
+
 Answer exists(const Problem& problem, const Cancel* cancel = nullptr);
 // The first completion the search finds; with a `preferred` piece (a palette button), the first
 // one that uses it when there is any.

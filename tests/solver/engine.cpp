@@ -81,6 +81,8 @@ private slots:
     void enumerateOnThreads_data();
     void enumerateOnThreads();
     void everyOrientation();
+    void insideAFrame();
+    void noTilingFoundFast();
 };
 
 void SolverEngine::knownCounts_data() {
@@ -513,6 +515,59 @@ void SolverEngine::everyOrientation() {
             }
         }
     }
+}
+
+// A board inside a blocked frame, off its centre, is solved as the same board alone, every
+// answer naming the cells of the frame.
+void SolverEngine::insideAFrame() {
+    std::vector<std::string> rows(20, std::string(30, '#'));
+    for (int r = 2; r < 17; ++r)
+        rows[std::size_t(r)].replace(3, 4, "....");
+    std::string grid;
+    for (const std::string& row : rows)
+        grid += row + '\n';
+    const Problem framed = Problem::fromGrid(grid);
+    const test::ReferenceCounts alone =
+        test::referenceCount(std::vector<std::string>(15, "...."), "UVTLYNIXPWFZ");
+    for (int threads : {1, 8}) {
+        const Counts c = count(framed, threads);
+        QCOMPARE(c.all, alone.all);
+        QCOMPARE(c.distinct, alone.distinct);
+    }
+    std::uint64_t listed = 0;
+    QVERIFY(enumerate(
+        framed,
+        [&](const Solution& s, std::uint64_t) {
+            if (const QString fault = completionFault(framed, s); !fault.isEmpty())
+                qFatal("%s", qPrintable(fault));
+            return ++listed, true;
+        },
+        4, nullptr, Which::Distinct));
+    QCOMPARE(listed, alone.distinct);
+    const Found f = first(framed);
+    QVERIFY(f.solution);
+    QCOMPARE(completionFault(framed, *f.solution), QString());
+    const Hint h = hint(framed, 9);
+    QVERIFY(h.placement);
+    QCOMPARE(h.placement->button, 9);
+    for (const Cell& c : h.placement->cells())
+        QVERIFY(framed.isFree(c));
+}
+
+// A board with no tiling that the first-found search gives up on with the count's pruning, once
+// it has run long: the answer is no, and a cancel is no "no".
+void SolverEngine::noTilingFoundFast() {
+    const Problem problem = Problem::fromGrid(
+        "........\n........\n........\n........\n........\n......#.\n....#...\n...#.#..\n");
+    QCOMPARE(count(problem).all, quint64(0));
+    const Answer a = exists(problem);
+    QVERIFY(!a.yes && !a.cancelled);
+    const Hint h = hint(problem, 3);
+    QVERIFY(!h.placement && !h.cancelled);
+    Cancel cancel;
+    cancel.request();
+    QVERIFY(exists(problem, &cancel).cancelled);
+    QVERIFY(first(problem, &cancel, 3).cancelled);
 }
 
 QTEST_GUILESS_MAIN(SolverEngine)

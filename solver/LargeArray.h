@@ -3,12 +3,17 @@
 // Arrays for the solver's large tables, on huge pages where the system has them: a table of
 // megabytes then costs the process a page fault or two instead of hundreds, which on a count of
 // a few milliseconds is a tenth of its time. Cleared (value-initialised), or, for words that are
-// always written before they are read, left as they come.
+// always written before they are read, left as they come. A large table is mapped on its own and
+// given back to the system when it goes: from the C library's heap it would stay with the memory
+// arena of the thread that freed it, and a game that counts on several threads would keep one
+// table for each.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
@@ -24,12 +29,11 @@ public:
     explicit LargeArray(std::size_t size, Start start = Start::Cleared) : size_(size) {
         const std::size_t bytes = size * sizeof(T);
         if (bytes >= hugeFrom) {
-            const std::size_t rounded = (bytes + huge - 1) / huge * huge;
-            data_ = static_cast<T*>(std::aligned_alloc(huge, rounded));
-#ifdef MADV_HUGEPAGE
-            if (data_)
-                madvise(data_, rounded, MADV_HUGEPAGE);
-#endif
+            mapped_ = (bytes + huge - 1) / huge * huge;
+            data_ = static_cast<T*>(map(mapped_));
+            // Fresh pages read as zeros: a cleared table of plain values needs no writing.
+            if (data_ && start == Start::Cleared && std::is_trivial_v<T>)
+                return;
         } else {
             data_ = static_cast<T*>(
                 std::aligned_alloc(alignof(T) < 64 ? 64 : alignof(T), (bytes + 63) / 64 * 64));
@@ -41,43 +45,75 @@ public:
         else
             std::uninitialized_default_construct_n(data_, size);
     }
-    LargeArray(LargeArray&& other) noexcept : data_(other.data_), size_(other.size_) {
+    LargeArray(LargeArray&& other) noexcept
+        : data_(other.data_), size_(other.size_), mapped_(other.mapped_) {
         other.data_ = nullptr;
         other.size_ = 0;
+        other.mapped_ = 0;
     }
     LargeArray& operator=(LargeArray&& other) noexcept {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
+        std::swap(mapped_, other.mapped_);
         return *this;
     }
     LargeArray(const LargeArray&) = delete;
     LargeArray& operator=(const LargeArray&) = delete;
     ~LargeArray() {
-        if (data_) {
-            std::destroy_n(data_, size_);
+        if (!data_)
+            return;
+        std::destroy_n(data_, size_);
+        if (mapped_)
+            unmap(data_, mapped_);
+        else
             std::free(data_);
-        }
     }
 
-    T* data() const {
-        return data_;
-    }
-    std::size_t size() const {
-        return size_;
-    }
-    bool empty() const {
-        return size_ == 0;
-    }
-    T& operator[](std::size_t i) const {
-        return data_[i];
-    }
+    T* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T& operator[](std::size_t i) const { return data_[i]; }
 
 private:
     static constexpr std::size_t huge = std::size_t(2) << 20;
     // Below this a huge page would be mostly zeroed for nothing.
     static constexpr std::size_t hugeFrom = std::size_t(1) << 20;
+    // `bytes`, a whole number of huge pages, on a boundary of one; null when refused.
+    static void* map(std::size_t bytes) {
+#if __has_include(<sys/mman.h>)
+        // Mapped with a huge page to spare, then cut to the boundary.
+        void* start =
+            mmap(nullptr, bytes + huge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start == MAP_FAILED)
+            return nullptr;
+        const auto at = reinterpret_cast<std::uintptr_t>(start);
+        const std::uintptr_t aligned = (at + huge - 1) / huge * huge;
+        if (aligned > at)
+            munmap(start, aligned - at);
+        if (const std::size_t tail = huge - (aligned - at); tail > 0)
+            munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+        void* data = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+        madvise(data, bytes, MADV_HUGEPAGE);
+#endif
+        return data;
+#else
+        return std::aligned_alloc(huge, bytes);
+#endif
+    }
+    static void unmap(void* data, std::size_t bytes) {
+#if __has_include(<sys/mman.h>)
+        munmap(data, bytes);
+#else
+        (void)bytes;
+        std::free(data);
+#endif
+    }
+
     T* data_ = nullptr;
     std::size_t size_ = 0;
+    // The bytes mapped for a large table; 0 for one from the heap.
+    std::size_t mapped_ = 0;
 };
 
 } // namespace tesk::solver::detail

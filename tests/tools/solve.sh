@@ -450,24 +450,28 @@ fi
 
 # Memory refused: one line and exit status 2, not a signal. The limit (virtual memory, in KiB)
 # is the first of a falling list under which the 8 x 8 count on one thread fails.
-refused=""
-for limit in 60000 40000 30000 25000 20000 15000 10000; do
-    status=0
-    (
-        ulimit -v $limit
-        exec "$solve" --puzzle "8x8 (1)" --count --threads 1 --json
-    ) >"$work/out" 2>"$work/err" || status=$?
-    [ "$status" -eq 0 ] && continue
-    refused=$limit
-    expect 2 "the 8 x 8 count under ulimit -v $limit"
-    [ "$(wc -l <"$work/err")" -eq 1 ] &&
-        [ "$(cat "$work/err")" = "tesk-solve: not enough memory to count the solutions" ] ||
-        fail "the 8 x 8 count under ulimit -v $limit: $(cat "$work/err")"
-    [ "$(field 'r["error"]')" = "not enough memory to count the solutions" ] ||
-        fail "the 8 x 8 count under ulimit -v $limit: $(cat "$work/out")"
-    break
-done
-[ -n "$refused" ] || echo "SKIP: the 8 x 8 count did not fail under ulimit -v 10000" >&2
+if [ "${TESK_SANITIZED:-0}" = 1 ]; then
+    echo "SKIP: no memory limit under the sanitizers" >&2
+else
+    refused=""
+    for limit in 60000 40000 30000 25000 20000 15000 10000; do
+        status=0
+        (
+            ulimit -v $limit
+            exec "$solve" --puzzle "8x8 (1)" --count --threads 1 --json
+        ) >"$work/out" 2>"$work/err" || status=$?
+        [ "$status" -eq 0 ] && continue
+        refused=$limit
+        expect 2 "the 8 x 8 count under ulimit -v $limit"
+        [ "$(wc -l <"$work/err")" -eq 1 ] &&
+            [ "$(cat "$work/err")" = "tesk-solve: not enough memory to count the solutions" ] ||
+            fail "the 8 x 8 count under ulimit -v $limit: $(cat "$work/err")"
+        [ "$(field 'r["error"]')" = "not enough memory to count the solutions" ] ||
+            fail "the 8 x 8 count under ulimit -v $limit: $(cat "$work/out")"
+        break
+    done
+    [ -n "$refused" ] || echo "SKIP: the 8 x 8 count did not fail under ulimit -v 10000" >&2
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "tesk-solve answers as it should"

@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 #include "platform/BevelPanel.h"
 #include "platform/Colour.h"
+#include "platform/DialogBorder.h"
 #include "texts/Texts.h"
 
 #include <QKeyEvent>
@@ -51,8 +52,7 @@ QIcon checkMark() {
 TAboutBox::TAboutBox() {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QString::fromUtf8(textOf(Text::AboutBox, firstLanguage)));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    giveDialogBorder(*this);
     setFixedSize(360, 377);
     setAutoFillBackground(true);
     QPalette pal = palette();

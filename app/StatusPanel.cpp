@@ -17,13 +17,16 @@ void StatusPanel::AfficheProgression(int placed, int remaining, int total) {
     const QString of = QString::number(total);
     bar_.setPanelText(0, inLanguage_(Text::Placed).arg(QString::number(placed), of));
     bar_.setPanelText(1, inLanguage_(Text::Remaining).arg(QString::number(remaining), of));
+    progressWritten_ = true;
 }
 
 void StatusPanel::follow(const Position& p) {
-    if (p.progressShown)
+    // The start texts stand only until the first progress text: an undo back to the start
+    // shows the progress.
+    if (p.progressShown || progressWritten_)
         AfficheProgression(p.placed(), p.NbPiecesTotal - p.placed(), p.NbPiecesTotal);
     else
-        showStartProgress(); // undone back to the start
+        showStartProgress();
 }
 
 void StatusPanel::announce(const QString& text) {

@@ -34,6 +34,7 @@ private:
     StatusBar& bar_;
     std::function<QString(Text)> inLanguage_;
     QString announced_;
+    bool progressWritten_ = false;
     SolvabilityMark::State mark_ = SolvabilityMark::State::None;
 };
 

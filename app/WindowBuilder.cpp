@@ -5,6 +5,7 @@
 #include "app/WindowDescription.h"
 #include "looks/PuzzleLooks.h"
 #include "model/Pieces.h"
+#include "platform/MenuTicks.h"
 #include "texts/Texts.h"
 
 #include <QAction>
@@ -88,6 +89,7 @@ void WindowBuilder::menus(QMenuBar* bar) {
             QWidget* owner = row.depth == 0 ? static_cast<QWidget*>(bar) : parents[row.depth - 1];
             auto* m = new QMenu(QString::fromUtf8(row.caption), owner);
             m->setObjectName(name + QStringLiteral("Menu"));
+            showTicksOnly(*m);
             if (row.depth == 0)
                 bar->addMenu(m);
             else

@@ -5,7 +5,10 @@
 
 namespace tesk {
 
-QtPrintService::QtPrintService() : printer_(QPrinter::HighResolution) {}
+QtPrintService::QtPrintService() : printer_(QPrinter::HighResolution) {
+    // The window is printed from the page's corner, as the screen shows it.
+    printer_.setFullPage(true);
+}
 
 bool QtPrintService::execDialog(QWidget* parent) {
     bool accepted = false;
@@ -28,6 +31,8 @@ void QtPrintService::printImage(const QImage& image, int screenDpiX, int screenD
     printer_.setCopyCount(1);
     QPainter painter;
     if (painter.begin(&printer_)) {
+        // Else a PDF keeps the picture as JPEG, and its colours shift.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.scale(qreal(printer_.resolution()) / screenDpiX,
                       qreal(printer_.resolution()) / screenDpiY);
         painter.drawImage(0, 0, image);

@@ -27,6 +27,7 @@ private slots:
     void shortcutsWorkWithTheMenuClosed();
     void aboutBoxIsModalAndHiddenAgain_data();
     void aboutBoxIsModalAndHiddenAgain();
+    void aboutBoxHasADialogBorderAndComesBackWhenMinimised();
 };
 
 void Commands::quitEndsAtOnceWithZero_data() {
@@ -187,6 +188,28 @@ void Commands::aboutBoxIsModalAndHiddenAgain() {
                                 .arg(centre.y())));
     }
     QCOMPARE(box->size(), QSize(360, 377));
+}
+
+void Commands::aboutBoxHasADialogBorderAndComesBackWhenMinimised() {
+    MainWindow w;
+    TAboutBox* box = w.about.get();
+    const Qt::WindowFlags flags = box->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(
+        flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    bool minimised = false, shownAgain = false;
+    QTimer::singleShot(0, box, [&] {
+        box->setWindowState(Qt::WindowMinimized);
+        minimised = box->isMinimized();
+        QTest::qWait(0);
+        shownAgain = !box->isMinimized() && box->isVisible();
+        box->accept();
+    });
+    w.triggerItem(QStringLiteral("Apropos1"));
+    QVERIFY(minimised);
+    QVERIFY(shownAgain);
 }
 
 QTEST_MAIN(Commands)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace tesk;
@@ -19,6 +20,19 @@ namespace {
 
 QStringList snapshot(MainWindow& w) {
     return gameSnapshotOfPlaces(*w);
+}
+
+const QString startTexts[] = {QStringLiteral("Pieces placées : 0 / 12"),
+                              QStringLiteral("Pieces réstantes : 12 / 12")};
+const QString progressAtStart[] = {QStringLiteral("Pièces placées : 0 / 12"),
+                                   QStringLiteral("Pièces réstantes : 12 / 12")};
+
+// The window at its start as undo brings it back: the start texts stand only until the first
+// progress text, so the panels show the progress.
+QStringList undoneToStart(QStringList start) {
+    for (int i = 0; i < 2; ++i)
+        std::replace(start.begin(), start.end(), startTexts[i], progressAtStart[i]);
+    return start;
 }
 
 void press(MainWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
@@ -87,6 +101,7 @@ private slots:
     void aGameIsUndoneToItsStartAndRedoneToItsEnd();
     void undoDuringADragEndsTheDragFirst();
     void aTurnThatLeavesThePieceAsItWasIsNoStep();
+    void undoneToTheStartThePanelsKeepTheProgressTexts();
 };
 
 void Undo::everyKindOfMoveGoesBackAndForthExactly() {
@@ -100,7 +115,7 @@ void Undo::everyKindOfMoveGoesBackAndForthExactly() {
         const QStringList cues = w.sound.played;
 
         press(w, Qt::Key_Z);
-        QVERIFY2(snapshot(w) == before, m.name);
+        QVERIFY2(snapshot(w) == undoneToStart(before), m.name);
         QCOMPARE(lastPanel(w), QStringLiteral("Undone: %1").arg(QLatin1String(m.said)));
         CHECK_INVARIANTS(*w);
         QVERIFY2(enabled(w, "Redo1"), m.name);
@@ -178,7 +193,7 @@ void Undo::aGameIsUndoneToItsStartAndRedoneToItsEnd() {
         press(w, Qt::Key_Z);
         ++undone;
     }
-    QCOMPARE(snapshot(w), start);
+    QCOMPARE(snapshot(w), undoneToStart(start));
     CHECK_INVARIANTS(*w);
     // Back at the start, the puzzles can be chosen again.
     QVERIFY(enabled(w, "N5x12"));
@@ -232,6 +247,21 @@ void Undo::aTurnThatLeavesThePieceAsItWasIsNoStep() {
         QVERIFY2(snapshot(w) != taken && w->state().trayPiece() == 2, &t.letter);
         CHECK_INVARIANTS(*w);
     }
+}
+
+void Undo::undoneToTheStartThePanelsKeepTheProgressTexts() {
+    MainWindow w;
+    const auto panels = [&] {
+        return QStringList{w->StatusBar2->panelText(0), w->StatusBar2->panelText(1)};
+    };
+    const QStringList progress{progressAtStart[0], progressAtStart[1]};
+    QCOMPARE(panels(), (QStringList{startTexts[0], startTexts[1]}));
+    w.clickButton(QStringLiteral("Bouton1"));
+    press(w, Qt::Key_Z);
+    QCOMPARE(panels(), progress);
+    press(w, Qt::Key_Y);
+    press(w, Qt::Key_Z);
+    QCOMPARE(panels(), progress);
 }
 
 QTEST_MAIN(Undo)

@@ -5,7 +5,8 @@
 # with the left button puts it on the board, and a click followed at once by a drag moves it;
 # then the V piece is taken, moved and dropped with key presses only, and the keys still play
 # after a menu closed with Escape.
-# The About box opens centred on the screen; at last the window is restored to its bounds.
+# The About box opens centred on the screen with a dialog's border, and comes back when
+# minimised; at last the window is restored to its bounds.
 # Usage: window.sh PATH_TO_TESK
 # Exits 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
@@ -175,6 +176,22 @@ for _ in $(seq 30); do
     sleep 0.1
 done
 about_centred || fail "the About box's frame ($((aw + al + ar))x$((ah + at + ab)) at ($((ax - al)), $((ay - at)))) is not centred on the ${sw}x${sh} screen"
+# A dialog's border: the Motif hints offer neither minimise (8) nor maximise (16), in the
+# functions or the decorations (32, 64), and openbox offers no maximise. Openbox minimises it
+# all the same, from its window menu: the box shows itself again, as a modal box must.
+read -r _ mf md _ < <(xprop -id "$about" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+[ $((mf & 24)) -eq 0 ] && [ $((md & 96)) -eq 0 ] ||
+    fail "the About box's Motif hints offer minimise or maximise (functions $mf, decorations $md)"
+actions=$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)
+[[ $actions != *MAXIMIZE* ]] || fail "the About box can be maximized ($actions)"
+xdotool windowminimize "$about"
+sleep 1
+for _ in $(seq 30); do
+    xwininfo -id "$about" 2>/dev/null | grep -q 'IsViewable' && break
+    sleep 0.1
+done
+xwininfo -id "$about" 2>/dev/null | grep -q 'IsViewable' ||
+    fail "the About box stays minimised ($(xprop -id "$about" WM_STATE _NET_WM_STATE 2>&1))"
 xdotool key Escape
 sleep 0.5
 xwininfo -id "$about" 2>/dev/null | grep -q 'IsViewable' || fail "Escape closed the About box"

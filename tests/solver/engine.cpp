@@ -397,8 +397,10 @@ void SolverEngine::cancelStopsAtOnce() {
         QVERIFY2(QString(e.what()).contains("overlaps the I"), e.what());
     }
 
-    // No completion exists here, so every search runs until cancelled.
-    const Problem problem = emptyBoard(puzzleNamed("6 x 10"));
+    // A board with no tiling that a count takes a tenth of a second to rule out, far longer
+    // than the wait before the cancel.
+    const Problem problem = Problem::fromGrid(
+        "........\n........\n........\n........\n........\n......#.\n....#...\n...#.#..\n");
     Cancel cancel;
     Counts counts;
     std::chrono::steady_clock::time_point returned;

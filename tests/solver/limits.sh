@@ -48,7 +48,7 @@ for spare in 1 2 3 5; do
         fail "6 x 10 on 8 threads with $spare allowed: status $status, output: $out"
 done
 
-run "" 1 "$hard"
+run "true" 1 "$hard"
 expected=$(head -n 1 <<<"$out")
 # Low enough for neither the threads' stacks nor the tables, high enough to start.
 oom=0

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs the game's tools under a limit of threads, as a user the limit holds for (it does not
 # hold for root): none to spare, then enough for the window but not for every thread its solver would start. Each tool must end with its answer or say why not.
-# Usage: threads_refused.sh PATH_TO_tesk_threads_refused
-# Exits 77 (skipped) when no unprivileged user can be had.
+# Usage: threads_refused.sh PATH_TO_tesk_threads_refused [SANITIZED (1 or 0)]
+# Exits 77 (skipped) when no unprivileged user can be had, and in a sanitizer build.
 set -euo pipefail
-program=${1:?usage: threads_refused.sh PATH_TO_tesk_threads_refused}
+program=${1:?usage: threads_refused.sh PATH_TO_tesk_threads_refused [SANITIZED]}
+if [ "${2:-0}" = 1 ]; then
+    echo "SKIP: the sanitizers need threads of their own that the limit refuses"
+    exit 77
+fi
 if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv >/dev/null || { echo "no setpriv: skipped"; exit 77; }
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the game's tools under a limit of threads, as a user the limit holds for (it does not
-# hold for root): none to spare, then enough for the window but not for every thread its solver would start. Each tool must end with its answer or say why not.
+# hold for root): none to spare, then enough for the window but not for every thread its
+# solver would start. Each tool must end with its answer or say why not.
 # Usage: threads_refused.sh PATH_TO_tesk_threads_refused [SANITIZED (1 or 0)]
 # Exits 77 (skipped) when no unprivileged user can be had, and in a sanitizer build.
 set -euo pipefail

@@ -1,7 +1,6 @@
 #include "platform/DialogBorder.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 

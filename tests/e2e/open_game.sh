@@ -49,12 +49,7 @@ expect "an empty 6 x 10 at start" "$(cell 1 1) $gray" "$(cell 4 1) $gray" "$(cel
 open_by_keys() {
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     xdotool key ctrl+o
-    dialog=""
-    for _ in $(seq 50); do
-        dialog=$(xdotool search --onlyvisible --name '^Open game$' 2>/dev/null | head -n 1) || true
-        [ -n "$dialog" ] && break
-        sleep 0.1
-    done
+    dialog=$(visible_window '^Open game$')
     [ -n "$dialog" ] || fail "no dialog titled 'Open game' after Ctrl+O"
     xdotool windowactivate --sync "$dialog" 2>/dev/null || true
     # The file name field has the focus when Qt's dialog opens.
@@ -66,20 +61,11 @@ open_by_keys() {
 # A pipe with no writer: the game says it is no file instead of waiting on it.
 mkfifo "$work/pipe.tesk"
 open_by_keys "$work/pipe.tesk"
-box=""
-for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --name '^Tesk$' 2>/dev/null | grep -vx "$window" | head -n 1) ||
-        true
-    [ -n "$box" ] && break
-    sleep 0.1
-done
+box=$(visible_window '^Tesk$' "$window")
 [ -n "$box" ] || fail "no message box after opening a named pipe: the game waits on it"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Tesk$' 2>/dev/null | grep -vqx "$window" || break
-    sleep 0.1
-done
+window_gone '^Tesk$' "$window" || true
 [ -p "$work/pipe.tesk" ] || fail "the pipe is gone"
 
 open_by_keys "$work/three pieces.tesk"
@@ -89,11 +75,6 @@ expect "the saved game's pieces on the board" \
     "$(cell 4 1) $fuchsia" "$(cell 4 3) $fuchsia" "$(cell 6 1) $fuchsia" \
     "$(cell 6 2) $silver" "$(cell 6 6) $silver" \
     "$(cell 2 2) $gray" "$(cell 6 7) $gray" "$(cell 1 10) $gray"
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Open game$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-! xdotool search --onlyvisible --name '^Open game$' >/dev/null 2>&1 ||
-    fail "the file dialog is still open"
+window_gone '^Open game$' || fail "the file dialog is still open"
 kill -0 "$game" 2>/dev/null || fail "the game ended"
 echo "a saved game opens from Ctrl+O and a typed path"

@@ -97,5 +97,30 @@ expect() {
     done
 }
 
+# The id of a visible window whose name matches PATTERN, other than the window OTHER, once one
+# shows within five seconds; empty when none does.
+# Usage: visible_window PATTERN [OTHER]
+visible_window() {
+    local id=""
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${2:-}" |
+             head -n 1) || true
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
+# Whether every visible window whose name matches PATTERN, but OTHER, is gone within five
+# seconds.
+# Usage: window_gone PATTERN [OTHER]
+window_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vqx "${2:-}" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Cell (r, c) of the 6 x 10 board at (224, 136): 35-pixel cells behind 2-pixel lines.
 cell() { echo "$((224 + 37 * ($2 - 1) + 19)) $((136 + 37 * ($1 - 1) + 19))"; }

@@ -34,13 +34,7 @@ find_client_area
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key ctrl+t
-solutions=""
-for _ in $(seq 50); do
-    solutions=$(xdotool search --onlyvisible --name '^Solutions: 6 x 10$' 2>/dev/null |
-                head -n 1) || true
-    [ -n "$solutions" ] && break
-    sleep 0.1
-done
+solutions=$(visible_window '^Solutions: 6 x 10$')
 [ -n "$solutions" ] || fail "no window titled 'Solutions: 6 x 10' after Ctrl+T"
 # Listed within a fraction of a second; the keys go to its list once it is the active window.
 for _ in $(seq 50); do

@@ -154,12 +154,7 @@ sleep 0.3
 xdotool key Left
 sleep 0.2
 xdotool key Up Return
-about=""
-for _ in $(seq 50); do
-    about=$(xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n 1) || true
-    [ -n "$about" ] && break
-    sleep 0.1
-done
+about=$(visible_window '^About$')
 [ -n "$about" ] || fail "no About box after Help > About..."
 about_centred() {
     read -r al ar at ab < <(xprop -id "$about" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g')

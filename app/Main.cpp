@@ -22,6 +22,7 @@
 #include "platform/SoundService.h"
 #include "platform/StatusBar.h"
 #include "platform/WindowFrame.h"
+#include "platform/WrappingMenuBar.h"
 #include "play/Table.h"
 #include "texts/Texts.h"
 
@@ -31,7 +32,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 
@@ -144,7 +145,15 @@ TMain::TMain(const Services& services)
     Timer1->setInterval(500);
     Timer1->start();
 
-    build.menus(menuBar());
+    // The titles wrap onto a second line in a narrow window, where a QMenuBar would hide some.
+    MainMenu1 = new WrappingMenuBar(this);
+    setMenuWidget(MainMenu1);
+    build.menus(MainMenu1);
+    // F10 takes the keys into the menus, as on the desktops; a drag under way ends first.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        AutoDrag::instance().cancel();
+        MainMenu1->openFirstMenu();
+    });
     options_->showTicks();
     const auto position = [this]() -> const Position& { return game_.position(); };
     const auto say = [this](const QString& text) { announce(text); };

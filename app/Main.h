@@ -33,6 +33,7 @@ class TextService;
 class ToolWindows;
 class TTeskGrille;
 class WindowOptions;
+class WrappingMenuBar;
 
 // The parts of the main window, each the owner of what it does; the window routes to them.
 struct WindowParts {
@@ -57,6 +58,7 @@ public:
     ~TMain() override;
 
     // Components, by the names of the window description.
+    WrappingMenuBar* MainMenu1 = nullptr;
     QWidget* ClientArea = nullptr;
     RectangleShape* Shape2 = nullptr;
     RectangleShape* Shape1 = nullptr;

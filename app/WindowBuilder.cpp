@@ -6,11 +6,11 @@
 #include "looks/PuzzleLooks.h"
 #include "model/Pieces.h"
 #include "platform/MenuTicks.h"
+#include "platform/WrappingMenuBar.h"
 #include "texts/Texts.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QToolButton>
 
 namespace tesk {
@@ -73,7 +73,7 @@ void WindowBuilder::iconBar(QWidget* panel) {
     }
 }
 
-void WindowBuilder::menus(QMenuBar* bar) {
+void WindowBuilder::menus(WrappingMenuBar* bar) {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* parents[3] = {nullptr, nullptr, nullptr};
     for (int i = 0; i < menuTreeSize; ++i) {

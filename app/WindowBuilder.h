@@ -9,13 +9,13 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QToolButton;
 class QWidget;
 
 namespace tesk {
 
 class TextService;
+class WrappingMenuBar;
 
 // The window's controls by the names of its description, as the builder made them.
 struct Controls {
@@ -48,7 +48,7 @@ public:
 
     void palette(QWidget* panel, const TextService& texts);
     void iconBar(QWidget* panel);
-    void menus(QMenuBar* bar);
+    void menus(WrappingMenuBar* bar);
     // The palette's pictures, with the letters that take the pieces or without.
     static void showLetters(const Controls& controls, bool letters);
 

@@ -7,6 +7,7 @@
 #include "controls/TeskShape.h"
 #include "platform/AutoDrag.h"
 #include "platform/StatusBar.h"
+#include "platform/WrappingMenuBar.h"
 #include "play/PlacementCursor.h"
 #include "tests/support/GameSnapshot.h"
 #include "tests/support/Invariants.h"
@@ -110,8 +111,8 @@ void pressFocused(MainWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::
 // Opens a menu of the menu bar with a click on its title, as the mouse does, and closes it
 // with Escape.
 void openAndEscapeMenu(MainWindow& w, const QString& name) {
-    QMenuBar* bar = w->menuBar();
     QMenu* menu = w->parts().controls.menu(name);
+    QMenuBar* bar = w->MainMenu1->lineOf(menu->menuAction());
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Escape);

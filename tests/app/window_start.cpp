@@ -1,6 +1,7 @@
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
 #include "platform/StatusBar.h"
+#include "platform/WrappingMenuBar.h"
 #include "tests/support/MainWindow.h"
 
 #include <QAction>
@@ -178,7 +179,7 @@ void WindowStart::menuTreeAtStart() {
         "  N2 -",
         "  Apropos1 [&About...]",
     };
-    QCOMPARE(describeMenu(w->menuBar()->actions(), 0), expected);
+    QCOMPARE(describeMenu(w->MainMenu1->actions(), 0), expected);
 }
 
 void WindowStart::iconBar_data() {

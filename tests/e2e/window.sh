@@ -215,15 +215,15 @@ for _ in $(seq 50); do
 done
 # The state tells a request the window manager left undone from a restore the game did not size.
 restored_ok || fail "restored, the window is $((ww + fl + fr))x$((wh + ft + fb)) at ($((wx - fl)), $((wy - ft))), not 452x345 at (192, 111) ($(xprop -id "$window" _NET_WM_STATE 2>&1))"
-cx=$wx
-cy=$((wy + menu))
+# The titles take two lines there: the client area starts lower.
+find_client_area
 expect "the board and the piece where they were, in the restored window" \
     "224 136 $black" "$(cell 1 4) $blue" "$(cell 1 5) $gray" "$(cell 1 1) $gray" "223 200 $teal"
 
 # A new game from the keyboard, then Ctrl+H: the hint lays a piece over the board's first cell,
 # where the first completion the solver finds has one.
 xdotool key ctrl+n
-expect "an empty board after Ctrl+N" "$(cell 1 4) $gray" "$(cell 1 1) $gray" "$(cell 4 1) $gray"
+expect "an empty board after Ctrl+N" "$(cell 1 4) $gray" "$(cell 1 1) $gray" "$(cell 3 1) $gray"
 xdotool key ctrl+h
 read -r hx hy <<<"$(cell 1 1)"
 hinted=""

@@ -115,16 +115,12 @@ QList<QAction*> WrappingMenuBar::actions() const {
 }
 
 QList<QMenuBar*> WrappingMenuBar::lines() const {
-    QList<QMenuBar*> shown;
-    for (Line* line : lines_)
-        if (!line->isHidden())
-            shown << line;
-    return shown;
+    return {lines_.begin(), lines_.end()};
 }
 
 QMenuBar* WrappingMenuBar::lineOf(const QAction* title) const {
     for (Line* line : lines_)
-        if (!line->isHidden() && line->actions().contains(title))
+        if (line->actions().contains(title))
             return line;
     return nullptr;
 }
@@ -167,26 +163,37 @@ QSize WrappingMenuBar::minimumSizeHint() const {
 }
 
 void WrappingMenuBar::wrap() {
+    // Only at the width it shows at: a line made on the way there would stay in a screen
+    // reader's tree after it went.
+    if (!isVisible())
+        return;
     const QList<int> starts = breaks(width());
     const int lineHeight = measure_->heightForWidth(measure_->width());
     if (starts != shown_) {
         shown_ = starts;
-        while (lines_.size() < std::size_t(starts.size())) {
+        const std::size_t count = std::size_t(starts.size());
+        while (lines_.size() < count) {
             lines_.push_back(new Line(this, false));
             lines_.back()->installEventFilter(this);
         }
-        for (std::size_t n = 0; n < lines_.size(); ++n) {
+        // A line no longer needed goes, or a screen reader would find it empty.
+        while (lines_.size() > count) {
+            Line* spare = lines_.back();
+            lines_.pop_back();
+            spare->hide();
+            spare->clear();
+            spare->deleteLater();
+        }
+        for (std::size_t n = 0; n < count; ++n) {
             Line* line = lines_[n];
-            const int from = n < std::size_t(starts.size()) ? starts[qsizetype(n)] : 0;
-            const int to = n + 1 < std::size_t(starts.size()) ? starts[qsizetype(n + 1)]
-                           : n < std::size_t(starts.size())   ? int(titles_.size())
-                                                              : 0;
+            const int from = starts[qsizetype(n)];
+            const int to = n + 1 < count ? starts[qsizetype(n + 1)] : int(titles_.size());
             const QList<QAction*> held = titles_.mid(from, to - from);
             if (line->actions() != held) {
                 line->clear();
                 line->addActions(held);
             }
-            line->setVisible(n < std::size_t(starts.size()));
+            line->show();
         }
     }
     for (std::size_t n = 0; n < std::size_t(starts.size()); ++n) {
@@ -207,6 +214,11 @@ bool WrappingMenuBar::event(QEvent* event) {
         updateGeometry();
     }
     return QWidget::event(event);
+}
+
+void WrappingMenuBar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    wrap();
 }
 
 void WrappingMenuBar::resizeEvent(QResizeEvent* event) {

@@ -138,6 +138,7 @@ private slots:
     void aScreenReaderHearsEachMoveInTheWindowsLanguage();
     void theMouseEndsTheCursorAndWhatWasSaid();
     void theKeysStillPlayAfterAMenuClosedWithEscape();
+    void f10OpensTheGameMenuAndTheKeysGoOnFromThere();
     void aTurnMovesTheCursorToTheNearestCellWhereThePieceFits();
     void keysThatCannotActSayWhy();
     void aMousePressHidesTheOutlineUntilTheNextKey();
@@ -457,6 +458,40 @@ void Keyboard::theKeysStillPlayAfterAMenuClosedWithEscape() {
             QCOMPARE(heard(w), QStringLiteral("Piece P left where it was."));
         }
     }
+}
+
+void Keyboard::f10OpensTheGameMenuAndTheKeysGoOnFromThere() {
+    MainWindow w;
+    QApplication::setActiveWindow(w.main.get());
+    const auto open = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QMenu* game = w->parts().controls.menu(QStringLiteral("Partie1"));
+    QMenu* help = w->parts().controls.menu(QStringLiteral("Aide1"));
+
+    // A drag under way ends, with no drop, as the menu opens.
+    press(w, Qt::Key_U);
+    press(w, Qt::Key_Escape);
+    HeldDrag drag(w, w.square(1));
+    drag.moveTo(w.cellCentre(2, 2));
+    const QStringList held = gameSnapshot(*w);
+    pressFocused(w, Qt::Key_F10);
+    QTRY_COMPARE(open(), game);
+    QVERIFY(!AutoDrag::instance().active());
+    QCOMPARE(gameSnapshot(*w), held);
+
+    // Left goes round to Help; its last item opens the About box.
+    QTest::keyClick(open(), Qt::Key_Left);
+    QTRY_COMPARE(open(), help);
+    QTest::keyClick(open(), Qt::Key_Up);
+    QCOMPARE(help->activeAction(), w->parts().controls.item(QStringLiteral("Apropos1")));
+    QTest::keyClick(open(), Qt::Key_Escape);
+    QTRY_VERIFY(!open());
+
+    // Escape again puts the menu bar away, and the keys play: Down brings the tray's piece
+    // onto the board.
+    pressFocused(w, Qt::Key_Escape);
+    QVERIFY(!cursorOf(w).active());
+    pressFocused(w, Qt::Key_Down);
+    QVERIFY(cursorOf(w).active());
 }
 
 void Keyboard::aTurnMovesTheCursorToTheNearestCellWhereThePieceFits() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The menu bar with real X input. Maximized, F10 opens the first menu (Game) and the arrows go
-# on from there: Left round to Help, Up to its last item, Return opens the About box. Restored
+# on from there: Left round to Help, Up to its last item, Return opens the About box; Alt alone
+# lights the first title. Restored
 # to 452 x 345, the titles take two lines, "Help" alone on the second, and the client area
 # stands one line lower with the board where it was in it; one click on "Help" opens its menu,
 # and F10 then Left goes from Game on the first line to Help on the second.
@@ -76,6 +77,20 @@ expect "the board at (224, 136) in the maximized window" "224 136 $black" "223 1
 
 # Game, then round to the last title, Help, and up to its last item, About...
 about_by_keys "maximized" Left Up
+
+# Alt alone lights the first title, where the bar showed its own colour; Escape puts it out.
+shot
+unlit=$(screen_pixel $((wx + 8)) $((wy + line / 2)))
+xdotool key alt
+lit=""
+for _ in $(seq 30); do
+    shot
+    lit=$(screen_pixel $((wx + 8)) $((wy + line / 2)))
+    [ "$lit" != "$unlit" ] && break
+    sleep 0.1
+done
+[ "$lit" != "$unlit" ] || fail "Alt alone leaves the first title as it was ($unlit)"
+xdotool key Escape
 
 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/unmaximize.py" "$window" ||
     fail "could not ask the window manager to restore the window"

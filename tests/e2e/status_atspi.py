@@ -1,5 +1,6 @@
 """Reads the game's status bar as a screen reader does, over the AT-SPI bus, at start, after
-one move played with real X input, and after a key press that the last panel tells of.
+one move played with real X input, and after a key press that the last panel tells of; and finds
+the menu bar with every menu title on it in the maximized window.
 
 Usage: status_atspi.py PATH_TO_TESK LOG_FILE PID_FILE
 
@@ -19,6 +20,8 @@ START = ["Pieces placées : 0 / 12", "Pieces réstantes : 12 / 12", ""]
 TAKEN = ["Pièces placées : 0 / 12", "Pièces réstantes : 12 / 12", ""]
 # What the keyboard's cursor says for the U as taken on the empty board.
 CURSOR = "Row 1, column 1: fits."
+TITLES = ["Game", "Actions", "Puzzles", "Triplication", "Miscellaneous", "Tools", "Options",
+          "Help"]
 
 
 def fail(message):
@@ -102,6 +105,12 @@ def main():
         return same
 
     wait_for("the client area does not settle maximized", settled, 10)
+    menu_bar = find(app, pyatspi.ROLE_MENU_BAR)
+    if menu_bar is None:
+        fail("no menu bar in the game's accessible tree")
+    titles = [menu.name for menu in menu_bar]
+    if titles != TITLES:
+        fail(f"maximized, a screen reader hears the menu titles {titles}, not {TITLES}")
     button = find(app, pyatspi.ROLE_PUSH_BUTTON, "U pentomino")
     if button is None:
         fail("no palette button named U pentomino")
@@ -160,7 +169,7 @@ def main():
         game.kill()
         game.wait()
     print("the status bar is found as one; its panels are heard as they show, at start, "
-          "after a move and after a key")
+          "after a move and after a key; the menu bar holds every title")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 # Reads the status bar of the built game as a screen reader on Linux does: through the AT-SPI
 # bus, in a private X session with a window manager and a private D-Bus session. The bar must be
 # found as a status bar and its panels heard as they show, at start, after a click on palette
-# button 1 with real X input, and after a key press that the last panel tells of
-# (status_atspi.py does the reading).
+# button 1 with real X input, and after a key press that the last panel tells of; the menu bar
+# must be found as one, with every menu title on it (status_atspi.py does the reading).
 # Usage: status_atspi.sh PATH_TO_TESK
 # Exits 77 (skipped) when a tool is missing; scripts/setup installs them all.
 set -euo pipefail

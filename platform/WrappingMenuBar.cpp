@@ -256,11 +256,14 @@ bool WrappingMenuBar::stepAcross(QMenuBar& line, int step) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&line, &escape);
     next->setActiveAction(target);
-    // As along one line, a menu reached from an open one opens on its first item.
-    if (open && target->menu() && target->menu()->isVisible()) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QCoreApplication::sendEvent(target->menu(), &down);
-    }
+    QMenu* reached = target->menu();
+    if (!reached || !reached->isVisible())
+        return true;
+    // As along one line, a menu reached from an open one opens on its first item, and a title
+    // reached from a lit one is only lit: its menu closed with Escape leaves it so, with the keys.
+    const Qt::Key key = open ? Qt::Key_Down : Qt::Key_Escape;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(reached, &press);
     return true;
 }
 

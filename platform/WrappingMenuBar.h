@@ -13,9 +13,9 @@ namespace tesk {
 // A window's menu bar that goes on to a second line, and more, when its titles do not fit the
 // width, where a QMenuBar would hide them behind a button. Each line is a QMenuBar of its own,
 // so the titles look, open and read to a screen reader as Qt's own. Left and Right go on from
-// the end of a line to the next and round from the last title to the first, as on one line;
-// F10 opens the first menu. Set it with QMainWindow::setMenuWidget: the window's layout asks
-// it for its height at each width.
+// the end of a line to the next and round from the last title to the first, as on one line,
+// and a title the keys have reached shows lit. Set it with QMainWindow::setMenuWidget: the
+// window's layout asks it for its height at each width.
 class WrappingMenuBar : public QWidget {
     Q_OBJECT
 public:

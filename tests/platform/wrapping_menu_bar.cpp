@@ -197,11 +197,24 @@ void WrappingMenuBarTest::leftAndRightGoOnAcrossTheLines() {
     for (QMenuBar* line : lines)
         lit += line->activeAction() != nullptr;
     QCOMPARE(lit, 1);
-    // Escape closes the menu and leaves the keys on its line; a second Escape gives them back.
+    // Escape closes the menu and leaves its title lit, with the keys; Left and Right then light
+    // the titles across the lines without opening them.
     QTest::keyClick(w.open(), Qt::Key_Escape);
     QTRY_VERIFY(!w.open());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), lines.front());
+    QTest::keyClick(lines.front(), Qt::Key_Left);
+    QCOMPARE(lines.back()->activeAction(), last->menuAction());
+    QCOMPARE(QApplication::focusWidget(), lines.back());
+    QVERIFY(!lines.front()->activeAction());
+    QVERIFY(!w.open());
+    QTest::keyClick(lines.back(), Qt::Key_Right);
+    QCOMPARE(lines.front()->activeAction(), first->menuAction());
+    QCOMPARE(QApplication::focusWidget(), lines.front());
+    // A second Escape gives the keys back.
+    QTest::keyClick(lines.front(), Qt::Key_Escape);
     QTRY_VERIFY(!qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+    for (QMenuBar* line : lines)
+        QVERIFY(!line->activeAction());
 }
 
 void WrappingMenuBarTest::aClickOrTheMouseOnAnotherLineOpensItsMenu() {

@@ -152,7 +152,8 @@ TMain::TMain(const Services& services)
         PlayInput::Host{[this](const std::function<void()>& command) { run(command); },
                         [this](Handler handler) { run(handler, this); },
                         [this](int button) { BoutonClick(button); },
-                        [this](const Move& move) { return play(move); }, say},
+                        [this](const Move& move) { return play(move); }, say,
+                        [this] { return status_->announced(); }},
         game_.rules(), *texts_, *table_, *Grille, *this, *ClientArea);
     history_ = std::make_unique<HistoryCommands>(
         game_, controls_, *texts_,

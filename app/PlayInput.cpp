@@ -140,6 +140,8 @@ void PlayInput::run(const PlayKey& key) {
         if (!rules.canTurn()) {
             if (cursor_->holdsPlacedPiece())
                 say(Text::NotTurnedOnTheBoard, letterOf(cursor_->piece()));
+            else if (!rules.position().trayPiece())
+                say(Text::NothingToTurn, {});
             return;
         }
         act([this, &key] { host_.command(key.turn); });

@@ -15,6 +15,10 @@ namespace tesk {
 TextService::TextService(const Controls& controls, QObject* parent)
     : QObject(parent), controls_(controls) {}
 
+QLocale TextService::locale() const {
+    return QLocale(QLatin1String(languages[std::size_t(language_)].locale));
+}
+
 QString TextService::text(Text id) const {
     return QString::fromUtf8(textOf(id, language_));
 }

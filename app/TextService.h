@@ -2,6 +2,7 @@
 
 #include "texts/Language.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -22,6 +23,8 @@ public:
 
     Language language() const { return language_; }
     QString text(Text id) const;
+    // How the language writes numbers.
+    QLocale locale() const;
     // The same, as a function to hand to a part that shows texts.
     std::function<QString(Text)> say() const;
 

@@ -346,9 +346,13 @@ void Keyboard::wrongKeysDoNothing() {
     for (const auto& [key, modifiers] : wrong) {
         press(w, key, modifiers);
         QCOMPARE(gameSnapshot(*w), start);
+        // A turn or a mirror with nothing to turn says why; every other wrong key says nothing.
+        QCOMPARE(heard(w), key == Qt::Key_R || key == Qt::Key_M
+                               ? QStringLiteral("No piece in the tray to turn")
+                               : QString());
+        w->parts().status.announce({});
     }
     QCOMPARE(w.sound.played, QStringList());
-    QCOMPARE(heard(w), QString());
 
     // While the mouse drags a piece, the keys leave the table to it.
     press(w, Qt::Key_U);

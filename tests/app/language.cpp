@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -306,7 +307,11 @@ void LanguageSwitch::openWindowsFollowTheSwitch() {
              QStringLiteral("Plateau : Rond, 0 pièces placées sur 12"));
     QVERIFY2(label(count, "CountResult").startsWith(QStringLiteral("Solutions : ") + all + u'\n'),
              qPrintable(label(count, "CountResult")));
-    QVERIFY(label(count, "CountResult").contains(QStringLiteral("Compté en ")));
+    // Its time with a decimal comma, as French writes it.
+    QVERIFY2(QRegularExpression(QStringLiteral("Compté en [0-9  ]+,[0-9] ms$"))
+                 .match(label(count, "CountResult"))
+                 .hasMatch(),
+             qPrintable(label(count, "CountResult")));
     QCOMPARE(solutions->windowTitle(), QStringLiteral("Solutions : Rond"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Éditeur de plateau"));
     QCOMPARE(editor->findChild<QPushButton*>(QStringLiteral("EditorPlay"))->text(),

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QTranslator;
 
 namespace tesk {
 
@@ -20,6 +23,7 @@ class TextService : public QObject {
     Q_OBJECT
 public:
     explicit TextService(const Controls& controls, QObject* parent = nullptr);
+    ~TextService() override;
 
     Language language() const { return language_; }
     QString text(Text id) const;
@@ -40,7 +44,11 @@ signals:
     void changed();
 
 private:
+    // Qt's own dialogs (the file dialogs' labels, the standard buttons) in the language too.
+    void translateQt();
+
     const Controls& controls_;
+    std::unique_ptr<QTranslator> qt_;
     Language language_ = firstLanguage;
 };
 

@@ -75,12 +75,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!first_ && isAltAlone(event))
+        if (isAltAlone(event) && !takesAlt())
             return false;
         return QMenuBar::eventFilter(watched, event);
     }
 
 private:
+    // Alt alone is the lit line's, to put it out, or else the first line's.
+    bool takesAlt() const {
+        QWidget* focus = QApplication::focusWidget();
+        const bool lineLit =
+            qobject_cast<QMenuBar*>(focus) && focus->parentWidget() == parentWidget();
+        return lineLit ? focus == this : first_;
+    }
+
     const bool first_;
 };
 

@@ -4,7 +4,8 @@
 # lights the first title. Restored
 # to 452 x 345, the titles take two lines, "Help" alone on the second, and the client area
 # stands one line lower with the board where it was in it; one click on "Help" opens its menu,
-# and F10 then Left goes from Game on the first line to Help on the second.
+# F10 then Left goes from Game on the first line to Help on the second, Alt then Left lights
+# Help there, and Alt again gives the keys back to the table.
 # Usage: menu_bar.sh PATH_TO_TESK
 # Exits 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
@@ -69,6 +70,23 @@ about_by_keys() {
     xdotool windowactivate --sync "$window" 2>/dev/null || true
 }
 
+# Whether the pixel at (X, Y) of the screen changes after the keys.
+# Usage: lit_at X Y KEY...
+lit_at() {
+    local x=$1 y=$2 unlit seen=""
+    shot
+    unlit=$(screen_pixel "$x" "$y")
+    shift 2
+    xdotool key "$@"
+    for _ in $(seq 30); do
+        shot
+        seen=$(screen_pixel "$x" "$y")
+        [ "$seen" != "$unlit" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 wait_for maximized || fail "the window does not fill the ${sw}x${sh} screen"
 find_client_area
 line=$menu
@@ -79,17 +97,7 @@ expect "the board at (224, 136) in the maximized window" "224 136 $black" "223 1
 about_by_keys "maximized" Left Up
 
 # Alt alone lights the first title, where the bar showed its own colour; Escape puts it out.
-shot
-unlit=$(screen_pixel $((wx + 8)) $((wy + line / 2)))
-xdotool key alt
-lit=""
-for _ in $(seq 30); do
-    shot
-    lit=$(screen_pixel $((wx + 8)) $((wy + line / 2)))
-    [ "$lit" != "$unlit" ] && break
-    sleep 0.1
-done
-[ "$lit" != "$unlit" ] || fail "Alt alone leaves the first title as it was ($unlit)"
+lit_at $((wx + 8)) $((wy + line / 2)) alt || fail "Alt alone leaves the first title unlit"
 xdotool key Escape
 
 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/unmaximize.py" "$window" ||
@@ -113,8 +121,21 @@ xdotool windowactivate --sync "$window" 2>/dev/null || true
 # Left from Game, the first title, goes round to Help, the last, on the other line.
 about_by_keys "restored" Left Up
 
-# The keys are the table's again: U takes the U into the tray.
-xdotool mousemove --sync $((cx + 100)) $((cy + 120)) click 1
+# Alt alone, then Left: Help on the second line is lit; Alt again puts it out, and lights no
+# other title. The keys are the table's again: U takes the U into the tray.
+shot
+bar=$(screen_pixel $((wx + 8)) $((wy + line + line / 2)))
+xdotool key alt
+sleep 0.3
+lit_at $((wx + 8)) $((wy + line + line / 2)) Left ||
+    fail "restored, Alt then Left leave Help on the second line unlit"
+xdotool key alt
+unlit() {
+    shot
+    [ "$(screen_pixel $((wx + 8)) $((wy + line + line / 2)))" = "$bar" ] &&
+        [ "$(screen_pixel $((wx + 8)) $((wy + line / 2)))" = "$bar" ]
+}
+wait_for unlit || fail "restored, Alt with Help lit leaves a title lit"
 xdotool key u
 expect "the U in the tray after the menus" "47 172 $blue" "127 212 $blue"
 

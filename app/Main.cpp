@@ -59,6 +59,10 @@ void setBackground(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
+QRect onScreen(const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
 QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
     auto* p = new QFrame(parent);
     p->setObjectName(QLatin1String(name));
@@ -177,8 +181,17 @@ TMain::TMain(const Services& services)
         *jobs_);
     tools_ = std::make_unique<ToolWindows>(
         *this, controls_, *texts_, *jobs_,
-        ToolWindows::Host{position, [this](const std::vector<Move>& moves) { return play(moves); },
-                          say, [this] { return options_->options().letters; }});
+        ToolWindows::Host{
+            position, [this](const std::vector<Move>& moves) { return play(moves); }, say,
+            [this] { return options_->options().letters; }, [this] { return onScreen(Grille); },
+            [this] {
+                const QWidget* const parts[] = {menuBar(), Panel2, Panel1, Grille, StatusBar2};
+                std::vector<QRect> shown;
+                for (const QWidget* part : parts)
+                    if (part->isVisible())
+                        shown.push_back(onScreen(part));
+                return shown;
+            }});
     blinker_ = new Blinker(*table_, this);
 
     // What each option changes besides its tick.

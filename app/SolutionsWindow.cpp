@@ -6,16 +6,21 @@
 #include "app/WorkerThreads.h"
 #include "model/Pieces.h"
 #include "model/Rules.h"
+#include "platform/WindowFrame.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QThread>
 #include <QTimer>
@@ -157,7 +162,7 @@ constexpr auto handEvery = std::chrono::milliseconds(20);
 } // namespace
 
 SolutionsWindow::SolutionsWindow(QWidget* parent, Host host)
-    : QWidget(parent, Qt::Window), host_(std::move(host)) {
+    : QWidget(parent, Qt::Tool), host_(std::move(host)) {
     setObjectName("SolutionsWindow");
     auto* layout = new QVBoxLayout(this);
     progress_ = new QLabel(this);
@@ -189,9 +194,18 @@ SolutionsWindow::SolutionsWindow(QWidget* parent, Host host)
     // Enter, or a double click, lays the solution.
     connect(list_, &QListView::activated, this, [this](const QModelIndex& at) { lay(at.row()); });
     layout->addWidget(list_, 1);
+    auto* foot = new QHBoxLayout;
     found_ = new QLabel(this);
     found_->setObjectName("SolutionsFound");
-    layout->addWidget(found_);
+    foot->addWidget(found_, 1);
+    close_ = new QPushButton(this);
+    close_->setObjectName("SolutionsClose");
+    close_->setAutoDefault(false);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    foot->addWidget(close_);
+    layout->addLayout(foot);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     timer_ = new QTimer(this);
     timer_->setInterval(int(handEvery.count()));
     connect(timer_, &QTimer::timeout, this, [this] { drain(); });
@@ -206,6 +220,7 @@ SolutionsWindow::~SolutionsWindow() {
 void SolutionsWindow::retext() {
     setWindowTitle(host_.texts->text(Text::SolutionsTitle).arg(host_.boardName()));
     extend_->setText(host_.texts->text(Text::SolutionsExtend));
+    close_->setText(host_.texts->text(Text::SolutionsClose));
     list_->setAccessibleName(host_.texts->text(Text::Solutions1).remove(QChar(0x2026)));
     model_->retext();
     list_->viewport()->update();
@@ -224,11 +239,25 @@ int SolutionsWindow::listed() const {
 void SolutionsWindow::showBoard() {
     if (board_ != host_.position().puzzle || !listing_)
         start();
+    if (!isVisible())
+        placeBesideBoard();
     show();
     raise();
     activateWindow();
     // The keys go to the pictures: the arrows move through them, Enter lays one.
     list_->setFocus();
+}
+
+void SolutionsWindow::placeBesideBoard() {
+    if (!host_.board || !parentWidget() || !parentWidget()->screen())
+        return;
+    const QRect screen = parentWidget()->screen()->availableGeometry();
+    const QRect board = host_.board();
+    const std::vector<QRect> inSight = host_.inSight();
+    placeFramed(*this, *parentWidget(), [=](QMargins frame) {
+        const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+        return placeBeside(screen, board, inSight, QSize(720, 520) + framing, QSize(300, 240));
+    });
 }
 
 void SolutionsWindow::start() {

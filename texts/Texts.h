@@ -200,6 +200,7 @@ enum class Text {
     SolutionsFound,
     SolutionsFoundInRun,
     SolutionName,
+    SolutionsClose,
     // The progress texts, French in both languages; the start's has no accent on "Pieces".
     // %1 the pieces, %2 the pieces the puzzle needs.
     PlacedAtStart,
@@ -420,6 +421,7 @@ inline constexpr TextRow texts[] = {
     {Text::SolutionsFound,       TextTarget::Asked, "You found solution %1 of %2",                  "Vous avez trouv\u00e9 la solution %1 sur %2"},
     {Text::SolutionsFoundInRun,  TextTarget::Asked, "found in this run: %1",                        "trouv\u00e9es depuis le lancement : %1"},
     {Text::SolutionName,         TextTarget::Asked, "Solution %1",                                  "Solution %1"},
+    {Text::SolutionsClose,       TextTarget::Asked, "Close",                                        "Fermer"},
 
     {Text::PlacedAtStart,    TextTarget::Asked, "Pieces placées : 0 / 12",     "Pieces placées : 0 / 12"},
     {Text::RemainingAtStart, TextTarget::Asked, "Pieces réstantes : 12 / 12",  "Pieces réstantes : 12 / 12"},

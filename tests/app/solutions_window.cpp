@@ -13,9 +13,11 @@
 #include "support/Solutions.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 
 #include <set>
@@ -80,6 +82,7 @@ private slots:
     void listsTheSolutionsOfABoardOfOnesOwn();
     void picturesHaveAccessibleNames();
     void aPictureShowsThePiecesInTheirColoursAndADoubleClickLaysIt();
+    void itsCloseButtonOrEscapeClosesIt();
 };
 
 void SolutionsWindowTest::listsEveryDistinctTilingInTheOrderOfTheirNames_data() {
@@ -291,6 +294,22 @@ void SolutionsWindowTest::aPictureShowsThePiecesInTheirColoursAndADoubleClickLay
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
     QVERIFY(isComplete(w->state()));
+}
+
+void SolutionsWindowTest::itsCloseButtonOrEscapeClosesIt() {
+    MainWindow w;
+    SolutionsWindow& window = open(w);
+    auto* close = window.findChild<QPushButton*>("SolutionsClose");
+    QCOMPARE(close->text(), QString("Close"));
+    w.triggerItem("Franais1");
+    QCOMPARE(close->text(), QString("Fermer"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.listing());
+    open(w);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(window.list(), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(SolutionsWindowTest)

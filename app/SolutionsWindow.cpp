@@ -130,7 +130,7 @@ public:
         const int width = names->columns() * cell + 1;
         const QPoint at(option.rect.x() + (option.rect.width() - width) / 2,
                         option.rect.y() + margin);
-        const std::string text = names->text(model_.nameAt(index.row()));
+        const std::string text = model_.textAt(index.row());
         const auto columns = std::size_t(names->columns());
         paintTiling(
             *p, at, cell, names->rows(), names->columns(),
@@ -386,10 +386,17 @@ void SolutionsWindow::showProgress() {
     if (done)
         total = std::uint64_t(model_->listed());
     const QLocale language = playersLocale();
-    const QString listed = language.toString(qulonglong(model_->listed()));
-    progress_->setText(total ? host_.texts->text(Text::SolutionsOf)
-                                   .arg(listed, language.toString(qulonglong(*total)))
-                             : host_.texts->text(Text::SolutionsOfUncounted).arg(listed));
+    // Filtered, it says how many of all it shows.
+    const int shown = model_->filtered() ? model_->rowCount() : model_->listed();
+    const QString number = language.toString(qulonglong(shown));
+    const Text of = !model_->filtered() ? Text::SolutionsOf
+                    : shown == 1        ? Text::SolutionsExtendingOne
+                                        : Text::SolutionsExtending;
+    const Text ofUncounted =
+        model_->filtered() ? Text::SolutionsExtendingUncounted : Text::SolutionsOfUncounted;
+    progress_->setText(
+        total ? host_.texts->text(of).arg(number, language.toString(qulonglong(*total)))
+              : host_.texts->text(ofUncounted).arg(number));
     bar_->setVisible(!done);
     if (total && *total > 0) {
         bar_->setRange(0, 1000);
@@ -458,6 +465,7 @@ void SolutionsWindow::select(const SolutionName& name) {
 void SolutionsWindow::filter() {
     if (!extend_->isChecked() || !names_) {
         model_->setFilter(std::nullopt);
+        showProgress();
         return;
     }
     const Position& position = host_.position();
@@ -466,6 +474,7 @@ void SolutionsWindow::filter() {
         for (const Cell& c : position.cellsOf(k))
             covered.push_back({c, pieceOfButton(position.BoutonsPris[std::size_t(k)]).letter});
     model_->setFilter(std::move(covered));
+    showProgress();
 }
 
 bool SolutionsWindow::lay(int row) {
@@ -473,12 +482,14 @@ bool SolutionsWindow::lay(int row) {
         return false;
     const Position& position = host_.position();
     const std::uint8_t* name = model_->nameAt(row);
-    // Of the images of the solution, the one that keeps most of the pieces placed.
+    // Of the images of the solution, the one that keeps most of the pieces placed, the one shown
+    // when it keeps as many.
     const solver::Solution placed = piecesOf(position);
     std::vector<Move> best;
     int kept = -1;
-    for (std::size_t map = 0; map < names_->symmetries(); ++map) {
-        const solver::Solution image = names_->image(name, map);
+    const std::size_t shown = model_->imageAt(row), images = names_->symmetries();
+    for (std::size_t k = 0; k < images; ++k) {
+        const solver::Solution image = names_->image(name, (shown + k) % images);
         int keeps = 0;
         for (const Move& piece : placed)
             keeps += std::find(image.begin(), image.end(), piece) != image.end();

@@ -78,6 +78,7 @@ private slots:
     void theKeysMoveThroughThePicturesAndEnterLaysOne();
     void aBoardCompletedByHandIsFoundInTheList();
     void onlyThoseThatExtendTheBoard();
+    void filteredTheyShowTheImageThatExtendsTheBoardAndSayHowMany();
     void closingOrChangingTheBoardStopsTheListing();
     void listsTheSolutionsOfABoardOfOnesOwn();
     void picturesHaveAccessibleNames();
@@ -207,6 +208,65 @@ void SolutionsWindowTest::onlyThoseThatExtendTheBoard() {
     QVERIFY(window.model().numberAt(shown - 1) > shown);
     extend->setChecked(false);
     QCOMPARE(window.model().rowCount(), window.listed());
+}
+
+void SolutionsWindowTest::filteredTheyShowTheImageThatExtendsTheBoardAndSayHowMany() {
+    MainWindow w;
+    const Cells x = cellsFrom("1,3 2,2 2,3 2,4 3,3");
+    QVERIFY(placePiece(w, 'X', x));
+    SolutionsWindow& window = open(w);
+    QVERIFY(listedAll(window));
+    QCOMPARE(label(window, "SolutionsProgress"), QString("2,339 of 2,339"));
+    window.findChild<QCheckBox*>("SolutionsExtend")->setChecked(true);
+    const int shown = window.model().rowCount();
+    QVERIFY(shown > 1);
+    QCOMPARE(std::size_t(shown), classesExtending(w->state()));
+    QCOMPARE(
+        label(window, "SolutionsProgress"),
+        QString("%1 of 2,339 extend the board").arg(QLocale(QLocale::English).toString(shown)));
+    w.triggerItem("Franais1");
+    QCOMPARE(label(window, "SolutionsProgress").remove(QChar(0x202f)).remove(QChar(0xa0)),
+             QString("%1 sur 2339 prolongent le plateau").arg(shown));
+    // Each as the board shows it: the X where it lies.
+    for (int row = 0; row < shown; ++row)
+        for (const Cell& c : x)
+            QCOMPARE(window.model().textAt(row)[std::size_t((c.row - 1) * 10 + c.column - 1)], 'X');
+    QListView* list = window.list();
+    QTRY_VERIFY(list->visualRect(window.model().index(shown - 1)).isValid());
+    QTest::qWait(20);
+    const QImage pictures = list->viewport()->grab().toImage();
+    const int cell = 120 / 10, width = 10 * cell + 1;
+    int seen = 0;
+    for (int row = 0; row < shown; ++row) {
+        const QRect item = list->visualRect(window.model().index(row));
+        if (!list->viewport()->rect().contains(item))
+            continue;
+        ++seen;
+        const QPoint at(item.x() + (item.width() - width) / 2, item.y() + 4);
+        const auto pixel = [&](Cell c) {
+            const QPoint centre = at + QPoint((c.column - 1) * cell + cell / 2 + 1,
+                                              (c.row - 1) * cell + cell / 2 + 1);
+            return pictures.pixelColor(centre * pictures.devicePixelRatio()).rgb() & 0xffffff;
+        };
+        for (const Cell& c : x)
+            QCOMPARE(pixel(c), QRgb(pieceOfButton(buttonOf('X')).colour));
+        const std::string text = window.model().textAt(row);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 10; ++c)
+                QCOMPARE(pixel({r + 1, c + 1}),
+                         QRgb(pieceOfButton(buttonOf(text[std::size_t(r * 10 + c)])).colour));
+    }
+    QVERIFY(seen > 0);
+    // Laid, it is on the board as shown.
+    QVERIFY(window.lay(shown - 1));
+    const Position& laid = w->state();
+    QCOMPARE(laid.placed(), 12);
+    std::string board(60, '.');
+    for (int k = 1; k <= laid.placed(); ++k)
+        for (const Cell& c : laid.cellsOf(k))
+            board[std::size_t((c.row - 1) * 10 + c.column - 1)] =
+                pieceOfButton(laid.BoutonsPris[std::size_t(k)]).letter;
+    QCOMPARE(board, window.model().textAt(shown - 1));
 }
 
 void SolutionsWindowTest::closingOrChangingTheBoardStopsTheListing() {

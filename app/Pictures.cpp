@@ -3,6 +3,7 @@
 #include "model/Pieces.h"
 #include "platform/Colour.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -203,8 +204,20 @@ void paintTiling(QPainter& p, QPoint at, int cell, int rows, int columns,
                  const std::function<char(int row, int column)>& letterAt, bool lettered) {
     p.fillRect(QRect(at, QSize(columns * cell + 1, rows * cell + 1)), Qt::black);
     if (lettered) {
+        // Three quarters of the cell, smaller where the letters' ink would not fit inside it;
+        // none where no legible size fits.
+        constexpr int legible = 5;
         QFont font = p.font();
-        font.setPixelSize(std::max(6, cell * 3 / 4));
+        lettered = false;
+        for (int size = std::max(legible, cell * 3 / 4); size >= legible && !lettered; --size) {
+            font.setPixelSize(size);
+            const QFontMetrics metrics(font);
+            lettered = true;
+            for (const Piece& piece : pieces) {
+                const QRect ink = metrics.tightBoundingRect(QString(QLatin1Char(piece.letter)));
+                lettered = lettered && ink.width() <= cell - 1 && ink.height() <= cell - 1;
+            }
+        }
         p.setFont(font);
     }
     for (int r = 0; r < rows; ++r)

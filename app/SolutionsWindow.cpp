@@ -4,6 +4,8 @@
 #include "app/SolutionsModel.h"
 #include "app/TextService.h"
 #include "app/WorkerThreads.h"
+#include "looks/PuzzleLooks.h"
+#include "model/Boards.h"
 #include "model/Pieces.h"
 #include "model/Rules.h"
 #include "platform/WindowFrame.h"
@@ -99,23 +101,27 @@ struct Listing {
 namespace {
 
 // The size of a cell in the pictures: a picture about 120 pixels on its long side.
-int cellSize(const solver::SolutionNames& names) {
-    return std::clamp(120 / std::max(names.rows(), names.columns()), 3, 14);
+int cellSize(const ShownPart& part) {
+    return std::clamp(120 / std::max(part.rows, part.columns), 3, 14);
 }
 
+} // namespace
+
 // A solution as its picture, its number below, framed when the player found it in this run.
+// The picture shows the part of the board the game shows.
 class SolutionPicture : public QStyledItemDelegate {
 public:
     SolutionPicture(const SolutionsModel& model, std::function<bool()> letters, QObject* parent)
         : QStyledItemDelegate(parent), model_(model), letters_(std::move(letters)) {}
 
+    void show(const ShownPart& part) { part_ = part; }
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        const solver::SolutionNames* names = model_.names();
-        if (!names)
+        if (!model_.names())
             return {};
-        const int cell = cellSize(*names);
-        return {std::max(names->columns() * cell + 1, 60) + 2 * margin,
-                names->rows() * cell + 1 + option.fontMetrics.height() + 3 * margin};
+        const int cell = cellSize(part_);
+        return {std::max(part_.columns * cell + 1, 60) + 2 * margin,
+                part_.rows * cell + 1 + option.fontMetrics.height() + 3 * margin};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
@@ -126,25 +132,29 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         if (selected)
             p->fillRect(option.rect, option.palette.highlight());
-        const int cell = cellSize(*names);
-        const int width = names->columns() * cell + 1;
+        const int cell = cellSize(part_);
+        const int width = part_.columns * cell + 1, height = part_.rows * cell + 1;
         const QPoint at(option.rect.x() + (option.rect.width() - width) / 2,
                         option.rect.y() + margin);
         const std::string text = model_.textAt(index.row());
         const auto columns = std::size_t(names->columns());
+        const Cell first = part_.first;
         paintTiling(
-            *p, at, cell, names->rows(), names->columns(),
-            [&](int r, int c) { return text[std::size_t(r) * columns + std::size_t(c)]; },
-            letters_() && cell >= 9);
+            *p, at, cell, part_.rows, part_.columns,
+            [&](int r, int c) {
+                return text[std::size_t(first.row - 1 + r) * columns +
+                            std::size_t(first.column - 1 + c)];
+            },
+            letters_());
         const bool found = index.data(SolutionsModel::FoundRole).toBool();
         if (found) {
             p->setPen(QPen(QColor(0x00, 0x80, 0x00), 3));
-            p->drawRect(QRect(at, QSize(width, names->rows() * cell + 1)).adjusted(-2, -2, 1, 1));
+            p->drawRect(QRect(at, QSize(width, height)).adjusted(-2, -2, 1, 1));
         }
         p->setPen(selected ? option.palette.highlightedText().color()
                            : option.palette.text().color());
-        const QRect label(option.rect.x(), at.y() + names->rows() * cell + 1 + margin,
-                          option.rect.width(), option.fontMetrics.height());
+        const QRect label(option.rect.x(), at.y() + height + margin, option.rect.width(),
+                          option.fontMetrics.height());
         p->drawText(label, Qt::AlignCenter,
                     QLocale().toString(index.data(SolutionsModel::NumberRole).toInt()) +
                         (found ? QStringLiteral(" \u2713") : QString()));
@@ -154,7 +164,10 @@ private:
     static constexpr int margin = 4;
     const SolutionsModel& model_;
     std::function<bool()> letters_;
+    ShownPart part_{{1, 1}, 1, 1};
 };
+
+namespace {
 
 // Names handed to the window at least this often while they come.
 constexpr auto handEvery = std::chrono::milliseconds(20);
@@ -190,7 +203,8 @@ SolutionsWindow::SolutionsWindow(QWidget* parent, Host host)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setModel(model_);
-    list_->setItemDelegate(new SolutionPicture(*model_, host_.letters, list_));
+    picture_ = new SolutionPicture(*model_, host_.letters, list_);
+    list_->setItemDelegate(picture_);
     // Enter, or a double click, lays the solution.
     connect(list_, &QListView::activated, this, [this](const QModelIndex& at) { lay(at.row()); });
     layout->addWidget(list_, 1);
@@ -275,6 +289,7 @@ void SolutionsWindow::start() {
         return;
     }
     names_ = names;
+    picture_->show(shownPart(boardEntry(board_)));
     model_->reset(names.get());
     model_->setFound(host_.found ? &host_.found->of(board_) : nullptr);
     lastFound_.reset();

@@ -27,6 +27,7 @@ namespace tesk {
 enum class Text;
 class TextService;
 class SolutionsModel;
+class SolutionPicture;
 struct Listing;
 
 using SolutionName = std::vector<std::uint8_t>;
@@ -112,6 +113,7 @@ private:
     int board_ = -1;
     std::shared_ptr<Listing> listing_;
     SolutionsModel* model_;
+    SolutionPicture* picture_;
     QLabel* progress_;
     QProgressBar* bar_;
     QCheckBox* extend_;

@@ -81,6 +81,8 @@ private slots:
     void filteredTheyShowTheImageThatExtendsTheBoardAndSayHowMany();
     void closingOrChangingTheBoardStopsTheListing();
     void listsTheSolutionsOfABoardOfOnesOwn();
+    void picturesShowThePartOfTheBoardTheGameShowsLettered_data();
+    void picturesShowThePartOfTheBoardTheGameShowsLettered();
     void picturesHaveAccessibleNames();
     void aPictureShowsThePiecesInTheirColoursAndADoubleClickLaysIt();
     void itsCloseButtonOrEscapeClosesIt();
@@ -303,6 +305,70 @@ void SolutionsWindowTest::listsTheSolutionsOfABoardOfOnesOwn() {
     QCOMPARE(window.windowTitle(), QString("Solutions: your own 4 x 6"));
     QVERIFY(window.lay(0));
     QVERIFY(isComplete(w->state()));
+}
+
+void SolutionsWindowTest::picturesShowThePartOfTheBoardTheGameShowsLettered_data() {
+    QTest::addColumn<QString>("puzzle"); // empty for a board of one's own
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QRect>("part");
+    QTest::addColumn<int>("squares");
+    QTest::newRow("your own 6 x 10 in a 20 x 30") << "" << 12 << QRect(11, 8, 10, 6) << 60;
+    QTest::newRow("Triangle") << "Triangle1" << 8 << QRect(1, 1, 15, 7) << 45;
+}
+
+void SolutionsWindowTest::picturesShowThePartOfTheBoardTheGameShowsLettered() {
+    QFETCH(QString, puzzle);
+    QFETCH(int, cell);
+    QFETCH(QRect, part);
+    QFETCH(int, squares);
+    MainWindow w;
+    if (puzzle.isEmpty()) {
+        std::vector<Cell> holes;
+        for (int r = 1; r <= 20; ++r)
+            for (int c = 1; c <= 30; ++c)
+                if (!part.contains(c, r))
+                    holes.push_back({r, c});
+        const std::optional<Position> board = newGameOn(20, 30, holes, 0x0fff);
+        QVERIFY(board);
+        w->play(*board);
+    } else {
+        w.triggerItem(puzzle);
+    }
+    w.triggerItem("Lettersonpieces1");
+    w.triggerItem("Solutions1");
+    SolutionsWindow& window = *w->parts().tools.solutionsWindow();
+    QVERIFY(listedAll(window));
+    QListView* list = window.list();
+    QTRY_VERIFY(list->visualRect(window.model().index(window.listed() - 1)).isValid());
+    QTest::qWait(20);
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect item = list->visualRect(window.model().index(0));
+    const int width = part.width() * cell + 1;
+    const QPoint at(item.x() + (item.width() - width) / 2, item.y() + 4);
+    const std::string text = window.model().textAt(0);
+    const auto columns = std::size_t(window.model().names()->columns());
+    // Every square of a piece in its colour, its letter inked on it.
+    int pieced = 0, inked = 0;
+    for (int r = 0; r < part.height(); ++r)
+        for (int c = 0; c < part.width(); ++c) {
+            const char letter =
+                text[std::size_t(part.y() - 1 + r) * columns + std::size_t(part.x() - 1 + c)];
+            if (!buttonOf(letter))
+                continue;
+            ++pieced;
+            const QRgb colour = QRgb(pieceOfButton(buttonOf(letter)).colour);
+            const QPoint corner = at + QPoint(c * cell + 1, r * cell + 1);
+            QCOMPARE(shown.pixelColor(corner * shown.devicePixelRatio()).rgb() & 0xffffff, colour);
+            bool ink = false;
+            for (int y = 1; y < cell - 1 && !ink; ++y)
+                for (int x = 1; x < cell - 1 && !ink; ++x)
+                    ink = (shown.pixelColor((corner + QPoint(x, y)) * shown.devicePixelRatio())
+                               .rgb() &
+                           0xffffff) != colour;
+            inked += ink;
+        }
+    QCOMPARE(pieced, squares);
+    QCOMPARE(inked, squares);
 }
 
 void SolutionsWindowTest::picturesHaveAccessibleNames() {

@@ -7,6 +7,7 @@
 #include "model/GameFile.h"
 #include "model/Pieces.h"
 #include "platform/Colour.h"
+#include "play/PlacementCursor.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/Placing.h"
 
@@ -163,6 +164,18 @@ void OwnBoards::aSmallBoardInALargeFrameIsPlayedCroppedToItsCells() {
     QTRY_COMPARE(shownAt(w, 8, 13), QRgb(pieceOfButton(buttonOf('I')).colour) | ~RGB_MASK);
     QVERIFY(placePiece(w, 'L', cellsFrom("13,17 13,18 13,19 13,20 12,20")));
     QTRY_COMPARE(shownAt(w, 13, 20), QRgb(pieceOfButton(buttonOf('L')).colour) | ~RGB_MASK);
+    // The keys' cursor keeps the X, its top square its lead, on the cells shown.
+    QTest::keyClick(w->windowHandle(), Qt::Key_X);
+    const PlacementCursor& cursor = w->parts().input.cursor();
+    QVERIFY(cursor.active());
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left})
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(w->windowHandle(), key);
+    QCOMPARE(cursor.cell(), (Cell{8, 12}));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right})
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(w->windowHandle(), key);
+    QCOMPARE(cursor.cell(), (Cell{11, 19}));
 }
 
 QTEST_MAIN(OwnBoards)

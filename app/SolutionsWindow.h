@@ -77,7 +77,7 @@ public:
     // goes beside the board.
     void showBoard();
     // The game changed: another board lists again; a completed one is looked for in the list.
-    void follow();
+    void follow(bool byPlayer = true);
     // The letters changed; the language is followed on its own.
     void retext();
     // Lays the solution of a row from the position: the pieces placed that it does not use go
@@ -121,7 +121,9 @@ private:
     QLabel* found_;
     QPushButton* close_;
     QTimer* timer_;
+    // The solution on the board while it is complete, and whether the player's moves made it.
     std::optional<SolutionName> lastFound_;
+    bool foundByPlayer_ = false;
     // Completed while the list was still growing: said once it is whole.
     bool foundUnsaid_ = false;
 };

@@ -55,8 +55,14 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$frame" ] || fail "the window manager gives the solutions window no frame"
-sleep 0.5
-read -r left top right bottom < <(frame_of "$solutions")
+# Placed again once its own frame is known: read where it settles.
+for _ in $(seq 20); do
+    sleep 0.3
+    settled=$(frame_of "$solutions")
+    [ "$settled" = "$frame" ] && break
+    frame=$settled
+done
+read -r left top right bottom <<<"$frame"
 
 # What must stay in sight, on the screen: "name left top right bottom".
 clear_of=("menu bar $wx $wy $((sw - 1)) $((cy - 1))"

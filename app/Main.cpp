@@ -162,11 +162,11 @@ TMain::TMain(const Services& services)
     history_ = std::make_unique<HistoryCommands>(
         game_, controls_, *texts_,
         HistoryCommands::Host{[this](const GameStep& step) { return play(step); }, say});
+    jobs_ = std::make_unique<SolverJobs>();
     files_ = std::make_unique<FileCommands>(
-        *this, *texts_,
+        *this, *texts_, *jobs_,
         FileCommands::Host{position, [this](const GameStep& step) { return play(step); }, say,
                            [this](int board) { return tools_->boardName(board); }});
-    jobs_ = std::make_unique<SolverJobs>();
     jobs_->onFailure = [this](SolverJobs::Failure why) {
         announce(
             texts_->text(why == SolverJobs::Failure::NoMemory ? Text::NoMemory : Text::NoThread));
@@ -280,6 +280,8 @@ bool TMain::play(const GameStep& step, StepFrom from) {
     AutoDrag::instance().cancel();
     if (from != StepFrom::Assistant)
         assistant_->interrupt();
+    // What was asked of the game before this step is no longer of the game.
+    jobs_->cancel(SolverJobs::Opened);
     // Undo, redo or a position opened bring back a board: the player finds none of them.
     byPlayer_ = from == StepFrom::Player && (std::holds_alternative<Move>(step) ||
                                              std::holds_alternative<std::vector<Move>>(step));

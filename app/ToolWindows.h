@@ -36,7 +36,8 @@ public:
     // Counts the ways the position can still be finished, in a dialog of its own.
     void count();
     void showSolutions();
-    // After every step of the game; `byPlayer`: the step was the player's own move, so a board it completes is found.
+    // After every step of the game; `byPlayer`: the step was the player's own move, so a board it
+    // completes is found.
     void follow(bool byPlayer);
     void lettersChanged();
     // The window closes: the count stops, the solutions window goes.

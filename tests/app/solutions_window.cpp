@@ -5,6 +5,7 @@
 #include "app/SolutionsWindow.h"
 #include "model/GameFile.h"
 #include "platform/StatusBar.h"
+#include "platform/WrappingMenuBar.h"
 #include "solver/PuzzleCounts.h"
 #include "solver/SolutionNames.h"
 #include "solver/Solver.h"
@@ -34,7 +35,11 @@ SolutionsWindow& open(MainWindow& w, const char* puzzle = "N6x10") {
         w.triggerItem(QLatin1String(puzzle));
     w.triggerItem("Solutions1");
     SolutionsWindow* window = w->parts().tools.solutionsWindow();
-    [&] { QVERIFY(window && window->isVisible()); }();
+    [&] {
+        QVERIFY(window && window->isVisible());
+        // Placed clear of the window's parts, it leaves them as they were: the menu bar too.
+        QCOMPARE(w->menuWidget(), static_cast<QWidget*>(w->MainMenu1));
+    }();
     return *window;
 }
 

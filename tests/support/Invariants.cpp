@@ -6,6 +6,7 @@
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
 #include "model/Pieces.h"
+#include "platform/WrappingMenuBar.h"
 #include "play/Table.h"
 #include "play/TableGeometry.h"
 #include "tests/support/model/PositionInvariants.h"
@@ -24,6 +25,9 @@ QString invariantViolations(TMain& main) {
     const auto fail = [&v](const QString& what) { v << what; };
     if (N < 0 || N > Position::MaxPieces)
         return v.join(QLatin1Char('\n'));
+    // QMainWindow::menuBar() would put a plain QMenuBar, which cannot wrap, in the bar's place.
+    if (main.menuWidget() != main.MainMenu1)
+        fail(QStringLiteral("the window's menu bar is not its wrapping menu bar"));
 
     if (grid.Lignes() != s.Lignes() || grid.Colonnes() != s.Colonnes())
         fail(QStringLiteral("the grid shows %1 x %2 cells of a %3 x %4 board")

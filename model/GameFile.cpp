@@ -25,7 +25,7 @@ std::string gameFileOf(const Position& p) {
     const PuzzleEntry& board = p.current();
     const std::string what = isOwnBoard(p.puzzle) ? std::string("a board of one's own")
                                                   : std::string("the puzzle ") + board.item;
-    return writeBoardFile(grid, piecesInPlay(board), "A game of Tesk on " + what + ".");
+    return writeBoardFile(grid, piecesInPlay(board), "A game of Tesk on " + what + ".", p.given);
 }
 
 GameRead openGameFile(std::string_view text) {
@@ -76,6 +76,7 @@ GameRead gameOf(const BoardFile& file) {
     }
     // The reader has checked every piece's shape and the board its cells: none is refused.
     out.position = after(Position{}, moves);
+    out.position->given = file.given.value_or(0);
     return out;
 }
 

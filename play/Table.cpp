@@ -87,6 +87,11 @@ void Table::follow(const Change& change) {
     case Change::Kind::NewGame:
         board_.newGame(p.current());
         clear();
+        // A challenge begins again with its given pieces.
+        for (int n = 1; n <= p.NbMinos(); ++n) {
+            DrawMinos(n);
+            Minos[std::size_t(n)]->move(boardPosition(grid_, p.squares[std::size_t(n)]));
+        }
         break;
     case Change::Kind::Selected:
         board_.select(p.current());

@@ -3,6 +3,7 @@
 #include "solver/Random.h"
 
 #include "model/Pieces.h"
+#include "model/Rules.h"
 
 #include <algorithm>
 #include <bit>
@@ -223,6 +224,20 @@ std::uint64_t difficultyOf(const Problem& problem) {
     Counter counter{board, ~std::uint64_t(0), nullptr};
     counter.run(board.full(), problem.available());
     return counter.nodes;
+}
+
+Position emptyBoardOf(const Position& position) {
+    return after(Position{}, Move::select(position.puzzle)).value();
+}
+
+GameChallenge makeChallenge(const Position& position, int left, std::uint32_t number,
+                            const Cancel* cancel) {
+    const Position empty = emptyBoardOf(position);
+    GameChallenge out;
+    out.made = makeChallenge(Problem::of(empty), left, number, cancel);
+    if (out.made.challenge)
+        out.start = withGiven(empty, out.made.challenge->given);
+    return out;
 }
 
 Made makeChallenge(const Problem& problem, int left, std::uint32_t number, const Cancel* cancel) {

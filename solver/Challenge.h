@@ -59,4 +59,16 @@ Problem withGiven(const Problem& board, const std::vector<Move>& given);
 // The difficulty of completing a problem, as Challenge::difficulty measures it.
 std::uint64_t difficultyOf(const Problem& problem);
 
+// A challenge as the game plays it, the same in the game and in tesk-solve: made on the empty
+// board of a position (any pieces on it left out), and its start, a new game on that board with
+// the pieces given. Throws NoTiling for a board that no choice of pieces fills.
+struct GameChallenge {
+    Made made;
+    std::optional<Position> start;
+};
+GameChallenge makeChallenge(const Position& board, int left, std::uint32_t number,
+                            const Cancel* cancel = nullptr);
+// The empty board of a position's puzzle or own board.
+Position emptyBoardOf(const Position& position);
+
 } // namespace tesk::solver

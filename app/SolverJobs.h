@@ -21,7 +21,7 @@ namespace tesk {
 // question the system leaves no thread or memory for comes back as a failure instead.
 class SolverJobs : public QObject {
 public:
-    enum Slot { Mark, Hint, Solve, Count, SlotCount };
+    enum Slot { Mark, Hint, Solve, Count, Challenge, SlotCount };
     enum class Failure { NoThread, NoMemory };
 
     explicit SolverJobs(QObject* parent = nullptr);

@@ -27,6 +27,8 @@ public:
     // Empty to say nothing.
     void announce(const QString& text);
     void showMark(SolvabilityMark::State mark);
+    // Which challenge is played, and how it ended; empty for none. It leads the last panel.
+    void showChallenge(const QString& text);
 
 private:
     void showLastPanel();
@@ -34,6 +36,7 @@ private:
     StatusBar& bar_;
     std::function<QString(Text)> inLanguage_;
     QString announced_;
+    QString challenge_;
     bool progressWritten_ = false;
     SolvabilityMark::State mark_ = SolvabilityMark::State::None;
 };

@@ -127,6 +127,7 @@ void Table::DrawMinos(int n) {
     square->SetShapeColor(piece.colour);
     if (letters_)
         square->SetLetter(piece.letter);
+    square->SetMarked(p.isGiven(pieceOfSquare(n)));
     square->move(trayPosition(p.squares[std::size_t(n)], L));
     setComponentName(square, nameOf(n));
     square->setDragMode(DragMode::Automatic);

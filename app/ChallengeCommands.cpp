@@ -25,6 +25,8 @@ void ChallengeCommands::ask() {
         dialog_ = new ChallengeDialog(
             &window_, host_.position(), texts_, jobs_,
             [this](const ChallengeDialog::Made& made) { begin(made.start, made.number); });
+        // Closed, it goes later: the next ask makes a new one, on the board then in play.
+        QObject::connect(dialog_, &QDialog::finished, dialog_, [this] { dialog_ = nullptr; });
         dialog_->open();
     }
     dialog_->raise();

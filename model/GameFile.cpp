@@ -77,6 +77,9 @@ GameRead gameOf(const BoardFile& file) {
     // The reader has checked every piece's shape and the board its cells: none is refused.
     out.position = after(Position{}, moves);
     out.position->given = file.given.value_or(0);
+    // Nothing but given pieces: a challenge's start, the choice of puzzle open.
+    out.position->puzzlesLocked =
+        out.position->NbPieces > std::popcount(unsigned(out.position->given));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "model/Pieces.h"
 
 #include <algorithm>
+#include <bit>
 #include <sstream>
 #include <vector>
 
@@ -145,8 +146,8 @@ std::optional<Position> Position::fromText(std::string_view text) {
         if ((given & (1u << (k - 1))) && !(p.pieceFrom(k) && p.pieceFrom(k) != p.trayPiece()))
             return std::nullopt;
     p.given = given;
-    p.puzzlesLocked = p.puzzlesLocked || p.NbPieces > 0;
-    p.progressShown = p.puzzlesLocked;
+    p.puzzlesLocked = p.puzzlesLocked || p.NbPieces > std::popcount(unsigned(given));
+    p.progressShown = p.puzzlesLocked || p.NbPieces > 0;
     return p;
 }
 

@@ -200,15 +200,11 @@ Change Rules::takeBack(int R) {
 }
 
 Change Rules::newGame() {
-    // A challenge begins again with its given pieces where they lie; at its start already, the
-    // new game leaves it.
+    // A challenge begins again with its given pieces where they lie.
     std::vector<Move> kept;
-    if (p_.given != 0 && p_.NbPieces > std::popcount(unsigned(p_.given)))
-        for (int k = 1; k <= p_.placed(); ++k)
-            if (p_.isGiven(k))
-                kept.push_back(Move::place(p_.BoutonsPris[std::size_t(k)], p_.cellsOf(k)));
-    if (kept.empty())
-        p_.given = 0;
+    for (int k = 1; k <= p_.placed(); ++k)
+        if (p_.isGiven(k))
+            kept.push_back(Move::place(p_.BoutonsPris[std::size_t(k)], p_.cellsOf(k)));
     for (auto& row : p_.Plateau)
         row.fill(Position::Free);
     forEachBlockedCell(p_.current(), [this](Cell c) { p_.at(c) = Position::Blocked; });
@@ -222,6 +218,8 @@ Change Rules::newGame() {
     p_.progressShown = true;
     for (const Move& m : kept)
         lay(m, [](const Move&, const Change&) {});
+    // As at any new game, a puzzle may be chosen, which leaves the challenge.
+    p_.puzzlesLocked = false;
     return {Change::Kind::NewGame};
 }
 
@@ -368,9 +366,12 @@ std::optional<Position> after(const Position& position, const std::vector<Move>&
 
 std::optional<Position> withGiven(const Position& position, const std::vector<Move>& given) {
     std::optional<Position> out = after(position, given);
-    if (out)
-        for (const Move& m : given)
-            out->given = std::uint16_t(out->given | (1u << (m.button - 1)));
+    if (!out)
+        return out;
+    for (const Move& m : given)
+        out->given = std::uint16_t(out->given | (1u << (m.button - 1)));
+    // The start of a challenge is a new game's: the choice of puzzle stays open.
+    out->puzzlesLocked = out->NbPieces > std::popcount(unsigned(out->given));
     return out;
 }
 

@@ -110,7 +110,8 @@ std::optional<Position> after(const Position& position, const Move& move);
 std::optional<Position> after(const Position& position, const std::vector<Move>& moves);
 
 // A challenge's start: the placements laid on a position in turn, each then given, never to be
-// taken back or moved. Nothing when the rules refuse one.
+// taken back or moved; like a new game, it leaves the choice of puzzle open while no other piece
+// is taken. Nothing when the rules refuse one.
 std::optional<Position> withGiven(const Position& position, const std::vector<Move>& given);
 
 } // namespace tesk

@@ -178,13 +178,15 @@ void ChallengeTest::solvedSaysItsTime() {
     QTRY_COMPARE(w->state().placed(), 12);
     QTRY_COMPARE(lastPanel(w).left(45),
                  QStringLiteral("Challenge 48213 solved in 0 s, 1 hint, 1 undo"));
-    // New game begins the challenge again, on a new clock; a second one at its start leaves it.
+    // New game begins the challenge again, on a new clock; choosing a puzzle leaves it.
     w.triggerItem(QStringLiteral("Nouveau1"));
     QVERIFY(w->state() == start);
     QCOMPARE(lastPanel(w), QStringLiteral("Challenge 48213"));
     QVERIFY(w.square(squareWhere(w, true))->Marked());
-    w.triggerItem(QStringLiteral("Nouveau1"));
+    QVERIFY(w->parts().controls.isEnabled("N5x6"));
+    w.triggerItem(QStringLiteral("N5x6"));
     QCOMPARE(w->state().NbPieces, 0);
+    QCOMPARE(w->state().given, std::uint16_t(0));
     QCOMPARE(lastPanel(w), QString());
 }
 
@@ -199,7 +201,7 @@ void ChallengeTest::savedAndOpenedKeepTheGivenPieces() {
     // The text tesk-solve --challenge prints for it.
     QCOMPARE(saved.readAll(), fixture());
     const Position start = w->state();
-    w.triggerItem(QStringLiteral("Nouveau1"));
+    w.triggerItem(QStringLiteral("N5x6"));
     QCOMPARE(w->state().given, std::uint16_t(0));
     QVERIFY(w->parts().files.openGame(path));
     QCOMPARE(w->state().given, start.given);

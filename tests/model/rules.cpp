@@ -658,8 +658,8 @@ void RulesTest::newGameBeginsTheChallengeAgain() {
     // Back to the start, and no further: the given pieces stay.
     QVERIFY(!game.undo());
     QCOMPARE(textOf(game.position()), QString(challenge));
-    QCOMPARE(game.play(Move::newGame()).kind, Change::Kind::NewGame);
-    const QString start = "puzzle N6x10 locked\n"
+    // A new game begins the challenge again, as open as any new game's start.
+    const QString start = "puzzle N6x10\n"
                           "..IIIII...\n"
                           "..........\n"
                           "..........\n"
@@ -667,18 +667,28 @@ void RulesTest::newGameBeginsTheChallengeAgain() {
                           ".XXX......\n"
                           "..X.......\n"
                           "given IX\n";
-    QCOMPARE(textOf(game.position()), start);
-    QVERIFY(!game.canUndo());
-    // At the challenge's start, a new game leaves it.
+    for (int again = 0; again < 2; ++again) {
+        QCOMPARE(game.play(Move::newGame()).kind, Change::Kind::NewGame);
+        QCOMPARE(textOf(game.position()), start);
+        QVERIFY(!game.canUndo());
+    }
+    QVERIFY(game.rules().canChoosePuzzle());
+    QVERIFY(game.play(Move::take(buttonOf('U'))));
+    QVERIFY(!game.rules().canChoosePuzzle());
+    // Choosing a puzzle at the start leaves the challenge.
     QVERIFY(game.play(Move::newGame()));
+    QVERIFY(game.play(Move::select(startPuzzle)));
     QCOMPARE(game.position().given, std::uint16_t(0));
     QCOMPARE(game.position().NbPieces, 0);
-    // Choosing a puzzle leaves it too.
-    Rules rules(withGiven(after(Position{}, Move::select(startPuzzle)).value(),
-                          {Move::place(buttonOf('I'), 0, {1, 1})})
-                    .value());
-    QVERIFY(rules.play(Move::newGame()));
-    QCOMPARE(rules.position().NbPieces, 0);
+    // A challenge's start is a new game's, the choice of puzzle open.
+    const Position made = withGiven(after(Position{}, Move::select(startPuzzle)).value(),
+                                    {Move::place(buttonOf('I'), 0, {1, 1})})
+                              .value();
+    QVERIFY(!made.puzzlesLocked);
+    const std::optional<Position> read = Position::fromText(made.text());
+    QVERIFY(read && !read->puzzlesLocked);
+    QCOMPARE(read->given, made.given);
+    QCOMPARE(textOf(*read), textOf(made));
 }
 
 void RulesTest::givenPiecesInGameFiles() {

@@ -3,6 +3,7 @@
 #include "app/BoardEditor.h"
 #include "app/GameFiles.h"
 #include "app/TextService.h"
+#include "model/Boards.h"
 #include "texts/Texts.h"
 
 #include <QFileDialog>
@@ -28,13 +29,23 @@ bool FileCommands::openGame(const QString& path) {
     return true;
 }
 
+QString FileCommands::fileComment() const {
+    const int board = host_.position().puzzle;
+    const PuzzleEntry& entry = boardEntry(board);
+    return isOwnBoard(board)
+               ? texts_.text(Text::GameFileOnOwnBoard)
+                     .arg(QString::number(entry.Lignes), QString::number(entry.Colonnes))
+               : texts_.text(Text::GameFileOnPuzzle).arg(host_.puzzleName(board));
+}
+
 bool FileCommands::saveGame(const QString& path) {
-    const QString problem = writeGameFile(host_.position(), path, texts_.say());
+    const QString problem = writeGameFile(host_.position(), path, texts_.say(), fileComment());
     if (!problem.isEmpty()) {
         showProblem(problem);
         return false;
     }
     folder_ = QFileInfo(path).absolutePath();
+    host_.announce(texts_.text(Text::GameSaved).arg(shownName(path)));
     return true;
 }
 

@@ -20,6 +20,9 @@ public:
         std::function<const Position&()> position;
         // A new game from a whole position.
         std::function<bool(const GameStep&)> play;
+        std::function<void(const QString&)> announce;
+        // A puzzle of the catalogue by its caption in the window.
+        std::function<QString(int board)> puzzleName;
     };
     FileCommands(QWidget& window, const TextService& texts, Host host);
 
@@ -33,6 +36,8 @@ public:
 private:
     void askForFile(bool saving);
     void showProblem(const QString& message);
+    // The saved file's comment: the game's board as the player knows it.
+    QString fileComment() const;
 
     QWidget& window_;
     const TextService& texts_;

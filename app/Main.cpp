@@ -153,14 +153,16 @@ TMain::TMain(const Services& services)
         PlayInput::Host{[this](const std::function<void()>& command) { run(command); },
                         [this](Handler handler) { run(handler, this); },
                         [this](int button) { BoutonClick(button); },
-                        [this](const Move& move) { return play(move); }, say},
+                        [this](const Move& move) { return play(move); }, say,
+                        [this] { return status_->announced(); }},
         game_.rules(), *texts_, *table_, *Grille, *this, *ClientArea);
     history_ = std::make_unique<HistoryCommands>(
         game_, controls_, *texts_,
         HistoryCommands::Host{[this](const GameStep& step) { return play(step); }, say});
     files_ = std::make_unique<FileCommands>(
         *this, *texts_,
-        FileCommands::Host{position, [this](const GameStep& step) { return play(step); }});
+        FileCommands::Host{position, [this](const GameStep& step) { return play(step); }, say,
+                           [this](int board) { return tools_->boardName(board); }});
     jobs_ = std::make_unique<SolverJobs>();
     jobs_->onFailure = [this](SolverJobs::Failure why) {
         announce(
@@ -178,8 +180,10 @@ TMain::TMain(const Services& services)
         *jobs_);
     tools_ = std::make_unique<ToolWindows>(
         *this, controls_, *texts_, *jobs_,
-        ToolWindows::Host{position, [this](const std::vector<Move>& moves) { return play(moves); },
-                          say, [this] { return options_->options().letters; }});
+        ToolWindows::Host{
+            position,
+            [this](const std::vector<Move>& moves) { return play(moves, StepFrom::Tools); }, say,
+            [this] { return options_->options().letters; }});
     blinker_ = new Blinker(*table_, this);
     challenges_ = std::make_unique<ChallengeCommands>(
         *this, *texts_, *jobs_,
@@ -267,8 +271,11 @@ void TMain::run(const std::function<void()>& command) {
 
 bool TMain::play(const GameStep& step, StepFrom from) {
     AutoDrag::instance().cancel();
-    if (from == StepFrom::Player)
+    if (from != StepFrom::Assistant)
         assistant_->interrupt();
+    // Undo, redo or a position opened bring back a board: the player finds none of them.
+    byPlayer_ = from == StepFrom::Player && (std::holds_alternative<Move>(step) ||
+                                             std::holds_alternative<std::vector<Move>>(step));
     struct Enter {
         Game& game;
         Change operator()(const Move& move) const { return game.play(move); }
@@ -301,7 +308,7 @@ void TMain::follow(const Change& change) {
     // The board is looked at again once the moves of a step are all made.
     if (change.endsStep) {
         solvability_->gameChanged();
-        tools_->follow();
+        tools_->follow(byPlayer_);
         challenges_->follow(change);
     }
 }

@@ -7,10 +7,35 @@
 #include "model/Rules.h"
 #include "model/Text.h"
 #include "solver/Challenge.h"
+#include "texts/Texts.h"
 
 #include <chrono>
 
 namespace tesk::cli {
+
+namespace {
+
+// The comment the game writes on a saved game, in the language it starts in: the board as the
+// window names it.
+std::string commentOf(const Position& p) {
+    const PuzzleEntry& board = boardEntry(p.puzzle);
+    const bool own = isOwnBoard(p.puzzle);
+    std::string text =
+        textOf(own ? Text::GameFileOnOwnBoard : Text::GameFileOnPuzzle, firstLanguage);
+    const auto put = [&](const char* mark, const std::string& value) {
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, 2, value);
+    };
+    if (own) {
+        put("%1", std::to_string(board.Lignes));
+        put("%2", std::to_string(board.Colonnes));
+    } else {
+        put("%1", captionOf(p.puzzle));
+    }
+    return text;
+}
+
+} // namespace
 
 ChallengeAnswer makeChallenge(const Options& o) {
     ChallengeAnswer a;
@@ -42,7 +67,7 @@ ChallengeAnswer makeChallenge(const Options& o) {
         const solver::GameChallenge made = solver::makeChallenge(board, o.left, o.number);
         if (made.start) {
             a.start = made.start;
-            a.file = gameFileOf(*made.start);
+            a.file = gameFileOf(*made.start, commentOf(*made.start));
             a.difficulty = made.made.challenge->difficulty;
         } else {
             a.why = "no challenge " + std::to_string(o.number) + " with one way to finish leaves " +

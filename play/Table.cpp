@@ -191,7 +191,15 @@ int Table::numberOf(const WindowlessControl* square) const {
     return found;
 }
 
-void Table::ShapeStartDrag(WindowlessControl*) {
+void Table::ShapeStartDrag(WindowlessControl* sender) {
+    const int n = numberOf(sender);
+    const Position& p = rules_.position();
+    // A given piece does not move: its drop where it stands, which the rules refuse, ends the
+    // drag and says why.
+    if (n >= 1 && n <= p.NbMinos() && p.isGiven(pieceOfSquare(n)) && onMove) {
+        onMove(rules_.dropOf(n, p.squares[std::size_t(n)]));
+        return;
+    }
     grab();
 }
 

@@ -147,9 +147,11 @@ void ChallengeTest::givenPiecesStay() {
     QTest::qWait(0);
     QVERIFY(w->state() == start);
     QVERIFY(lastPanel(w).endsWith(QStringLiteral("%1 is given by the challenge").arg(letter)));
-    // A drag onto free cells drops nothing.
+    // A drag onto free cells drops nothing, and says why at once.
+    w->parts().status.announce(QString());
     w.drag(w.square(given), w.cellCentre(1, 2));
     QVERIFY(w->state() == start);
+    QVERIFY(lastPanel(w).endsWith(QStringLiteral("%1 is given by the challenge").arg(letter)));
     // The given squares carry their mark; the player's do not.
     QVERIFY(square->Marked());
     QVERIFY(cornerOf(square) != QColor(toQColor(square->ShapeColor())).rgb());

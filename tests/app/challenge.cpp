@@ -91,8 +91,11 @@ void ChallengeTest::dialogStartsOnReturn() {
     QCOMPARE(part<QComboBox>(d, "ChallengeLevel")->currentText(),
              QStringLiteral("Easy (3 pieces to place)"));
     const std::uint32_t today = ChallengeDialog::today();
-    QCOMPARE(part<QSpinBox>(d, "ChallengeNumber")->value(), int(today));
-    QTest::keyClick(d, Qt::Key_Return);
+    auto* number = part<QSpinBox>(d, "ChallengeNumber");
+    QCOMPARE(number->value(), int(today));
+    // Return where the focus is, the number's field, starts.
+    QCOMPARE(d->focusWidget(), number);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(w->state().given != 0);
     const solver::GameChallenge made = solver::makeChallenge(w->state(), 3, today);
     QCOMPARE(QString::fromStdString(w->state().text()), QString::fromStdString(made.start->text()));

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -81,6 +82,8 @@ private slots:
     void givenPiecesStay();
     void solvedSaysItsTime();
     void savedAndOpenedKeepTheGivenPieces();
+    void sameFileAsTeskSolve_data();
+    void sameFileAsTeskSolve();
 };
 
 void ChallengeTest::dialogStartsOnReturn() {
@@ -216,6 +219,51 @@ void ChallengeTest::savedAndOpenedKeepTheGivenPieces() {
     QTest::qWait(0);
     QCOMPARE(w->state().given, start.given);
     QCOMPARE(w->state().placed(), start.placed());
+}
+
+// Every puzzle, at a level and a number of its own: the game saves what tesk-solve prints.
+void ChallengeTest::sameFileAsTeskSolve_data() {
+    QTest::addColumn<int>("puzzle");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("number");
+    for (int puzzle = 0; puzzle < CataloguedPuzzles; ++puzzle) {
+        int levels = 0;
+        while (levels < solver::LevelCount &&
+               solver::allows(puzzleCatalogue[std::size_t(puzzle)].NbPiecesTotal,
+                              solver::Level(levels)))
+            ++levels;
+        QTest::addRow("%s", puzzleCatalogue[std::size_t(puzzle)].item)
+            << puzzle << puzzle % levels << 1000 + 3217 * puzzle;
+    }
+}
+
+void ChallengeTest::sameFileAsTeskSolve() {
+    QFETCH(int, puzzle);
+    QFETCH(int, level);
+    QFETCH(int, number);
+    MainWindow w;
+    ChallengeDialog* d = openDialog(w);
+    auto* board = part<QComboBox>(d, "ChallengeBoard");
+    board->setCurrentIndex(board->findData(puzzle));
+    part<QComboBox>(d, "ChallengeLevel")->setCurrentIndex(level);
+    part<QSpinBox>(d, "ChallengeNumber")->setValue(number);
+    QTest::mouseClick(part<QPushButton>(d, "ChallengeStart"), Qt::LeftButton);
+    QTRY_VERIFY(w->state().given != 0);
+    QCOMPARE(w->state().placed(), puzzleCatalogue[std::size_t(puzzle)].NbPiecesTotal -
+                                      solver::piecesLeft(solver::Level(level)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("challenge.tesk"));
+    QVERIFY(w->parts().files.saveGame(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QProcess solve;
+    solve.start(QStringLiteral(TESK_SOLVE),
+                {QStringLiteral("--challenge"), QString::number(number), QStringLiteral("--puzzle"),
+                 QLatin1String(puzzleCatalogue[std::size_t(puzzle)].item), QStringLiteral("--left"),
+                 QString::number(solver::piecesLeft(solver::Level(level)))});
+    QVERIFY(solve.waitForFinished(60000));
+    QCOMPARE(solve.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(solve.readAllStandardOutput()), QString::fromUtf8(saved.readAll()));
 }
 
 QTEST_MAIN(ChallengeTest)

@@ -2,6 +2,7 @@
 
 #include "app/BoardEditor.h"
 #include "app/GameFiles.h"
+#include "app/SolverJobs.h"
 #include "app/TextService.h"
 #include "model/Boards.h"
 #include "texts/Texts.h"
@@ -11,8 +12,8 @@
 
 namespace tesk {
 
-FileCommands::FileCommands(QWidget& window, const TextService& texts, Host host)
-    : window_(window), texts_(texts), host_(std::move(host)) {}
+FileCommands::FileCommands(QWidget& window, const TextService& texts, SolverJobs& jobs, Host host)
+    : window_(window), texts_(texts), jobs_(jobs), host_(std::move(host)) {}
 
 void FileCommands::showProblem(const QString& message) {
     showFileProblem(&window_, texts_.text(Text::WindowTitle), message);
@@ -26,7 +27,30 @@ bool FileCommands::openGame(const QString& path) {
     }
     folder_ = QFileInfo(path).absolutePath();
     host_.play(*opened.position);
+    checkSolvable();
     return true;
+}
+
+void FileCommands::checkSolvable() {
+    std::optional<solver::Problem> problem;
+    try {
+        problem = solver::Problem::of(host_.position());
+    } catch (const solver::BadInput&) {
+        // Free cells that the pieces left cannot cover: no solution, and nothing to ask.
+    }
+    const auto noSolution = [this] { host_.announce(texts_.text(Text::OpenedWithoutSolution)); };
+    if (!problem)
+        return noSolution();
+    // Asked again by the next step of the game, which cancels it: the answer is of this one.
+    jobs_.ask<solver::Answer>(
+        SolverJobs::Opened,
+        [problem = *problem](const solver::Cancel& cancel) {
+            return solver::exists(problem, &cancel);
+        },
+        [noSolution](const solver::Answer& answer) {
+            if (!answer.yes && !answer.cancelled)
+                noSolution();
+        });
 }
 
 QString FileCommands::fileComment() const {

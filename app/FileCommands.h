@@ -9,6 +9,7 @@ class QWidget;
 
 namespace tesk {
 
+class SolverJobs;
 class TextService;
 
 // Games in files and the board editor, for the main window: the file dialogs, opening and
@@ -24,7 +25,7 @@ public:
         // A puzzle of the catalogue by its caption in the window.
         std::function<QString(int board)> puzzleName;
     };
-    FileCommands(QWidget& window, const TextService& texts, Host host);
+    FileCommands(QWidget& window, const TextService& texts, SolverJobs& jobs, Host host);
 
     void askToOpen();
     void askToSave();
@@ -38,9 +39,12 @@ private:
     void showProblem(const QString& message);
     // The saved file's comment: the game's board as the player knows it.
     QString fileComment() const;
+    // Says so when the game opened has no solution, once the solver knows.
+    void checkSolvable();
 
     QWidget& window_;
     const TextService& texts_;
+    SolverJobs& jobs_;
     Host host_;
     QString folder_;
 };

@@ -60,6 +60,10 @@ void setBackground(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
+QRect onScreen(const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
 QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
     auto* p = new QFrame(parent);
     p->setObjectName(QLatin1String(name));
@@ -159,11 +163,11 @@ TMain::TMain(const Services& services)
     history_ = std::make_unique<HistoryCommands>(
         game_, controls_, *texts_,
         HistoryCommands::Host{[this](const GameStep& step) { return play(step); }, say});
+    jobs_ = std::make_unique<SolverJobs>();
     files_ = std::make_unique<FileCommands>(
-        *this, *texts_,
+        *this, *texts_, *jobs_,
         FileCommands::Host{position, [this](const GameStep& step) { return play(step); }, say,
                            [this](int board) { return tools_->boardName(board); }});
-    jobs_ = std::make_unique<SolverJobs>();
     jobs_->onFailure = [this](SolverJobs::Failure why) {
         announce(
             texts_->text(why == SolverJobs::Failure::NoMemory ? Text::NoMemory : Text::NoThread));
@@ -183,7 +187,15 @@ TMain::TMain(const Services& services)
         ToolWindows::Host{
             position,
             [this](const std::vector<Move>& moves) { return play(moves, StepFrom::Tools); }, say,
-            [this] { return options_->options().letters; }});
+            [this] { return options_->options().letters; }, [this] { return onScreen(Grille); },
+            [this] {
+                const QWidget* const parts[] = {menuBar(), Panel2, Panel1, Grille, StatusBar2};
+                std::vector<QRect> shown;
+                for (const QWidget* part : parts)
+                    if (part->isVisible())
+                        shown.push_back(onScreen(part));
+                return shown;
+            }});
     blinker_ = new Blinker(*table_, this);
     challenges_ = std::make_unique<ChallengeCommands>(
         *this, *texts_, *jobs_,
@@ -273,6 +285,8 @@ bool TMain::play(const GameStep& step, StepFrom from) {
     AutoDrag::instance().cancel();
     if (from != StepFrom::Assistant)
         assistant_->interrupt();
+    // What was asked of the game before this step is no longer of the game.
+    jobs_->cancel(SolverJobs::Opened);
     // Undo, redo or a position opened bring back a board: the player finds none of them.
     byPlayer_ = from == StepFrom::Player && (std::holds_alternative<Move>(step) ||
                                              std::holds_alternative<std::vector<Move>>(step));

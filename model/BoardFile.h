@@ -66,10 +66,10 @@ struct FileFault {
         NotInPieces,      // letter: a placed piece that the pieces line leaves out
         GivenTwice,       // a second given line
         NotPlaced,        // letter: a given piece that is not on the board
+        NoCellInPlay,     // every cell blocked: nothing to play, nothing to solve
         // Refused by the game alone, which must have something to play:
-        NoCellInPlay, // every cell blocked
-        Uncovered,    // count: free cells, expected: what the pieces left cover
-        NoRoom,       // no more own boards this run
+        Uncovered, // count: free cells, expected: what the pieces left cover
+        NoRoom,    // no more own boards this run
     };
     Kind kind = Kind::None;
     // Where, from 1: the line of the file and the character on it (a UTF-8 character counts

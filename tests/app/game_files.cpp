@@ -87,6 +87,7 @@ class GameFilesTest : public QObject {
 private slots:
     void init() { QVERIFY(dir.isValid()); }
     void roundTrip();
+    void aGameWithNoSolutionSaysSoWhenOpened();
     void aSavedGameNamesItsBoardAndSaysSo_data();
     void aSavedGameNamesItsBoardAndSaysSo();
     void puzzleFileOpensAsThePuzzle();
@@ -140,6 +141,23 @@ void GameFilesTest::roundTrip() {
             }
         }
     QVERIFY(solved >= 4);
+}
+
+// A board that opens well but that its pieces cannot tile is said so once the solver knows; a
+// board that can be completed says nothing of it.
+void GameFilesTest::aGameWithNoSolutionSaysSoWhenOpened() {
+    MainWindow w;
+    const QString path = dir.filePath(QStringLiteral("cross.tesk"));
+    const QString said =
+        QStringLiteral("The game opened cannot be completed: no solution from here");
+    write(path, "pieces: I\n#.#\n...\n#.#\n");
+    QVERIFY2(w->parts().files.openGame(path), qPrintable(fileProblem(w)));
+    QTRY_COMPARE(w->StatusBar2->panelText(2), said);
+
+    write(path, "pieces: X\n#.#\n...\n#.#\n");
+    QVERIFY2(w->parts().files.openGame(path), qPrintable(fileProblem(w)));
+    QTest::qWait(200);
+    QCOMPARE(w->StatusBar2->panelText(2), QString());
 }
 
 void GameFilesTest::aSavedGameNamesItsBoardAndSaysSo_data() {

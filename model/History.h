@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace tesk {
 
@@ -31,6 +32,9 @@ public:
     // which was measured from the position before it. A group whose moves are all such is no
     // step either; one with other moves is one step with them.
     void amend(const Position& now);
+    // A whole position has been put in place of the game, as a file opened: one step like a
+    // move, told apart from the moves so that undo and redo can say so (`undoOpens`).
+    void open(const Position& now);
 
     // Both say how the history stands once the open group, if any, has ended, so that the
     // window can follow each move of a group.
@@ -42,6 +46,9 @@ public:
     // The position after the step undone last, now the current one; only when canRedo().
     const Position& redo();
     const Position& current() const { return current_; }
+    // Whether the step undo or redo would take is one that open() recorded.
+    bool undoOpens() const { return done_ > 0 && !(pending_ && stepped_) && opens_[done_ - 1]; }
+    bool redoOpens() const { return canRedo() && opens_[done_]; }
 
     // While a Group lives, the moves recorded are one step, undone and redone together, as
     // the several moves that lay one piece for the player. Groups inside a group belong to the
@@ -72,6 +79,8 @@ private:
     Nibbles steps_;
     // How many nibbles each step takes.
     std::deque<std::uint16_t> lengths_;
+    // Which steps open() recorded, one bit a step beside its length.
+    std::vector<bool> opens_;
     // How many steps are done, and the nibble where they end; the next step is the one undone
     // last.
     std::size_t done_ = 0;
@@ -84,6 +93,8 @@ private:
     bool pending_ = false;
     // Whether a move since the last step is a step of its own (recorded, not amended).
     bool stepped_ = false;
+    // Whether the step under way puts a whole position in place.
+    bool opening_ = false;
 };
 
 } // namespace tesk

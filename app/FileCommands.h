@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/EditorBoard.h"
 #include "app/GameStep.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -13,7 +15,8 @@ class TextService;
 
 // Games in files and the board editor, for the main window: the file dialogs, opening and
 // saving a named file, and the editor's board played as a new game. The dialogs start in the
-// folder last used in this run, never kept after it.
+// folder last used in this run, and the editor on the board it was closed on with its edits
+// kept; neither is kept after the run.
 class FileCommands {
 public:
     struct Host {
@@ -38,6 +41,7 @@ private:
     const TextService& texts_;
     Host host_;
     QString folder_;
+    std::optional<EditorBoard> keptBoard_;
 };
 
 } // namespace tesk

@@ -11,9 +11,10 @@
 
 namespace tesk {
 
-// The moves of one game, for undo and redo, back to its start however long it runs. It holds
-// the position it was last told of: each move recorded steps on from there, each undo and redo
-// steps back and forth over the recorded ones.
+// The moves of one game, for undo and redo, back to its start however long it runs, and past a
+// game opened in its place back into the game before. It holds the position it was last told
+// of: each move recorded steps on from there, each undo and redo steps back and forth over the
+// recorded ones.
 //
 // A step is kept as the few numbers of the position that it changed (`PositionWords`), each
 // with how much it changed, packed in nibbles: some fifteen bytes a move, where the position is

@@ -281,8 +281,14 @@ void BoardEditor::reject() {
 }
 
 void BoardEditor::askToDiscard(bool closing, const std::function<void()>& discarded) {
+    // One question at a time: a close box clicked again while it stands brings it forward.
+    if (question_) {
+        question_->raise();
+        return question_->activateWindow();
+    }
     auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), text(Text::EditorUnsaved),
                                 QMessageBox::NoButton, this);
+    question_ = box;
     box->setObjectName(QStringLiteral("EditorDiscardQuestion"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     const auto answer = [&](const char* name, Text caption, QMessageBox::ButtonRole role) {

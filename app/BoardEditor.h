@@ -5,12 +5,14 @@
 #include "solver/Solver.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QSpinBox;
 
@@ -84,6 +86,7 @@ private:
     QPushButton* play_;
     // The board as last opened, saved or shown by the game: what an edit is measured from.
     EditorBoard clean_;
+    QPointer<QMessageBox> question_;
     // Why Play is off, or none.
     std::optional<Text> playOffReason_;
     bool loading_ = false;

@@ -16,7 +16,8 @@ struct RedoStep {};
 // of the game (a file opened, a board of the editor), which undo takes back to the game before.
 using GameStep = std::variant<Move, std::vector<Move>, UndoStep, RedoStep, Position>;
 
-// Who sends a step: the assistant's own pieces leave its solving going.
-enum class StepFrom { Player, Assistant };
+// Who sends a step: the assistant's own pieces leave its solving going; a solution the player
+// finds is one the player's own moves complete, not the assistant's or a Tools window's.
+enum class StepFrom { Player, Assistant, Tools };
 
 } // namespace tesk

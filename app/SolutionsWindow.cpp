@@ -370,7 +370,7 @@ void SolutionsWindow::showProgress() {
     }
 }
 
-void SolutionsWindow::follow() {
+void SolutionsWindow::follow(bool byPlayer) {
     const Position& position = host_.position();
     if (position.puzzle != board_) {
         // Another board: its own solutions, if the window is open.
@@ -384,8 +384,15 @@ void SolutionsWindow::follow() {
     }
     if (extend_->isChecked())
         filter();
+    if (!isComplete(position) && lastFound_) {
+        // Undone, or a new game: the board no longer shows that solution.
+        lastFound_.reset();
+        foundUnsaid_ = false;
+        showFound(lastFound_);
+    }
     if (isComplete(position) && names_) {
         lastFound_ = names_->pack(piecesOf(position));
+        foundByPlayer_ = byPlayer;
         model_->setFound(host_.found ? &host_.found->of(board_) : nullptr);
         // Numbers are final once every solution is listed: until then it is said at the end.
         foundUnsaid_ = listing();
@@ -408,7 +415,7 @@ QString SolutionsWindow::showFound(const std::optional<SolutionName>& name) {
     const QLocale language = playersLocale();
     if (name)
         if (const int number = model_->numberOf(*name); number > 0) {
-            text = host_.texts->text(Text::SolutionsFound)
+            text = host_.texts->text(foundByPlayer_ ? Text::SolutionsFound : Text::SolutionLaid)
                        .arg(language.toString(number), language.toString(model_->listed()));
         }
     const QString said = text;

@@ -70,7 +70,7 @@ public:
     // Lists the solutions of the board in play, unless they are listed already.
     void showBoard();
     // The game changed: another board lists again; a completed one is looked for in the list.
-    void follow();
+    void follow(bool byPlayer = true);
     // The letters changed; the language is followed on its own.
     void retext();
     // Lays the solution of a row from the position: the pieces placed that it does not use go
@@ -111,7 +111,9 @@ private:
     QListView* list_;
     QLabel* found_;
     QTimer* timer_;
+    // The solution on the board while it is complete, and whether the player's moves made it.
     std::optional<SolutionName> lastFound_;
+    bool foundByPlayer_ = false;
     // Completed while the list was still growing: said once it is whole.
     bool foundUnsaid_ = false;
 };

@@ -51,10 +51,11 @@ void ToolWindows::showSolutions() {
     solutions_->showBoard();
 }
 
-void ToolWindows::follow() {
-    found_.note(host_.position());
+void ToolWindows::follow(bool byPlayer) {
+    if (byPlayer)
+        found_.note(host_.position());
     if (solutions_)
-        solutions_->follow();
+        solutions_->follow(byPlayer);
 }
 
 void ToolWindows::lettersChanged() {

@@ -33,8 +33,9 @@ public:
     // Counts the ways the position can still be finished, in a dialog of its own.
     void count();
     void showSolutions();
-    // After every step of the game.
-    void follow();
+    // After every step of the game; `byPlayer`: the step was the player's own move, so a board it
+    // completes is found.
+    void follow(bool byPlayer);
     void lettersChanged();
     // The window closes: the count stops, the solutions window goes.
     void close();
@@ -43,10 +44,10 @@ public:
     SolutionsWindow* solutionsWindow() const { return solutions_; }
     const FoundSolutions& found() const { return found_; }
 
-private:
     // A board in words: its menu item's caption, or the size of the player's own.
     QString boardName(int board) const;
 
+private:
     QWidget& window_;
     const Controls& controls_;
     const TextService& texts_;

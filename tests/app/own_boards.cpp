@@ -89,6 +89,10 @@ void OwnBoards::playsOnTheBoard() {
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CountPosition"))->text(),
              QStringLiteral("Board: your own 4 x 6, 1 of 4 pieces placed"));
+    w.triggerItem(QStringLiteral("Franais1"));
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CountPosition"))->text(),
+             QStringLiteral("Plateau : votre plateau 4 x 6, 1 pièces placées sur 4"));
+    w.triggerItem(QStringLiteral("Anglais1"));
     dialog->close();
 
     // A puzzle item leaves the board as before.

@@ -140,14 +140,19 @@ void SolutionsWindowTest::layingASolutionIsOneStepThatTakesBackWhatItDoesNotUse(
     QVERIFY(isComplete(w->state()));
     QCOMPARE(w->state().placed(), 12);
     QCOMPARE(window.model().names()->pack(piecesOf(w->state())), first);
-    // Found, and said where the keys' moves are said.
-    QVERIFY(label(window, "SolutionsFound").startsWith("You found solution 1 of 2,339"));
-    QVERIFY(label(window, "SolutionsFound").contains("found in this run: 1"));
-    QCOMPARE(w->StatusBar2->panelText(2), QString("You found solution 1 of 2,339"));
-    QVERIFY(window.model().data(window.model().index(0), SolutionsModel::FoundRole).toBool());
-    QVERIFY(!window.model().data(window.model().index(1), SolutionsModel::FoundRole).toBool());
+    // Said where the keys' moves are said; laid by the window, it is none the player found.
+    QCOMPARE(label(window, "SolutionsFound"), QString("Solution 1 of 2,339 laid"));
+    QCOMPARE(w->StatusBar2->panelText(2), QString("Solution 1 of 2,339 laid"));
+    QVERIFY(!window.model().data(window.model().index(0), SolutionsModel::FoundRole).toBool());
+    QVERIFY(w->parts().tools.found().of(w->state().puzzle).empty());
     w.triggerItem("Undo1");
     QCOMPARE(w->state(), before);
+    QCOMPARE(w->StatusBar2->panelText(2), QString("Undone: the laying of a solution"));
+    // The board no longer shows it, and the window no longer says it.
+    QCOMPARE(label(window, "SolutionsFound"), QString());
+    w.triggerItem("Redo1");
+    QCOMPARE(w->StatusBar2->panelText(2), QString("Redone: the laying of a solution"));
+    QVERIFY(w->parts().tools.found().of(w->state().puzzle).empty());
 }
 
 void SolutionsWindowTest::theKeysMoveThroughThePicturesAndEnterLaysOne() {

@@ -59,6 +59,10 @@ void setBackground(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
+QRect onScreen(const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
 QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
     auto* p = new QFrame(parent);
     p->setObjectName(QLatin1String(name));
@@ -182,7 +186,15 @@ TMain::TMain(const Services& services)
         ToolWindows::Host{
             position,
             [this](const std::vector<Move>& moves) { return play(moves, StepFrom::Tools); }, say,
-            [this] { return options_->options().letters; }});
+            [this] { return options_->options().letters; }, [this] { return onScreen(Grille); },
+            [this] {
+                const QWidget* const parts[] = {menuBar(), Panel2, Panel1, Grille, StatusBar2};
+                std::vector<QRect> shown;
+                for (const QWidget* part : parts)
+                    if (part->isVisible())
+                        shown.push_back(onScreen(part));
+                return shown;
+            }});
     blinker_ = new Blinker(*table_, this);
 
     // What each option changes besides its tick.

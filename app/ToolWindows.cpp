@@ -47,7 +47,7 @@ void ToolWindows::showSolutions() {
         solutions_ =
             new SolutionsWindow(&window_, {host_.position, host_.play, host_.announce, &texts_,
                                            [this] { return boardName(host_.position().puzzle); },
-                                           host_.letters, &found_});
+                                           host_.letters, &found_, host_.board, host_.inSight});
     solutions_->showBoard();
 }
 

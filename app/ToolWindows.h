@@ -26,6 +26,9 @@ public:
         std::function<bool(const std::vector<Move>&)> play;
         std::function<void(const QString&)> announce;
         std::function<bool()> letters;
+        // On the screen: the board, and all the game keeps in sight with it.
+        std::function<QRect()> board;
+        std::function<std::vector<QRect>()> inSight;
     };
     ToolWindows(QWidget& window, const Controls& controls, const TextService& texts,
                 SolverJobs& jobs, Host host);

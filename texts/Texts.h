@@ -217,10 +217,15 @@ enum class Text {
     SolutionsOf,
     SolutionsOfUncounted,
     SolutionsExtend,
+    // Those shown of all, while only those that extend the board are.
+    SolutionsExtending,
+    SolutionsExtendingOne,
+    SolutionsExtendingUncounted,
     SolutionsFound,
     SolutionsFoundInRun,
     SolutionLaid,
     SolutionName,
+    SolutionsClose,
     // The progress texts, French in both languages; the start's has no accent on "Pieces".
     // %1 the pieces, %2 the pieces the puzzle needs.
     PlacedAtStart,
@@ -455,10 +460,14 @@ inline constexpr TextRow texts[] = {
     {Text::SolutionsOf,          TextTarget::Asked, "%1 of %2",                                     "%1 sur %2"},
     {Text::SolutionsOfUncounted, TextTarget::Asked, "%1 of \u2026",                                "%1 sur \u2026"},
     {Text::SolutionsExtend,      TextTarget::Asked, "&Only those that extend the board",           "&Seulement celles qui prolongent le plateau"},
+    {Text::SolutionsExtending,   TextTarget::Asked, "%1 of %2 extend the board",                    "%1 sur %2 prolongent le plateau"},
+    {Text::SolutionsExtendingOne, TextTarget::Asked, "%1 of %2 extends the board",                  "%1 sur %2 prolonge le plateau"},
+    {Text::SolutionsExtendingUncounted, TextTarget::Asked, "%1 of \u2026 extend the board",        "%1 sur \u2026 prolongent le plateau"},
     {Text::SolutionsFound,       TextTarget::Asked, "You found solution %1 of %2",                  "Vous avez trouv\u00e9 la solution %1 sur %2"},
     {Text::SolutionsFoundInRun,  TextTarget::Asked, "found in this run: %1",                        "trouv\u00e9es depuis le lancement : %1"},
     {Text::SolutionLaid,         TextTarget::Asked, "Solution %1 of %2 laid",                       "Solution %1 sur %2 mise en place"},
     {Text::SolutionName,         TextTarget::Asked, "Solution %1",                                  "Solution %1"},
+    {Text::SolutionsClose,       TextTarget::Asked, "Close",                                        "Fermer"},
 
     {Text::PlacedAtStart,    TextTarget::Asked, "Pieces placées : 0 / 12",     "Pieces placées : 0 / 12"},
     {Text::RemainingAtStart, TextTarget::Asked, "Pieces réstantes : 12 / 12",  "Pieces réstantes : 12 / 12"},

@@ -116,10 +116,9 @@ void CountDialog::showResult() {
         return result_->setText(texts_.text(*failure_));
     if (!counts_)
         return result_->setText(texts_.text(Text::Counting));
-    const QLocale c_locale = QLocale::c();
     result_->setText(texts_.text(Text::CountAll).arg(counts_->all) + '\n' +
                      texts_.text(Text::CountDistinct).arg(counts_->distinct) + '\n' +
-                     texts_.text(Text::CountElapsed).arg(c_locale.toString(ms_, 'f', 1)));
+                     texts_.text(Text::CountElapsed).arg(texts_.locale().toString(ms_, 'f', 1)));
 }
 
 void CountDialog::showBusy() {

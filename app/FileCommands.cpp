@@ -2,7 +2,9 @@
 
 #include "app/BoardEditor.h"
 #include "app/GameFiles.h"
+#include "app/SolverJobs.h"
 #include "app/TextService.h"
+#include "model/Boards.h"
 #include "texts/Texts.h"
 
 #include <QFileDialog>
@@ -10,8 +12,8 @@
 
 namespace tesk {
 
-FileCommands::FileCommands(QWidget& window, const TextService& texts, Host host)
-    : window_(window), texts_(texts), host_(std::move(host)) {}
+FileCommands::FileCommands(QWidget& window, const TextService& texts, SolverJobs& jobs, Host host)
+    : window_(window), texts_(texts), jobs_(jobs), host_(std::move(host)) {}
 
 void FileCommands::showProblem(const QString& message) {
     showFileProblem(&window_, texts_.text(Text::WindowTitle), message);
@@ -25,16 +27,49 @@ bool FileCommands::openGame(const QString& path) {
     }
     folder_ = QFileInfo(path).absolutePath();
     host_.play(*opened.position);
+    checkSolvable();
     return true;
 }
 
+void FileCommands::checkSolvable() {
+    std::optional<solver::Problem> problem;
+    try {
+        problem = solver::Problem::of(host_.position());
+    } catch (const solver::BadInput&) {
+        // Free cells that the pieces left cannot cover: no solution, and nothing to ask.
+    }
+    const auto noSolution = [this] { host_.announce(texts_.text(Text::OpenedWithoutSolution)); };
+    if (!problem)
+        return noSolution();
+    // Asked again by the next step of the game, which cancels it: the answer is of this one.
+    jobs_.ask<solver::Answer>(
+        SolverJobs::Opened,
+        [problem = *problem](const solver::Cancel& cancel) {
+            return solver::exists(problem, &cancel);
+        },
+        [noSolution](const solver::Answer& answer) {
+            if (!answer.yes && !answer.cancelled)
+                noSolution();
+        });
+}
+
+QString FileCommands::fileComment() const {
+    const int board = host_.position().puzzle;
+    const PuzzleEntry& entry = boardEntry(board);
+    return isOwnBoard(board)
+               ? texts_.text(Text::GameFileOnOwnBoard)
+                     .arg(QString::number(entry.Lignes), QString::number(entry.Colonnes))
+               : texts_.text(Text::GameFileOnPuzzle).arg(host_.puzzleName(board));
+}
+
 bool FileCommands::saveGame(const QString& path) {
-    const QString problem = writeGameFile(host_.position(), path, texts_.say());
+    const QString problem = writeGameFile(host_.position(), path, texts_.say(), fileComment());
     if (!problem.isEmpty()) {
         showProblem(problem);
         return false;
     }
     folder_ = QFileInfo(path).absolutePath();
+    host_.announce(texts_.text(Text::GameSaved).arg(shownName(path)));
     return true;
 }
 

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace tesk {
 
+class SolverJobs;
 class TextService;
 
 // Games in files and the board editor, for the main window: the file dialogs, opening and
@@ -20,8 +21,11 @@ public:
         std::function<const Position&()> position;
         // A new game from a whole position.
         std::function<bool(const GameStep&)> play;
+        std::function<void(const QString&)> announce;
+        // A puzzle of the catalogue by its caption in the window.
+        std::function<QString(int board)> puzzleName;
     };
-    FileCommands(QWidget& window, const TextService& texts, Host host);
+    FileCommands(QWidget& window, const TextService& texts, SolverJobs& jobs, Host host);
 
     void askToOpen();
     void askToSave();
@@ -33,9 +37,14 @@ public:
 private:
     void askForFile(bool saving);
     void showProblem(const QString& message);
+    // The saved file's comment: the game's board as the player knows it.
+    QString fileComment() const;
+    // Says so when the game opened has no solution, once the solver knows.
+    void checkSolvable();
 
     QWidget& window_;
     const TextService& texts_;
+    SolverJobs& jobs_;
     Host host_;
     QString folder_;
 };

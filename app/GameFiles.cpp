@@ -16,11 +16,11 @@
 
 namespace tesk {
 
-namespace {
-
 QString shownName(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
+
+namespace {
 
 // Why the path cannot hold a game, when it is there and no regular file: a folder, or a pipe
 // or a device, which an open could wait on for ever or a save replace with a file.
@@ -78,8 +78,9 @@ OpenedGame readGameFile(const QString& path, const Say& say) {
     return {read.position, {}};
 }
 
-QString writeGameFile(const Position& position, const QString& path, const Say& say) {
-    return writeTextFile(gameFileOf(position), path, say);
+QString writeGameFile(const Position& position, const QString& path, const Say& say,
+                      const QString& comment) {
+    return writeTextFile(gameFileOf(position, comment.toStdString()), path, say);
 }
 
 QString writeTextFile(const std::string& text, const QString& path, const Say& say) {

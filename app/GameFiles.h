@@ -18,6 +18,9 @@ class TextService;
 // The game's own texts in the window's language.
 using Say = std::function<QString(Text)>;
 
+// A file's path as messages show it.
+QString shownName(const QString& path);
+
 // A game read from a file: the position it opens as, or the message that names the file and
 // why not (for a file that is no game, its line and column).
 struct OpenedGame {
@@ -28,7 +31,9 @@ OpenedGame readGameFile(const QString& path, const Say& say);
 
 // Writes the game to the file through QSaveFile, so that the old file stays whole until the new
 // one is complete; empty on success, else the message that names the file and why.
-QString writeGameFile(const Position& position, const QString& path, const Say& say);
+// `comment` is the file's comment line.
+QString writeGameFile(const Position& position, const QString& path, const Say& say,
+                      const QString& comment);
 
 // Writes text to the file in the same way.
 QString writeTextFile(const std::string& text, const QString& path, const Say& say);

@@ -16,7 +16,8 @@ struct RedoStep {};
 // position (a file opened, a board of the editor), with nothing to undo from there.
 using GameStep = std::variant<Move, std::vector<Move>, UndoStep, RedoStep, Position>;
 
-// Who sends a step: the assistant's own pieces leave its solving going.
-enum class StepFrom { Player, Assistant };
+// Who sends a step: the assistant's own pieces leave its solving going; a solution the player
+// finds is one the player's own moves complete, not the assistant's or a Tools window's.
+enum class StepFrom { Player, Assistant, Tools };
 
 } // namespace tesk

@@ -12,7 +12,7 @@
 namespace tesk {
 
 // The texts of the steps follow the kinds of steps.
-static_assert(int(Text::StepTakeBack) - int(Text::StepNone) == int(Step::Kind::TakeBack));
+static_assert(int(Text::StepSolution) - int(Text::StepNone) == int(Step::Kind::Solution));
 
 HistoryCommands::HistoryCommands(const Game& game, const Controls& controls,
                                  const TextService& texts, Host host)
@@ -20,8 +20,10 @@ HistoryCommands::HistoryCommands(const Game& game, const Controls& controls,
 
 QString HistoryCommands::stepWords(const Position& before, const Position& after) const {
     const Step step = stepBetween(before, after);
-    const QString letter =
-        step.button ? QString(QLatin1Char(pieceOfButton(step.button).letter)) : QString();
+    const bool several = step.kind == Step::Kind::Pieces || step.kind == Step::Kind::Solution;
+    const QString letter = several       ? QString::number(step.button)
+                           : step.button ? QString(QLatin1Char(pieceOfButton(step.button).letter))
+                                         : QString();
     return texts_.text(Text(int(Text::StepNone) + int(step.kind)))
         .replace(QLatin1String("%1"), letter);
 }

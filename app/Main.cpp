@@ -59,6 +59,10 @@ void setBackground(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
+QRect onScreen(const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
 QFrame* panel(QWidget* parent, const char* name, QRect bounds) {
     auto* p = new QFrame(parent);
     p->setObjectName(QLatin1String(name));
@@ -152,15 +156,17 @@ TMain::TMain(const Services& services)
         PlayInput::Host{[this](const std::function<void()>& command) { run(command); },
                         [this](Handler handler) { run(handler, this); },
                         [this](int button) { BoutonClick(button); },
-                        [this](const Move& move) { return play(move); }, say},
+                        [this](const Move& move) { return play(move); }, say,
+                        [this] { return status_->announced(); }},
         game_.rules(), *texts_, *table_, *Grille, *this, *ClientArea);
     history_ = std::make_unique<HistoryCommands>(
         game_, controls_, *texts_,
         HistoryCommands::Host{[this](const GameStep& step) { return play(step); }, say});
-    files_ = std::make_unique<FileCommands>(
-        *this, *texts_,
-        FileCommands::Host{position, [this](const GameStep& step) { return play(step); }});
     jobs_ = std::make_unique<SolverJobs>();
+    files_ = std::make_unique<FileCommands>(
+        *this, *texts_, *jobs_,
+        FileCommands::Host{position, [this](const GameStep& step) { return play(step); }, say,
+                           [this](int board) { return tools_->boardName(board); }});
     jobs_->onFailure = [this](SolverJobs::Failure why) {
         announce(
             texts_->text(why == SolverJobs::Failure::NoMemory ? Text::NoMemory : Text::NoThread));
@@ -177,8 +183,18 @@ TMain::TMain(const Services& services)
         *jobs_);
     tools_ = std::make_unique<ToolWindows>(
         *this, controls_, *texts_, *jobs_,
-        ToolWindows::Host{position, [this](const std::vector<Move>& moves) { return play(moves); },
-                          say, [this] { return options_->options().letters; }});
+        ToolWindows::Host{
+            position,
+            [this](const std::vector<Move>& moves) { return play(moves, StepFrom::Tools); }, say,
+            [this] { return options_->options().letters; }, [this] { return onScreen(Grille); },
+            [this] {
+                const QWidget* const parts[] = {menuBar(), Panel2, Panel1, Grille, StatusBar2};
+                std::vector<QRect> shown;
+                for (const QWidget* part : parts)
+                    if (part->isVisible())
+                        shown.push_back(onScreen(part));
+                return shown;
+            }});
     blinker_ = new Blinker(*table_, this);
 
     // What each option changes besides its tick.
@@ -262,8 +278,13 @@ void TMain::run(const std::function<void()>& command) {
 
 bool TMain::play(const GameStep& step, StepFrom from) {
     AutoDrag::instance().cancel();
-    if (from == StepFrom::Player)
+    if (from != StepFrom::Assistant)
         assistant_->interrupt();
+    // What was asked of the game before this step is no longer of the game.
+    jobs_->cancel(SolverJobs::Opened);
+    // Undo, redo or a position opened bring back a board: the player finds none of them.
+    byPlayer_ = from == StepFrom::Player && (std::holds_alternative<Move>(step) ||
+                                             std::holds_alternative<std::vector<Move>>(step));
     struct Enter {
         Game& game;
         Change operator()(const Move& move) const { return game.play(move); }
@@ -288,7 +309,7 @@ void TMain::follow(const Change& change) {
     // The board is looked at again once the moves of a step are all made.
     if (change.endsStep) {
         solvability_->gameChanged();
-        tools_->follow();
+        tools_->follow(byPlayer_);
     }
 }
 

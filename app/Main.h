@@ -158,6 +158,8 @@ private:
     std::unique_ptr<Assistant> assistant_;
     std::unique_ptr<SolvabilityMark> solvability_;
     std::unique_ptr<ToolWindows> tools_;
+    // Whether the step being played is the player's own move.
+    bool byPlayer_ = false;
     Blinker* blinker_ = nullptr;
     std::unique_ptr<WindowParts> parts_;
     TAboutBox* aboutBox_ = nullptr;

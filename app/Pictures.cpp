@@ -3,9 +3,12 @@
 #include "model/Pieces.h"
 #include "platform/Colour.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace tesk {
 
@@ -197,6 +200,28 @@ Colour colourOfLetter(char letter) {
         return pieceOfButton(button).colour;
     return colours::gray;
 }
+// The pixel size of the letters in a cell: three quarters of it, smaller where the letters' ink
+// would not fit inside it; 0 where no legible size fits. Measured once for each font and cell.
+int letterSize(QFont font, int cell) {
+    constexpr int legible = 5;
+    static std::map<std::pair<QString, int>, int> measured;
+    const auto key = std::make_pair(font.key(), cell);
+    if (const auto known = measured.find(key); known != measured.end())
+        return known->second;
+    int fits = 0;
+    for (int size = std::max(legible, cell * 3 / 4); size >= legible && !fits; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        fits = size;
+        for (const Piece& piece : pieces) {
+            const QRect ink = metrics.tightBoundingRect(QString(QLatin1Char(piece.letter)));
+            if (ink.width() > cell - 1 || ink.height() > cell - 1)
+                fits = 0;
+        }
+    }
+    return measured[key] = fits;
+}
+
 } // namespace
 
 void paintTiling(QPainter& p, QPoint at, int cell, int rows, int columns,
@@ -204,7 +229,9 @@ void paintTiling(QPainter& p, QPoint at, int cell, int rows, int columns,
     p.fillRect(QRect(at, QSize(columns * cell + 1, rows * cell + 1)), Qt::black);
     if (lettered) {
         QFont font = p.font();
-        font.setPixelSize(std::max(6, cell * 3 / 4));
+        const int size = letterSize(font, cell);
+        lettered = size > 0;
+        font.setPixelSize(std::max(size, 1));
         p.setFont(font);
     }
     for (int r = 0; r < rows; ++r)

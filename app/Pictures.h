@@ -23,7 +23,7 @@ QIcon iconBarPicture(Picture picture, int size = 18);
 
 // A tiling of `rows` x `columns` cells of `cell` pixels with its top left corner at `at`: each
 // piece in its colour, its squares merged, on black lines; the cells without a piece's letter
-// left black. Lettered, each square shows its letter.
+// left black. Lettered, each square shows its letter wherever the letters fit in a cell.
 void paintTiling(QPainter& painter, QPoint at, int cell, int rows, int columns,
                  const std::function<char(int row, int column)>& letterAt, bool lettered);
 

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tesk {
@@ -111,7 +112,9 @@ bool PlayInput::wheelTurned(const QWheelEvent& event) {
 template <typename Command>
 void PlayInput::act(Command&& command) {
     acting_ = true;
+    host_.announce({});
     host_.run(std::forward<Command>(command));
+    heard_ = host_.announced();
     acting_ = false;
 }
 
@@ -137,6 +140,8 @@ void PlayInput::run(const PlayKey& key) {
         if (!rules.canTurn()) {
             if (cursor_->holdsPlacedPiece())
                 say(Text::NotTurnedOnTheBoard, letterOf(cursor_->piece()));
+            else if (!rules.position().trayPiece())
+                say(Text::NothingToTurn, {});
             return;
         }
         act([this, &key] { host_.command(key.turn); });
@@ -276,6 +281,8 @@ void PlayInput::say(Text what, const QString& piece, const QString& a, const QSt
     if ((what == Text::Taken || what == Text::Turned) && cursor_->active() &&
         !cursor_->holdsPlacedPiece())
         text += QLatin1Char(' ') + cursorPlace();
+    if (!heard_.isEmpty())
+        text += QLatin1Char(' ') + std::exchange(heard_, {});
     host_.announce(text);
 }
 

@@ -38,6 +38,8 @@ public:
         std::function<void(int button)> take;
         std::function<bool(const Move&)> play;
         std::function<void(const QString&)> announce;
+        // The last words said in the status bar, by anyone.
+        std::function<QString()> announced;
     };
     PlayInput(Host host, const Rules& rules, const TextService& texts, Table& table,
               TTeskGrille& grid, QWidget& window, QWidget& area);
@@ -88,6 +90,9 @@ private:
     std::unique_ptr<PlacementCursor> cursor_;
     std::unique_ptr<QObject> mouseWatch_;
     bool acting_ = false;
+    // What the window said while a key's move was played (a solution found), said after the
+    // move's own words.
+    QString heard_;
     // The wheel's turn not yet made into quarter turns of the piece, in eighths of a degree.
     int wheelAngle_ = 0;
 };

@@ -21,7 +21,7 @@ void SolutionsModel::reset(const solver::SolutionNames* names) {
     bytes_.shrink_to_fit();
     sorted_.clear();
     sorted_.shrink_to_fit();
-    passes_.clear();
+    images_.clear();
     shown_.clear();
     endResetModel();
 }
@@ -30,14 +30,17 @@ bool SolutionsModel::before(std::uint32_t a, std::uint32_t b) const {
     return std::memcmp(name(a), name(b), stride_) < 0;
 }
 
-bool SolutionsModel::passes(std::uint32_t id) const {
-    return !covered_ || names_->holds(name(id), *covered_);
+std::uint8_t SolutionsModel::imageOf(std::uint32_t id) const {
+    if (!covered_)
+        return 0;
+    const std::optional<std::size_t> image = names_->imageHolding(name(id), *covered_);
+    return image ? std::uint8_t(*image) : hidden;
 }
 
 void SolutionsModel::filterFrom(std::size_t id) {
-    passes_.resize(sorted_.size());
-    for (; id < passes_.size(); ++id)
-        passes_[id] = passes(std::uint32_t(id));
+    images_.resize(sorted_.size());
+    for (; id < images_.size(); ++id)
+        images_[id] = imageOf(std::uint32_t(id));
 }
 
 void SolutionsModel::add(const std::uint8_t* packed, std::size_t count) {
@@ -63,7 +66,7 @@ void SolutionsModel::add(const std::uint8_t* packed, std::size_t count) {
 void SolutionsModel::showRows() {
     shown_.clear();
     for (std::size_t at = 0; at < sorted_.size(); ++at)
-        if (passes_[sorted_[at]])
+        if (images_[sorted_[at]] != hidden)
             shown_.push_back(std::uint32_t(at));
 }
 
@@ -93,6 +96,14 @@ const std::uint8_t* SolutionsModel::nameAt(int row) const {
 
 int SolutionsModel::numberAt(int row) const {
     return int(shown_[std::size_t(row)]) + 1;
+}
+
+std::size_t SolutionsModel::imageAt(int row) const {
+    return images_[sorted_[shown_[std::size_t(row)]]];
+}
+
+std::string SolutionsModel::textAt(int row) const {
+    return names_->text(nameAt(row), imageAt(row));
 }
 
 int SolutionsModel::numberOf(const std::vector<std::uint8_t>& wanted) const {
@@ -137,7 +148,7 @@ QVariant SolutionsModel::data(const QModelIndex& index, int role) const {
         return inLanguage_(Text::SolutionName).arg(numberAt(row));
     case Qt::AccessibleDescriptionRole: {
         // The pieces of its first row, left to right.
-        const std::string text = names_->text(nameAt(row));
+        const std::string text = textAt(row);
         QString pieces;
         const auto columns = std::size_t(names_->columns());
         for (std::size_t c = 0; c < columns; ++c) {

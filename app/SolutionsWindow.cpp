@@ -4,18 +4,25 @@
 #include "app/SolutionsModel.h"
 #include "app/TextService.h"
 #include "app/WorkerThreads.h"
+#include "looks/PuzzleLooks.h"
+#include "model/Boards.h"
 #include "model/Pieces.h"
 #include "model/Rules.h"
+#include "platform/WindowFrame.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QThread>
 #include <QTimer>
@@ -94,23 +101,27 @@ struct Listing {
 namespace {
 
 // The size of a cell in the pictures: a picture about 120 pixels on its long side.
-int cellSize(const solver::SolutionNames& names) {
-    return std::clamp(120 / std::max(names.rows(), names.columns()), 3, 14);
+int cellSize(const ShownPart& part) {
+    return std::clamp(120 / std::max(part.rows, part.columns), 3, 14);
 }
 
+} // namespace
+
 // A solution as its picture, its number below, framed when the player found it in this run.
+// The picture shows the part of the board the game shows.
 class SolutionPicture : public QStyledItemDelegate {
 public:
     SolutionPicture(const SolutionsModel& model, std::function<bool()> letters, QObject* parent)
         : QStyledItemDelegate(parent), model_(model), letters_(std::move(letters)) {}
 
+    void show(const ShownPart& part) { part_ = part; }
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        const solver::SolutionNames* names = model_.names();
-        if (!names)
+        if (!model_.names())
             return {};
-        const int cell = cellSize(*names);
-        return {std::max(names->columns() * cell + 1, 60) + 2 * margin,
-                names->rows() * cell + 1 + option.fontMetrics.height() + 3 * margin};
+        const int cell = cellSize(part_);
+        return {std::max(part_.columns * cell + 1, 60) + 2 * margin,
+                part_.rows * cell + 1 + option.fontMetrics.height() + 3 * margin};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
@@ -121,25 +132,29 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         if (selected)
             p->fillRect(option.rect, option.palette.highlight());
-        const int cell = cellSize(*names);
-        const int width = names->columns() * cell + 1;
+        const int cell = cellSize(part_);
+        const int width = part_.columns * cell + 1, height = part_.rows * cell + 1;
         const QPoint at(option.rect.x() + (option.rect.width() - width) / 2,
                         option.rect.y() + margin);
-        const std::string text = names->text(model_.nameAt(index.row()));
+        const std::string text = model_.textAt(index.row());
         const auto columns = std::size_t(names->columns());
+        const Cell first = part_.first;
         paintTiling(
-            *p, at, cell, names->rows(), names->columns(),
-            [&](int r, int c) { return text[std::size_t(r) * columns + std::size_t(c)]; },
-            letters_() && cell >= 9);
+            *p, at, cell, part_.rows, part_.columns,
+            [&](int r, int c) {
+                return text[std::size_t(first.row - 1 + r) * columns +
+                            std::size_t(first.column - 1 + c)];
+            },
+            letters_());
         const bool found = index.data(SolutionsModel::FoundRole).toBool();
         if (found) {
             p->setPen(QPen(QColor(0x00, 0x80, 0x00), 3));
-            p->drawRect(QRect(at, QSize(width, names->rows() * cell + 1)).adjusted(-2, -2, 1, 1));
+            p->drawRect(QRect(at, QSize(width, height)).adjusted(-2, -2, 1, 1));
         }
         p->setPen(selected ? option.palette.highlightedText().color()
                            : option.palette.text().color());
-        const QRect label(option.rect.x(), at.y() + names->rows() * cell + 1 + margin,
-                          option.rect.width(), option.fontMetrics.height());
+        const QRect label(option.rect.x(), at.y() + height + margin, option.rect.width(),
+                          option.fontMetrics.height());
         p->drawText(label, Qt::AlignCenter,
                     QLocale().toString(index.data(SolutionsModel::NumberRole).toInt()) +
                         (found ? QStringLiteral(" \u2713") : QString()));
@@ -149,7 +164,10 @@ private:
     static constexpr int margin = 4;
     const SolutionsModel& model_;
     std::function<bool()> letters_;
+    ShownPart part_{{1, 1}, 1, 1};
 };
+
+namespace {
 
 // Names handed to the window at least this often while they come.
 constexpr auto handEvery = std::chrono::milliseconds(20);
@@ -157,7 +175,7 @@ constexpr auto handEvery = std::chrono::milliseconds(20);
 } // namespace
 
 SolutionsWindow::SolutionsWindow(QWidget* parent, Host host)
-    : QWidget(parent, Qt::Window), host_(std::move(host)) {
+    : QWidget(parent, Qt::Tool), host_(std::move(host)) {
     setObjectName("SolutionsWindow");
     auto* layout = new QVBoxLayout(this);
     progress_ = new QLabel(this);
@@ -185,13 +203,23 @@ SolutionsWindow::SolutionsWindow(QWidget* parent, Host host)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setModel(model_);
-    list_->setItemDelegate(new SolutionPicture(*model_, host_.letters, list_));
+    picture_ = new SolutionPicture(*model_, host_.letters, list_);
+    list_->setItemDelegate(picture_);
     // Enter, or a double click, lays the solution.
     connect(list_, &QListView::activated, this, [this](const QModelIndex& at) { lay(at.row()); });
     layout->addWidget(list_, 1);
+    auto* foot = new QHBoxLayout;
     found_ = new QLabel(this);
     found_->setObjectName("SolutionsFound");
-    layout->addWidget(found_);
+    foot->addWidget(found_, 1);
+    close_ = new QPushButton(this);
+    close_->setObjectName("SolutionsClose");
+    close_->setAutoDefault(false);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    foot->addWidget(close_);
+    layout->addLayout(foot);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     timer_ = new QTimer(this);
     timer_->setInterval(int(handEvery.count()));
     connect(timer_, &QTimer::timeout, this, [this] { drain(); });
@@ -206,6 +234,7 @@ SolutionsWindow::~SolutionsWindow() {
 void SolutionsWindow::retext() {
     setWindowTitle(host_.texts->text(Text::SolutionsTitle).arg(host_.boardName()));
     extend_->setText(host_.texts->text(Text::SolutionsExtend));
+    close_->setText(host_.texts->text(Text::SolutionsClose));
     list_->setAccessibleName(host_.texts->text(Text::Solutions1).remove(QChar(0x2026)));
     model_->retext();
     list_->viewport()->update();
@@ -224,11 +253,25 @@ int SolutionsWindow::listed() const {
 void SolutionsWindow::showBoard() {
     if (board_ != host_.position().puzzle || !listing_)
         start();
+    if (!isVisible())
+        placeBesideBoard();
     show();
     raise();
     activateWindow();
     // The keys go to the pictures: the arrows move through them, Enter lays one.
     list_->setFocus();
+}
+
+void SolutionsWindow::placeBesideBoard() {
+    if (!host_.board || !parentWidget() || !parentWidget()->screen())
+        return;
+    const QRect screen = parentWidget()->screen()->availableGeometry();
+    const QRect board = host_.board();
+    const std::vector<QRect> inSight = host_.inSight();
+    placeFramed(*this, *parentWidget(), [=](QMargins frame) {
+        const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+        return placeBeside(screen, board, inSight, QSize(720, 520) + framing, QSize(300, 240));
+    });
 }
 
 void SolutionsWindow::start() {
@@ -246,6 +289,7 @@ void SolutionsWindow::start() {
         return;
     }
     names_ = names;
+    picture_->show(shownPart(boardEntry(board_)));
     model_->reset(names.get());
     model_->setFound(host_.found ? &host_.found->of(board_) : nullptr);
     lastFound_.reset();
@@ -357,10 +401,17 @@ void SolutionsWindow::showProgress() {
     if (done)
         total = std::uint64_t(model_->listed());
     const QLocale language = playersLocale();
-    const QString listed = language.toString(qulonglong(model_->listed()));
-    progress_->setText(total ? host_.texts->text(Text::SolutionsOf)
-                                   .arg(listed, language.toString(qulonglong(*total)))
-                             : host_.texts->text(Text::SolutionsOfUncounted).arg(listed));
+    // Filtered, it says how many of all it shows.
+    const int shown = model_->filtered() ? model_->rowCount() : model_->listed();
+    const QString number = language.toString(qulonglong(shown));
+    const Text of = !model_->filtered() ? Text::SolutionsOf
+                    : shown == 1        ? Text::SolutionsExtendingOne
+                                        : Text::SolutionsExtending;
+    const Text ofUncounted =
+        model_->filtered() ? Text::SolutionsExtendingUncounted : Text::SolutionsOfUncounted;
+    progress_->setText(
+        total ? host_.texts->text(of).arg(number, language.toString(qulonglong(*total)))
+              : host_.texts->text(ofUncounted).arg(number));
     bar_->setVisible(!done);
     if (total && *total > 0) {
         bar_->setRange(0, 1000);
@@ -370,7 +421,7 @@ void SolutionsWindow::showProgress() {
     }
 }
 
-void SolutionsWindow::follow() {
+void SolutionsWindow::follow(bool byPlayer) {
     const Position& position = host_.position();
     if (position.puzzle != board_) {
         // Another board: its own solutions, if the window is open.
@@ -384,8 +435,15 @@ void SolutionsWindow::follow() {
     }
     if (extend_->isChecked())
         filter();
+    if (!isComplete(position) && lastFound_) {
+        // Undone, or a new game: the board no longer shows that solution.
+        lastFound_.reset();
+        foundUnsaid_ = false;
+        showFound(lastFound_);
+    }
     if (isComplete(position) && names_) {
         lastFound_ = names_->pack(piecesOf(position));
+        foundByPlayer_ = byPlayer;
         model_->setFound(host_.found ? &host_.found->of(board_) : nullptr);
         // Numbers are final once every solution is listed: until then it is said at the end.
         foundUnsaid_ = listing();
@@ -408,7 +466,7 @@ QString SolutionsWindow::showFound(const std::optional<SolutionName>& name) {
     const QLocale language = playersLocale();
     if (name)
         if (const int number = model_->numberOf(*name); number > 0) {
-            text = host_.texts->text(Text::SolutionsFound)
+            text = host_.texts->text(foundByPlayer_ ? Text::SolutionsFound : Text::SolutionLaid)
                        .arg(language.toString(number), language.toString(model_->listed()));
         }
     const QString said = text;
@@ -429,6 +487,7 @@ void SolutionsWindow::select(const SolutionName& name) {
 void SolutionsWindow::filter() {
     if (!extend_->isChecked() || !names_) {
         model_->setFilter(std::nullopt);
+        showProgress();
         return;
     }
     const Position& position = host_.position();
@@ -437,6 +496,7 @@ void SolutionsWindow::filter() {
         for (const Cell& c : position.cellsOf(k))
             covered.push_back({c, pieceOfButton(position.BoutonsPris[std::size_t(k)]).letter});
     model_->setFilter(std::move(covered));
+    showProgress();
 }
 
 bool SolutionsWindow::lay(int row) {
@@ -444,12 +504,14 @@ bool SolutionsWindow::lay(int row) {
         return false;
     const Position& position = host_.position();
     const std::uint8_t* name = model_->nameAt(row);
-    // Of the images of the solution, the one that keeps most of the pieces placed.
+    // Of the images of the solution, the one that keeps most of the pieces placed, the one shown
+    // when it keeps as many.
     const solver::Solution placed = piecesOf(position);
     std::vector<Move> best;
     int kept = -1;
-    for (std::size_t map = 0; map < names_->symmetries(); ++map) {
-        const solver::Solution image = names_->image(name, map);
+    const std::size_t shown = model_->imageAt(row), images = names_->symmetries();
+    for (std::size_t k = 0; k < images; ++k) {
+        const solver::Solution image = names_->image(name, (shown + k) % images);
         int keeps = 0;
         for (const Move& piece : placed)
             keeps += std::find(image.begin(), image.end(), piece) != image.end();

@@ -19,6 +19,7 @@ class QCheckBox;
 class QLabel;
 class QListView;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 
 namespace tesk {
@@ -26,6 +27,7 @@ namespace tesk {
 enum class Text;
 class TextService;
 class SolutionsModel;
+class SolutionPicture;
 struct Listing;
 
 using SolutionName = std::vector<std::uint8_t>;
@@ -50,7 +52,8 @@ private:
 
 // Every distinct solution of the board in play as a small picture, numbered in the order of
 // their names (solver/SolutionNames.h), listed on worker threads while the game goes on; laying
-// one plays it from the position through the game's moves.
+// one plays it from the position through the game's moves. A tool window of the game's: it
+// stays above it, beside the board, and Escape closes it.
 class SolutionsWindow : public QWidget {
 public:
     struct Host {
@@ -63,14 +66,18 @@ public:
         std::function<QString()> boardName;
         std::function<bool()> letters;
         const FoundSolutions* found = nullptr;
+        // On the screen: the board, and all the game must keep in sight (the board with it).
+        std::function<QRect()> board;
+        std::function<std::vector<QRect>()> inSight;
     };
     SolutionsWindow(QWidget* parent, Host host);
     ~SolutionsWindow() override;
 
-    // Lists the solutions of the board in play, unless they are listed already.
+    // Lists the solutions of the board in play, unless they are listed already; shown again, it
+    // goes beside the board.
     void showBoard();
     // The game changed: another board lists again; a completed one is looked for in the list.
-    void follow();
+    void follow(bool byPlayer = true);
     // The letters changed; the language is followed on its own.
     void retext();
     // Lays the solution of a row from the position: the pieces placed that it does not use go
@@ -98,6 +105,7 @@ private:
     // Numbers with their thousands grouped as in the player's language.
     QLocale playersLocale() const;
     void filter();
+    void placeBesideBoard();
 
     Host host_;
     // Shared with the threads that list them.
@@ -105,13 +113,17 @@ private:
     int board_ = -1;
     std::shared_ptr<Listing> listing_;
     SolutionsModel* model_;
+    SolutionPicture* picture_;
     QLabel* progress_;
     QProgressBar* bar_;
     QCheckBox* extend_;
     QListView* list_;
     QLabel* found_;
+    QPushButton* close_;
     QTimer* timer_;
+    // The solution on the board while it is complete, and whether the player's moves made it.
     std::optional<SolutionName> lastFound_;
+    bool foundByPlayer_ = false;
     // Completed while the list was still growing: said once it is whole.
     bool foundUnsaid_ = false;
 };

@@ -26,6 +26,8 @@ public:
     void follow(const Position& position);
     // Empty to say nothing.
     void announce(const QString& text);
+    // The last words said, as announced.
+    const QString& announced() const { return announced_; }
     void showMark(SolvabilityMark::State mark);
 
 private:

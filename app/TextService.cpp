@@ -7,13 +7,40 @@
 #include "texts/Texts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace tesk {
 
 TextService::TextService(const Controls& controls, QObject* parent)
     : QObject(parent), controls_(controls) {}
+
+TextService::~TextService() {
+    if (qt_)
+        QCoreApplication::removeTranslator(qt_.get());
+}
+
+void TextService::translateQt() {
+    if (qt_) {
+        QCoreApplication::removeTranslator(qt_.get());
+        qt_.reset();
+    }
+    // Qt speaks English by itself; any other language is loaded when first chosen.
+    if (language_ == Language::English)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get()))
+        qt_ = std::move(translator);
+}
+
+QLocale TextService::locale() const {
+    return QLocale(QLatin1String(languages[std::size_t(language_)].locale));
+}
 
 QString TextService::text(Text id) const {
     return QString::fromUtf8(textOf(id, language_));
@@ -25,6 +52,7 @@ std::function<QString(Text)> TextService::say() const {
 
 void TextService::setLanguage(Language language) {
     language_ = language;
+    translateQt();
     // Each control whose text the switch gives names its text: the menus, the icon bar, the
     // languages and the puzzles the switch renames.
     const auto caption = [this](const char* item, Text id) {

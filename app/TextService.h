@@ -2,9 +2,13 @@
 
 #include "texts/Language.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QTranslator;
 
 namespace tesk {
 
@@ -19,9 +23,12 @@ class TextService : public QObject {
     Q_OBJECT
 public:
     explicit TextService(const Controls& controls, QObject* parent = nullptr);
+    ~TextService() override;
 
     Language language() const { return language_; }
     QString text(Text id) const;
+    // How the language writes numbers.
+    QLocale locale() const;
     // The same, as a function to hand to a part that shows texts.
     std::function<QString(Text)> say() const;
 
@@ -37,7 +44,11 @@ signals:
     void changed();
 
 private:
+    // Qt's own dialogs (the file dialogs' labels, the standard buttons) in the language too.
+    void translateQt();
+
     const Controls& controls_;
+    std::unique_ptr<QTranslator> qt_;
     Language language_ = firstLanguage;
 };
 

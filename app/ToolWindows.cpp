@@ -47,14 +47,15 @@ void ToolWindows::showSolutions() {
         solutions_ =
             new SolutionsWindow(&window_, {host_.position, host_.play, host_.announce, &texts_,
                                            [this] { return boardName(host_.position().puzzle); },
-                                           host_.letters, &found_});
+                                           host_.letters, &found_, host_.board, host_.inSight});
     solutions_->showBoard();
 }
 
-void ToolWindows::follow() {
-    found_.note(host_.position());
+void ToolWindows::follow(bool byPlayer) {
+    if (byPlayer)
+        found_.note(host_.position());
     if (solutions_)
-        solutions_->follow();
+        solutions_->follow(byPlayer);
 }
 
 void ToolWindows::lettersChanged() {

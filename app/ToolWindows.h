@@ -26,6 +26,9 @@ public:
         std::function<bool(const std::vector<Move>&)> play;
         std::function<void(const QString&)> announce;
         std::function<bool()> letters;
+        // On the screen: the board, and all the game keeps in sight with it.
+        std::function<QRect()> board;
+        std::function<std::vector<QRect>()> inSight;
     };
     ToolWindows(QWidget& window, const Controls& controls, const TextService& texts,
                 SolverJobs& jobs, Host host);
@@ -33,8 +36,9 @@ public:
     // Counts the ways the position can still be finished, in a dialog of its own.
     void count();
     void showSolutions();
-    // After every step of the game.
-    void follow();
+    // After every step of the game; `byPlayer`: the step was the player's own move, so a board it
+    // completes is found.
+    void follow(bool byPlayer);
     void lettersChanged();
     // The window closes: the count stops, the solutions window goes.
     void close();
@@ -43,10 +47,10 @@ public:
     SolutionsWindow* solutionsWindow() const { return solutions_; }
     const FoundSolutions& found() const { return found_; }
 
-private:
     // A board in words: its menu item's caption, or the size of the player's own.
     QString boardName(int board) const;
 
+private:
     QWidget& window_;
     const Controls& controls_;
     const TextService& texts_;

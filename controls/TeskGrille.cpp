@@ -37,6 +37,24 @@ void TTeskGrille::SetColonnes(int value) {
     resetCells();
 }
 
+void TTeskGrille::setFirstCell(int ligne, int colonne) {
+    firstRow_ = ligne;
+    firstColumn_ = colonne;
+}
+
+bool TTeskGrille::inside(int& ligne, int& colonne) const {
+    ligne -= firstRow_ - 1;
+    colonne -= firstColumn_ - 1;
+    return 1 <= ligne && ligne <= Lignes_ && 1 <= colonne && colonne <= Colonnes_;
+}
+
+int TTeskGrille::cellState(int ligne, int colonne) const {
+    int r = ligne, c = colonne;
+    if (inside(r, c) || (0 <= r && r <= Lignes_ + 1 && 0 <= c && c <= Colonnes_ + 1))
+        return Cases[r][c];
+    return Hole;
+}
+
 void TTeskGrille::resetCells() {
     for (int r = 0; r <= Lignes_ + 1; ++r)
         for (int c = 0; c <= Colonnes_ + 1; ++c)
@@ -46,9 +64,13 @@ void TTeskGrille::resetCells() {
             Cases[r][c] = BoardCell;
 }
 
-Rect TTeskGrille::RectCase(int Ligne, int Colonne) const {
+Rect TTeskGrille::rectAt(int r, int c) const {
     const int E = EpaisseurLigne_, P = LargeurCase_ + EpaisseurLigne_;
-    return {(Colonne - 1) * P + E, (Ligne - 1) * P + E, Colonne * P, Ligne * P};
+    return {(c - 1) * P + E, (r - 1) * P + E, c * P, r * P};
+}
+
+Rect TTeskGrille::RectCase(int Ligne, int Colonne) const {
+    return rectAt(Ligne - firstRow_ + 1, Colonne - firstColumn_ + 1);
 }
 
 void TTeskGrille::CaseSousPoint(int X, int Y, int& Ligne, int& Colonne) const {
@@ -57,15 +79,20 @@ void TTeskGrille::CaseSousPoint(int X, int Y, int& Ligne, int& Colonne) const {
     Colonne = 0;
     for (int c = 1; c <= Colonnes_; ++c)
         if ((c - 1) * P + E <= X && X <= c * P)
-            Colonne = c;
+            Colonne = c + firstColumn_ - 1;
     Ligne = 0;
     for (int r = 1; r <= Lignes_; ++r)
         if ((r - 1) * P + E <= Y && Y <= r * P)
-            Ligne = r;
+            Ligne = r + firstRow_ - 1;
 }
 
 void TTeskGrille::MarqueCase(int Ligne, int Colonne, Colour couleur) {
-    const Rect cell = RectCase(Ligne, Colonne);
+    if (inside(Ligne, Colonne))
+        mark(Ligne, Colonne, couleur);
+}
+
+void TTeskGrille::mark(int r, int c, Colour couleur) {
+    const Rect cell = rectAt(r, c);
     CouleurMarque_ = couleur;
     withCanvas(
         [&](Canvas& canvas) {
@@ -73,7 +100,7 @@ void TTeskGrille::MarqueCase(int Ligne, int Colonne, Colour couleur) {
             canvas.fillRect(cell);
         },
         cell);
-    Cases[Ligne][Colonne] = Marked;
+    Cases[r][c] = Marked;
 }
 
 void TTeskGrille::Efface() {
@@ -84,14 +111,15 @@ void TTeskGrille::Efface() {
             for (int r = 1; r <= Lignes_; ++r)
                 for (int c = 1; c <= Colonnes_; ++c)
                     if (Cases[r][c] == Marked)
-                        canvas.fillRect(RectCase(r, c));
+                        canvas.fillRect(rectAt(r, c));
         },
         whole);
     resetCells();
 }
 
 void TTeskGrille::SupprimeCase(int Ligne, int Colonne) {
-    Cases[Ligne][Colonne] = Hole;
+    if (inside(Ligne, Colonne))
+        Cases[Ligne][Colonne] = Hole;
 }
 
 void TTeskGrille::CellClick(int Ligne, int Colonne) {
@@ -103,9 +131,9 @@ void TTeskGrille::leftButtonReleased(int x, int y) {
     // The interiors do not overlap, so at most one cell fires; every cell is still tested.
     for (int r = 1; r <= Lignes_; ++r)
         for (int c = 1; c <= Colonnes_; ++c) {
-            const Rect cell = RectCase(r, c);
+            const Rect cell = rectAt(r, c);
             if (cell.Left <= x && x < cell.Right && cell.Top <= y && y < cell.Bottom)
-                CellClick(r, c);
+                CellClick(r + firstRow_ - 1, c + firstColumn_ - 1);
         }
 }
 
@@ -134,14 +162,14 @@ void TTeskGrille::Paint(Canvas& canvas) {
     for (int r = 1; r <= Lignes_; ++r)
         for (int c = 1; c <= Colonnes_; ++c)
             if (open(r, c)) {
-                RectTravail = RectCase(r, c);
+                RectTravail = rectAt(r, c);
                 canvas.fillRect(RectTravail);
             }
 
     for (int r = 1; r <= Lignes_; ++r)
         for (int c = 1; c <= Colonnes_; ++c)
             if (Cases[r][c] == Marked)
-                MarqueCase(r, c, CouleurMarque_);
+                mark(r, c, CouleurMarque_);
 }
 
 } // namespace tesk

@@ -13,7 +13,9 @@ using TCellClickEvent = std::function<void(int Ligne, int Colonne)>;
 // EpaisseurLigne pixels. A cell is a board cell (0), a hole (-1: not drawn, and its lines only
 // where they border a cell that is not a hole) or a marked cell (3: filled with CouleurMarque).
 // Rows and columns count from 1; row 0, row Lignes+1, column 0 and column Colonnes+1 form a
-// ring of holes so that every board cell has four neighbours in the array.
+// ring of holes so that every board cell has four neighbours in the array. The grid may show a
+// part of a larger board: its cells then keep the board's numbers, from its first cell on, in
+// every call that names one; a cell outside the part is a hole and is never drawn.
 class TTeskGrille : public WindowlessControl {
     Q_OBJECT
 public:
@@ -40,8 +42,12 @@ public:
     void SetColonnes(int value);
     void SetLargeurCase(int value);
     void SetEpaisseurLigne(int value);
+    // The board's numbers of the grid's top-left cell; (1, 1) unless set.
+    void setFirstCell(int ligne, int colonne);
+    int firstRow() const { return firstRow_; }
+    int firstColumn() const { return firstColumn_; }
 
-    int cellState(int ligne, int colonne) const { return Cases[ligne][colonne]; }
+    int cellState(int ligne, int colonne) const;
 
     Rect RectCase(int Ligne, int Colonne) const;
     // The row and column of the cell under a point; 0 for a coordinate that hits no cell.
@@ -59,6 +65,10 @@ protected:
 
 private:
     void resetCells();
+    // A cell by the board's numbers as an index of Cases; false outside the part shown.
+    bool inside(int& ligne, int& colonne) const;
+    Rect rectAt(int r, int c) const;
+    void mark(int r, int c, Colour couleur);
 
     std::array<std::array<std::int32_t, 101>, 101> Cases{};
     Colour CouleurMarque_ = colours::black;
@@ -69,6 +79,8 @@ private:
     Colour ColorContour_ = colours::black;
     int LargeurCase_ = 30;
     int EpaisseurLigne_ = 3;
+    int firstRow_ = 1;
+    int firstColumn_ = 1;
 };
 
 } // namespace tesk

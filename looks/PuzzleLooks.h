@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 namespace tesk {
 
@@ -140,12 +141,40 @@ constexpr int cellSizeFor(int rows, int columns) {
     return std::clamp(std::min(570 / columns, 420 / rows) - 2, 12, 35);
 }
 
-// A board of the catalogue as its row says, a board of one's own fitted to its size.
+// The part of a board the window shows: the whole of a puzzle of the catalogue, the bounding box
+// of the free cells of one's own, so that a small board drawn in a large frame is drawn large.
+struct ShownPart {
+    Cell first;
+    int rows;
+    int columns;
+};
+
+inline ShownPart shownPart(const PuzzleEntry& board) {
+    if (board.setup != Setup::Own)
+        return {{1, 1}, board.Lignes, board.Colonnes};
+    std::vector<bool> blocked(std::size_t(board.Lignes * board.Colonnes));
+    forEachBlockedCell(board, [&](Cell c) {
+        blocked[std::size_t((c.row - 1) * board.Colonnes + c.column - 1)] = true;
+    });
+    Cell first{board.Lignes, board.Colonnes}, last{1, 1};
+    for (int r = 1; r <= board.Lignes; ++r)
+        for (int c = 1; c <= board.Colonnes; ++c)
+            if (!blocked[std::size_t((r - 1) * board.Colonnes + c - 1)]) {
+                first = {std::min(first.row, r), std::min(first.column, c)};
+                last = {std::max(last.row, r), std::max(last.column, c)};
+            }
+    if (first.row > last.row || first.column > last.column)
+        return {{1, 1}, board.Lignes, board.Colonnes};
+    return {first, last.row - first.row + 1, last.column - first.column + 1};
+}
+
+// A board of the catalogue as its row says, a board of one's own fitted to the part shown.
 inline BoardLooks looksOf(const PuzzleEntry& board) {
     for (std::size_t i = 0; i < puzzleCatalogue.size(); ++i)
         if (&board == &puzzleCatalogue[i])
             return puzzleLooks[i].board;
-    return {cellSizeFor(board.Lignes, board.Colonnes), 125, 215, true};
+    const ShownPart part = shownPart(board);
+    return {cellSizeFor(part.rows, part.columns), 125, 215, true};
 }
 
 } // namespace tesk

@@ -91,9 +91,9 @@ bool isBinary(Utf8Char c) {
 }
 
 // A file that is binary data rather than a board as text: one with a NUL, or with more than a
-// quarter of the characters of its start binary. The fault names its first binary byte, on
-// the row of the grid it would be.
-FileFault binaryData(std::string_view text) {
+// quarter of the characters of its start binary, or, with `anyByte`, one binary byte at all.
+// The fault names its first binary byte, on the row of the grid it would be.
+FileFault binaryData(std::string_view text, bool anyByte = false) {
     constexpr std::size_t start = 1024;
     const std::string_view read = text.substr(0, BoardFile::MaxBytes + 1);
     std::size_t first = std::string_view::npos;
@@ -109,7 +109,7 @@ FileFault binaryData(std::string_view text) {
         seen += at < start;
         at += c.size;
     }
-    if (!nul && binary * 4 <= seen)
+    if (first == std::string_view::npos || (!anyByte && !nul && binary * 4 <= seen))
         return {};
     const std::size_t lineStart = read.rfind('\n', first) + 1; // npos + 1 is 0
     const std::vector<Line> lines =
@@ -227,11 +227,15 @@ BoardRead readBoardFile(std::string_view text) {
     if ((f = pastLimit(text, mark, BoardFile::MaxGridBytes, FileFault::Kind::GridTooLong,
                        [](std::string_view line) {
                            return !line.empty() && !line.starts_with(';') && !isPiecesLine(line);
-                       })))
+                       })) ||
+        (f = pastLimit(text, mark, BoardFile::MaxBytes, FileFault::Kind::TooLong,
+                       [](std::string_view) { return true; }))) {
+        // Too long, and not all text: binary data whose start passed for text (a document's
+        // header before its compressed streams), which is no board at any length.
+        if (const FileFault binary = binaryData(text, true))
+            f = binary;
         return read;
-    if ((f = pastLimit(text, mark, BoardFile::MaxBytes, FileFault::Kind::TooLong,
-                       [](std::string_view) { return true; })))
-        return read;
+    }
     const std::vector<Line> lines = splitLines(text);
 
     // The grid: the lines that are neither comments nor the pieces line, blank ones at its
@@ -304,6 +308,13 @@ BoardRead readBoardFile(std::string_view text) {
                   tall ? 1 : Position::PlateauColumns + 1, int(row + 1));
         f.count = int(rows.size());
         f.expected = int(columns);
+        return read;
+    }
+    // Nothing to play: no game for the window, and no board for the solver either.
+    if (std::all_of(rows.begin(), rows.end(), [](const Line* row) {
+            return row->text.find_first_not_of('#') == std::string_view::npos;
+        })) {
+        f = fault(FileFault::Kind::NoCellInPlay, rows.front()->number, 1, 1);
         return read;
     }
     board.rows = int(rows.size());
@@ -405,7 +416,7 @@ std::string describe(const FileFault& f) {
         return "the " + letter + " placed at " + cell + " is not in the pieces line (" +
                letters(std::uint16_t(f.expected)) + ")";
     case K::NoCellInPlay:
-        return "every cell of the board is blocked";
+        return place + "every cell of the board is blocked";
     case K::NoRoom:
         return "no room for one more board of one's own";
     case K::Uncovered:

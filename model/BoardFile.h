@@ -62,8 +62,8 @@ struct FileFault {
         SquareCount,      // letter, count: squares of a letter that are not one piece
         WrongShape,       // letter: five squares that are not its pentomino
         NotInPieces,      // letter: a placed piece that the pieces line leaves out
+        NoCellInPlay, // every cell blocked: nothing to play, nothing to solve
         // Refused by the game alone, which must have something to play:
-        NoCellInPlay, // every cell blocked
         Uncovered,    // count: free cells, expected: what the pieces left cover
         NoRoom,       // no more own boards this run
     };

@@ -7,7 +7,7 @@
 
 namespace tesk {
 
-std::string gameFileOf(const Position& p) {
+std::string gameFileOf(const Position& p, std::string_view comment) {
     std::vector<std::string> grid;
     for (int r = 1; r <= p.Lignes(); ++r) {
         std::string row;
@@ -25,7 +25,8 @@ std::string gameFileOf(const Position& p) {
     const PuzzleEntry& board = p.current();
     const std::string what = isOwnBoard(p.puzzle) ? std::string("a board of one's own")
                                                   : std::string("the puzzle ") + board.item;
-    return writeBoardFile(grid, piecesInPlay(board), "A game of Tesk on " + what + ".");
+    return writeBoardFile(grid, piecesInPlay(board),
+                          comment.empty() ? "A game of Tesk on " + what + "." : comment);
 }
 
 GameRead openGameFile(std::string_view text) {

@@ -11,7 +11,8 @@ namespace tesk {
 
 // A game in a board file: the board, the pieces in play and the pieces placed. A piece waiting
 // in the tray is not on the board, so the file has it back in the palette.
-std::string gameFileOf(const Position& position);
+// `comment`, when given, is the file's comment line in place of the plain one.
+std::string gameFileOf(const Position& position, std::string_view comment = {});
 
 // The position a board file opens as: a new game on its board (the puzzle of the catalogue
 // when it is one, else an own board), then its pieces laid as a player lays them, one after

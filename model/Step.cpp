@@ -40,18 +40,30 @@ Layout layoutOf(const Position& p) {
 Step stepBetween(const Position& before, const Position& after) {
     const Layout was = layoutOf(before), is = layoutOf(after);
     const PieceCells none{};
+    Step step;
+    int changed = 0;
     for (int b = 1; b <= PieceCount; ++b) {
         const PieceCells& from = was.placed[std::size_t(b)];
         const PieceCells& to = is.placed[std::size_t(b)];
         if (from == to)
             continue;
+        ++changed;
+        if (step.kind != Step::Kind::None)
+            continue;
         if (from == none) {
             // Dropped as it stood in the tray, or taken and turned on the way.
             const bool asItStood = was.trayButton == b && normalized(was.tray) == normalized(to);
-            return {asItStood ? Step::Kind::Drop : Step::Kind::Lay, b};
-        }
-        return {to == none ? Step::Kind::TakeBack : Step::Kind::Move, b};
+            step = {asItStood ? Step::Kind::Drop : Step::Kind::Lay, b};
+        } else
+            step = {to == none ? Step::Kind::TakeBack : Step::Kind::Move, b};
     }
+    // A solution laid in one step, or several pieces at once: the player sees them all.
+    if (changed > 1) {
+        const bool complete = after.placed() > 0 && after.placed() == after.NbPiecesTotal;
+        return {complete ? Step::Kind::Solution : Step::Kind::Pieces, changed};
+    }
+    if (changed == 1)
+        return step;
     if (is.trayButton == 0 || is.tray == was.tray)
         return {};
     if (is.trayButton != was.trayButton)

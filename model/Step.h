@@ -16,9 +16,11 @@ struct Step {
         Lay,      // a piece laid in one step: taken or turned, and dropped, as a hint lays one
         Move,     // a placed piece moved
         TakeBack, // a placed piece taken back
+        Pieces,   // several placed pieces changed at once
+        Solution, // several pieces changed at once, leaving the board complete
     };
     Kind kind = Kind::None;
-    // The palette button of the piece it moved.
+    // The palette button of the piece it moved; for several, how many changed.
     int button = 0;
 
     friend bool operator==(const Step&, const Step&) = default;

@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QRect>
 
+#include <functional>
+#include <vector>
+
 class QWidget;
 
 namespace tesk {
@@ -35,6 +38,19 @@ QMargins frameOf(const QWidget& framed);
 
 // The screen the window is on, or an empty rectangle off screen.
 QRect screenOf(const QWidget& window);
+
+// Where a window goes beside what it must leave in sight (`clear`, on `screen`): its bounds,
+// frame included, as large as `wanted` where there is room, in a room none of `clear` crosses
+// and at least `least` large; right of `beside` where there is such a room, else the one that
+// shows it largest; where there is none, at the screen's right edge over what it must.
+QRect placeBeside(const QRect& screen, const QRect& beside, const std::vector<QRect>& clear,
+                  QSize wanted, QSize least);
+
+// Puts a top-level window at `bounds(frame)`, its frame included: the frame guessed from
+// `framedLike` until the window manager has framed the window, then placed again once with its
+// own frame when that differs.
+void placeFramed(QWidget& window, const QWidget& framedLike,
+                 std::function<QRect(QMargins frame)> bounds);
 
 // Grows the window so that its area shows everything up to `bottomRight` (in the area's
 // pixels); it never shrinks, and leaves a maximized or full-screen window as it is.

@@ -27,9 +27,11 @@ void BoardView::select(const PuzzleEntry& puzzle) {
     // Cleared as a new game clears it, still at the former puzzle's size.
     newGame(puzzle);
     const BoardLooks looks = looksOf(puzzle);
+    const ShownPart part = shownPart(puzzle);
     grid_.SetLargeurCase(looks.LargeurCase);
-    grid_.SetLignes(puzzle.Lignes);
-    grid_.SetColonnes(puzzle.Colonnes);
+    grid_.setFirstCell(part.first.row, part.first.column);
+    grid_.SetLignes(part.rows);
+    grid_.SetColonnes(part.columns);
     grid_.setTop(looks.Top);
     grid_.setLeft(looks.Left);
     ReappliqueMarques(puzzle);

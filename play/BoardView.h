@@ -20,7 +20,8 @@ public:
     // The holes of a shaped or triplication puzzle, shown at the next repaint.
     void ReappliqueTrous(const PuzzleEntry& puzzle);
     // A puzzle chosen: the board cleared for it as a new game does, then sized, placed and cut
-    // out; the shaped boards are drawn at once, the others at the next repaint.
+    // out, only the part of it that its looks show; the shaped boards are drawn at once, the
+    // others at the next repaint.
     void select(const PuzzleEntry& puzzle);
 
 private:

@@ -17,7 +17,9 @@ PlacementCursor::~PlacementCursor() = default;
 PlacementCursor::Range PlacementCursor::range() const {
     const Position& p = rules_.position();
     const Cell lead = p.squares[std::size_t(square())];
-    Cell low = {1, 1}, high = {p.Lignes(), p.Colonnes()};
+    // The part of the board the grid shows: all of it but what is blocked round it.
+    const Cell low = {grid_.firstRow(), grid_.firstColumn()},
+               high = low + Cell{grid_.Lignes() - 1, grid_.Colonnes() - 1};
     Range r{low, high};
     for (int s = Squares::of(piece_).first; s <= Squares::of(piece_).last; ++s) {
         const Cell offset = p.squares[std::size_t(s)] - lead;
@@ -113,8 +115,11 @@ void PlacementCursor::show() {
     const Position& p = rules_.position();
     const int side = squareSide(grid_.LargeurCase());
     std::vector<CellOutline::Frame> frames;
+    const Cell first = {grid_.firstRow(), grid_.firstColumn()};
     for (const Cell c : rules_.cellsCovered(square(), cell_)) {
-        if (!p.onBoard(c))
+        const Cell in = c - first;
+        if (!p.onBoard(c) || in.row < 0 || in.row >= grid_.Lignes() || in.column < 0 ||
+            in.column >= grid_.Colonnes())
             continue;
         const QPoint at = boardPosition(grid_, c);
         const bool open = rules_.isOpenFor(square(), c);

@@ -14,8 +14,9 @@ class TTeskGrille;
 // cover. It places the piece in the tray, or moves a placed piece that it has picked up;
 // nothing moves until the rules take the drop.
 //
-// The cursor keeps the whole piece on the board's rectangle, so that every cell it would cover
-// shows; only a piece longer than the board is that way sticks out, right or below.
+// The cursor keeps the whole piece on the rectangle of the board the grid shows, so that every
+// cell it would cover shows; only a piece longer than the board is that way sticks out, right
+// or below.
 class PlacementCursor {
 public:
     // The outline of a cell that the piece may cover, and of one that it may not.

@@ -88,6 +88,16 @@ std::string SolutionNames::text(const std::uint8_t* name) const {
     return out;
 }
 
+std::string SolutionNames::text(const std::uint8_t* name, std::size_t symmetry) const {
+    std::string out;
+    std::size_t next = 0;
+    for (int r = 1; r <= problem_.rows(); ++r)
+        for (int c = 1; c <= problem_.columns(); ++c)
+            out += problem_.isFree({r, c}) ? letterAt(name, from_[symmetry][next++])
+                                           : problem_.at({r, c});
+    return out;
+}
+
 std::string SolutionNames::grid(const std::uint8_t* name) const {
     const std::string all = text(name);
     std::string out;
@@ -109,13 +119,15 @@ Solution SolutionNames::image(const std::uint8_t* name, std::size_t symmetry) co
     return pieces;
 }
 
-bool SolutionNames::holds(const std::uint8_t* name, const std::vector<Covered>& covered) const {
-    return std::any_of(from_.begin(), from_.end(), [&](const std::vector<std::uint8_t>& from) {
-        return std::all_of(covered.begin(), covered.end(), [&](const Covered& c) {
-            const int at = indexOf(c.first);
-            return at >= 0 && letterAt(name, from[std::size_t(at)]) == c.second;
-        });
-    });
+std::optional<std::size_t> SolutionNames::imageHolding(const std::uint8_t* name,
+                                                       const std::vector<Covered>& covered) const {
+    for (std::size_t symmetry = 0; symmetry < from_.size(); ++symmetry)
+        if (std::all_of(covered.begin(), covered.end(), [&](const Covered& c) {
+                const int at = indexOf(c.first);
+                return at >= 0 && letterAt(name, from_[symmetry][std::size_t(at)]) == c.second;
+            }))
+            return symmetry;
+    return std::nullopt;
 }
 
 } // namespace tesk::solver

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     char letterAt(const std::uint8_t* name, std::size_t i) const;
     // The name as text, and as a grid of the whole board (Problem::grid: one line per row).
     std::string text(const std::uint8_t* name) const;
+    // The text of the image of a named class under one of the board's symmetries (0 the name's
+    // own).
+    std::string text(const std::uint8_t* name, std::size_t symmetry) const;
     std::string grid(const std::uint8_t* name) const;
 
     // The board's symmetries, and the pieces of the image of a named class under one of them.
@@ -44,8 +48,10 @@ public:
 
     // A board cell and the letter of the piece a position has on it.
     using Covered = std::pair<Cell, char>;
-    // Whether one image of the class named has those letters on those cells.
-    bool holds(const std::uint8_t* name, const std::vector<Covered>& covered) const;
+    // The first of the board's symmetries whose image of the class named has those letters on
+    // those cells; none when no image has.
+    std::optional<std::size_t> imageHolding(const std::uint8_t* name,
+                                            const std::vector<Covered>& covered) const;
 
 private:
     // A free cell's place in reading order; -1 for any other cell.

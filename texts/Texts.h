@@ -79,6 +79,7 @@ enum class Text {
     LeftInTheTray,
     TakenBack,
     NotTurnedOnTheBoard,
+    NothingToTurn,
     OnTheBoard,
     // How a piece stands against the way it is taken: by 4 x mirrored + clockwise quarter
     // turns from the first.
@@ -112,6 +113,8 @@ enum class Text {
     StepLay,
     StepMove,
     StepTakeBack,
+    StepPieces,
+    StepSolution,
     // What the solver's commands say, and the live marks of the status bar's last panel.
     NoSolution,
     // The solver's work refused by the system.
@@ -147,6 +150,10 @@ enum class Text {
     CannotRead,
     BadGameFile,
     CannotSave,
+    OpenedWithoutSolution,
+    GameSaved,
+    GameFileOnPuzzle,
+    GameFileOnOwnBoard,
     IsAFolder,
     NotAFile,
     // Why a file is no game, by the kind of fault (FileFault::Kind, in its order from the first
@@ -197,9 +204,15 @@ enum class Text {
     SolutionsOf,
     SolutionsOfUncounted,
     SolutionsExtend,
+    // Those shown of all, while only those that extend the board are.
+    SolutionsExtending,
+    SolutionsExtendingOne,
+    SolutionsExtendingUncounted,
     SolutionsFound,
     SolutionsFoundInRun,
+    SolutionLaid,
     SolutionName,
+    SolutionsClose,
     // The progress texts, French in both languages; the start's has no accent on "Pieces".
     // %1 the pieces, %2 the pieces the puzzle needs.
     PlacedAtStart,
@@ -308,6 +321,7 @@ inline constexpr TextRow texts[] = {
     {Text::LeftInTheTray, TextTarget::Asked, "Piece %1 left in the tray.",          "Pièce %1 laissée dans la réserve."},
     {Text::TakenBack,     TextTarget::Asked, "Piece %1 taken back.",                "Pièce %1 retirée du plateau."},
     {Text::NotTurnedOnTheBoard, TextTarget::Asked, "%1 is on the board: only the piece in the tray turns", "%1 est sur le plateau : seule la pièce de la réserve se tourne"},
+    {Text::NothingToTurn,       TextTarget::Asked, "No piece in the tray to turn", "Aucune pièce à tourner dans la réserve"},
     {Text::OnTheBoard,    TextTarget::Asked, "%1 is on the board: Tab picks it up",  "%1 est sur le plateau : Tab la prend"},
 
     {Text::AsInThePalette,                   TextTarget::Asked, "as in the palette",                                "comme dans la palette"},
@@ -319,8 +333,8 @@ inline constexpr TextRow texts[] = {
     {Text::MirroredHalfTurn,                 TextTarget::Asked, "mirrored and turned a half turn",                  "retournée et tournée d'un demi-tour"},
     {Text::MirroredQuarterTurnAnticlockwise, TextTarget::Asked, "mirrored and turned a quarter turn anticlockwise", "retournée et tournée d'un quart de tour à gauche"},
 
-    {Text::HintLaid,        TextTarget::Asked, "Hint: %1 at row %2, column %3",                        "Indice : %1 ligne %2, colonne %3"},
-    {Text::HintWithoutTray, TextTarget::Asked, "No completion uses %1: hint %2 at row %3, column %4", "Aucune solution n'utilise %1 : indice %2 ligne %3, colonne %4"},
+    {Text::HintLaid,        TextTarget::Asked, "Hint: %1 at row %2, column %3",                        "Indice : %1 en ligne %2, colonne %3"},
+    {Text::HintWithoutTray, TextTarget::Asked, "No completion uses %1: hint %2 at row %3, column %4", "Aucune solution n'utilise %1 : indice %2 en ligne %3, colonne %4"},
     {Text::SolvedOne,       TextTarget::Asked, "Solved: 1 piece laid",                                 "Résolu : 1 pièce posée"},
     {Text::Solved,          TextTarget::Asked, "Solved: %1 pieces laid",                               "Résolu : %1 pièces posées"},
     {Text::SolvedOneWithoutTray, TextTarget::Asked, "No completion uses %1: solved, 1 piece laid",    "Aucune solution n'utilise %1 : résolu, 1 pièce posée"},
@@ -338,6 +352,8 @@ inline constexpr TextRow texts[] = {
     {Text::StepLay,      TextTarget::Asked, "the laying of %1",      "la mise en place de %1"},
     {Text::StepMove,     TextTarget::Asked, "the move of %1",        "le déplacement de %1"},
     {Text::StepTakeBack, TextTarget::Asked, "the taking back of %1", "le retrait de %1"},
+    {Text::StepPieces,   TextTarget::Asked, "the moves of %1 pieces", "les coups de %1 pièces"},
+    {Text::StepSolution, TextTarget::Asked, "the laying of a solution", "la mise en place d'une solution"},
 
     {Text::NoSolution,     TextTarget::Asked, "No solution from here", "Aucune solution d'ici"},
     {Text::NoThread,       TextTarget::Asked, "The solver cannot run: the system gives it no thread", "Le solveur ne peut pas travailler : le système ne lui donne aucun fil d'exécution"},
@@ -356,7 +372,7 @@ inline constexpr TextRow texts[] = {
     {Text::CountCancel,   TextTarget::Asked, "Cancel",                           "Annuler"},
     {Text::Ok,            TextTarget::Asked, "OK",                               "OK"},
     {Text::CountPosition, TextTarget::Asked, "Board: %1, %2 of %3 pieces placed", "Plateau : %1, %2 pièces placées sur %3"},
-    {Text::OwnBoardName,  TextTarget::Asked, "your own %1 x %2",                 "le vôtre de %1 x %2"},
+    {Text::OwnBoardName,  TextTarget::Asked, "your own %1 x %2",                 "votre plateau %1 x %2"},
 
     {Text::Boardeditor1,   TextTarget::Caption, "Board editor\u2026", "\u00c9diteur de plateau\u2026"},
     {Text::Opengame1,      TextTarget::Caption, "Open game\u2026",  "Ouvrir une partie\u2026"},
@@ -369,6 +385,10 @@ inline constexpr TextRow texts[] = {
     {Text::CannotRead,     TextTarget::Asked, "%1 cannot be read: %2",     "Impossible de lire %1 : %2"},
     {Text::BadGameFile,    TextTarget::Asked, "%1 is not a game of Tesk.\nLine %2, column %3: %4.", "%1 n'est pas une partie de Tesk.\nLigne %2, colonne %3 : %4."},
     {Text::CannotSave,     TextTarget::Asked, "%1 cannot be saved: %2",    "Impossible d'enregistrer %1 : %2"},
+    {Text::OpenedWithoutSolution, TextTarget::Asked, "The game opened cannot be completed: no solution from here", "La partie ouverte ne peut pas être terminée : aucune solution d'ici"},
+    {Text::GameSaved,      TextTarget::Asked, "Game saved in %1",          "Partie enregistrée dans %1"},
+    {Text::GameFileOnPuzzle,   TextTarget::Asked, "A game of Tesk on the puzzle %1.", "Une partie de Tesk sur le puzzle %1."},
+    {Text::GameFileOnOwnBoard, TextTarget::Asked, "A game of Tesk on a board of one's own of %1 x %2.", "Une partie de Tesk sur un plateau personnel de %1 x %2."},
     {Text::IsAFolder,      TextTarget::Asked, "it is a folder",            "c'est un dossier"},
     {Text::NotAFile,       TextTarget::Asked, "it is not a regular file",  "ce n'est pas un fichier ordinaire"},
 
@@ -417,9 +437,14 @@ inline constexpr TextRow texts[] = {
     {Text::SolutionsOf,          TextTarget::Asked, "%1 of %2",                                     "%1 sur %2"},
     {Text::SolutionsOfUncounted, TextTarget::Asked, "%1 of \u2026",                                "%1 sur \u2026"},
     {Text::SolutionsExtend,      TextTarget::Asked, "&Only those that extend the board",           "&Seulement celles qui prolongent le plateau"},
+    {Text::SolutionsExtending,   TextTarget::Asked, "%1 of %2 extend the board",                    "%1 sur %2 prolongent le plateau"},
+    {Text::SolutionsExtendingOne, TextTarget::Asked, "%1 of %2 extends the board",                  "%1 sur %2 prolonge le plateau"},
+    {Text::SolutionsExtendingUncounted, TextTarget::Asked, "%1 of \u2026 extend the board",        "%1 sur \u2026 prolongent le plateau"},
     {Text::SolutionsFound,       TextTarget::Asked, "You found solution %1 of %2",                  "Vous avez trouv\u00e9 la solution %1 sur %2"},
     {Text::SolutionsFoundInRun,  TextTarget::Asked, "found in this run: %1",                        "trouv\u00e9es depuis le lancement : %1"},
+    {Text::SolutionLaid,         TextTarget::Asked, "Solution %1 of %2 laid",                       "Solution %1 sur %2 mise en place"},
     {Text::SolutionName,         TextTarget::Asked, "Solution %1",                                  "Solution %1"},
+    {Text::SolutionsClose,       TextTarget::Asked, "Close",                                        "Fermer"},
 
     {Text::PlacedAtStart,    TextTarget::Asked, "Pieces placées : 0 / 12",     "Pieces placées : 0 / 12"},
     {Text::RemainingAtStart, TextTarget::Asked, "Pieces réstantes : 12 / 12",  "Pieces réstantes : 12 / 12"},

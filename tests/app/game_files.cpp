@@ -7,6 +7,7 @@
 #include "controls/TeskShape.h"
 #include "model/GameFile.h"
 #include "model/Pieces.h"
+#include "platform/StatusBar.h"
 #include "solver/Solver.h"
 #include "support/model/PlayedPositions.h"
 #include "support/model/ShownCells.h"
@@ -40,6 +41,11 @@ namespace {
 QByteArray contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A saved game without its first line, the comment that names its board.
+QByteArray withoutComment(const QByteArray& text) {
+    return text.startsWith(';') ? text.mid(text.indexOf('\n') + 1) : text;
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -81,6 +87,9 @@ class GameFilesTest : public QObject {
 private slots:
     void init() { QVERIFY(dir.isValid()); }
     void roundTrip();
+    void aGameWithNoSolutionSaysSoWhenOpened();
+    void aSavedGameNamesItsBoardAndSaysSo_data();
+    void aSavedGameNamesItsBoardAndSaysSo();
     void puzzleFileOpensAsThePuzzle();
     void badFiles_data();
     void badFiles();
@@ -114,7 +123,8 @@ void GameFilesTest::roundTrip() {
             w->play(played);
             QVERIFY(w->parts().files.saveGame(path));
             const QByteArray text = contents(path);
-            QCOMPARE(text, QByteArray::fromStdString(gameFileOf(played)));
+            QCOMPARE(withoutComment(text),
+                     withoutComment(QByteArray::fromStdString(gameFileOf(played))));
             w->play(*newGameOn(1, 5, {}, 0x40));
             QVERIFY2(w->parts().files.openGame(path), qPrintable(fileProblem(w)));
             const Position opened = w->state();
@@ -131,6 +141,62 @@ void GameFilesTest::roundTrip() {
             }
         }
     QVERIFY(solved >= 4);
+}
+
+// A board that opens well but that its pieces cannot tile is said so once the solver knows; a
+// board that can be completed says nothing of it.
+void GameFilesTest::aGameWithNoSolutionSaysSoWhenOpened() {
+    MainWindow w;
+    const QString path = dir.filePath(QStringLiteral("cross.tesk"));
+    const QString said =
+        QStringLiteral("The game opened cannot be completed: no solution from here");
+    write(path, "pieces: I\n#.#\n...\n#.#\n");
+    QVERIFY2(w->parts().files.openGame(path), qPrintable(fileProblem(w)));
+    QTRY_COMPARE(w->StatusBar2->panelText(2), said);
+
+    write(path, "pieces: X\n#.#\n...\n#.#\n");
+    QVERIFY2(w->parts().files.openGame(path), qPrintable(fileProblem(w)));
+    QTest::qWait(200);
+    QCOMPARE(w->StatusBar2->panelText(2), QString());
+}
+
+void GameFilesTest::aSavedGameNamesItsBoardAndSaysSo_data() {
+    QTest::addColumn<QString>("puzzle");
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("6 x 10") << "N6x10" << false << "; A game of Tesk on the puzzle 6 x 10.";
+    QTest::newRow("Rond") << "Circle1" << true << "; Une partie de Tesk sur le puzzle Rond.";
+    QTest::newRow("own") << QString() << false
+                         << "; A game of Tesk on a board of one's own of 6 x 8.";
+    QTest::newRow("own, French") << QString() << true
+                                 << "; Une partie de Tesk sur un plateau personnel de 6 x 8.";
+}
+
+// The comment names the board as the window does, not by the game's own name of it, and the
+// status bar says where the game went.
+void GameFilesTest::aSavedGameNamesItsBoardAndSaysSo() {
+    QFETCH(QString, puzzle);
+    QFETCH(bool, french);
+    QFETCH(QString, comment);
+    MainWindow w;
+    if (french)
+        w.triggerItem(QStringLiteral("Franais1"));
+    if (puzzle.isEmpty())
+        w->play(*newGameOn(6, 8, {{1, 1}, {1, 8}, {6, 1}, {6, 8}, {3, 4}, {3, 5}, {4, 4}, {4, 5}},
+                           0x0fff));
+    else
+        w.triggerItem(puzzle);
+    const QString path = dir.filePath(QStringLiteral("named.tesk"));
+    QVERIFY(w->parts().files.saveGame(path));
+    const QByteArray text = contents(path);
+    QCOMPARE(QString::fromUtf8(text.left(text.indexOf('\n'))), comment);
+    QCOMPARE(w->StatusBar2->panelText(2), (french ? QStringLiteral("Partie enregistrée dans ")
+                                                  : QStringLiteral("Game saved in ")) +
+                                              QDir::toNativeSeparators(path));
+    // The comment is only a comment: the file opens as the game saved.
+    const Position saved = w->state();
+    QVERIFY(w->parts().files.openGame(path));
+    QCOMPARE(w->state().puzzle, saved.puzzle);
 }
 
 void GameFilesTest::puzzleFileOpensAsThePuzzle() {
@@ -346,8 +412,8 @@ void GameFilesTest::dialogsAreQtsOwn() {
     static_cast<QDialog*>(dialog)->accept();
     // The default suffix is added.
     QTRY_VERIFY(QFile::exists(path + QStringLiteral(".tesk")));
-    QCOMPARE(contents(path + QStringLiteral(".tesk")),
-             QByteArray::fromStdString(gameFileOf(played)));
+    QCOMPARE(withoutComment(contents(path + QStringLiteral(".tesk"))),
+             withoutComment(QByteArray::fromStdString(gameFileOf(played))));
 
     w.triggerItem(QStringLiteral("Nouveau1"));
     QCOMPARE(w->state().placed(), 0);

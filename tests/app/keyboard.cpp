@@ -2,6 +2,8 @@
 // very moves of the palette, the turning commands and the mouse, with a placement cursor on the
 // board whose outline shows where the piece would go.
 #include "app/PlayInput.h"
+#include "app/SolutionsWindow.h"
+#include "app/ToolWindows.h"
 #include "app/WindowDescription.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
@@ -140,6 +142,7 @@ private slots:
     void aTurnMovesTheCursorToTheNearestCellWhereThePieceFits();
     void keysThatCannotActSayWhy();
     void aMousePressHidesTheOutlineUntilTheNextKey();
+    void aBoardFinishedByKeysSaysWhichSolutionItIs();
 };
 
 void Keyboard::aSixByTenSolvedWithTheKeysAloneIsTheGameTheMouseMakes() {
@@ -343,9 +346,13 @@ void Keyboard::wrongKeysDoNothing() {
     for (const auto& [key, modifiers] : wrong) {
         press(w, key, modifiers);
         QCOMPARE(gameSnapshot(*w), start);
+        // A turn or a mirror with nothing to turn says why; every other wrong key says nothing.
+        QCOMPARE(heard(w), key == Qt::Key_R || key == Qt::Key_M
+                               ? QStringLiteral("No piece in the tray to turn")
+                               : QString());
+        w->parts().status.announce({});
     }
     QCOMPARE(w.sound.played, QStringList());
-    QCOMPARE(heard(w), QString());
 
     // While the mouse drags a piece, the keys leave the table to it.
     press(w, Qt::Key_U);
@@ -567,4 +574,26 @@ void Keyboard::aMousePressHidesTheOutlineUntilTheNextKey() {
 }
 
 QTEST_MAIN(Keyboard)
+// The solutions window names the solution a finish makes: after the drop's own words when the
+// last piece is dropped with Enter, as when the mouse drops it.
+void Keyboard::aBoardFinishedByKeysSaysWhichSolutionItIs() {
+    MainWindow w;
+    w.triggerItem(QStringLiteral("N5x6"));
+    w.triggerItem(QStringLiteral("Solutions1"));
+    SolutionsWindow* window = w->parts().tools.solutionsWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitFor([&] { return !window->listing(); }, 20000));
+    const SolvedBoard& board = solvedBoards[1];
+    for (char letter : std::string("UXVFP"))
+        QVERIFY(placePiece(w, letter, cellsOf(board, letter)));
+    w->activateWindow();
+    QVERIFY(placeByKeys(w, 'N', cellsOf(board, 'N')));
+    QVERIFY(isComplete(w->state()));
+    const QString said = heard(w);
+    QVERIFY2(
+        said.startsWith(QStringLiteral("Piece N dropped at row 4, column 3. You found solution ")),
+        qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral(" of 2")), qPrintable(said));
+}
+
 #include "keyboard.moc"

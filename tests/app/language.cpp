@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -306,7 +307,11 @@ void LanguageSwitch::openWindowsFollowTheSwitch() {
              QStringLiteral("Plateau : Rond, 0 pièces placées sur 12"));
     QVERIFY2(label(count, "CountResult").startsWith(QStringLiteral("Solutions : ") + all + u'\n'),
              qPrintable(label(count, "CountResult")));
-    QVERIFY(label(count, "CountResult").contains(QStringLiteral("Compté en ")));
+    // Its time with a decimal comma, as French writes it.
+    QVERIFY2(QRegularExpression(QStringLiteral("Compté en [0-9  ]+,[0-9] ms$"))
+                 .match(label(count, "CountResult"))
+                 .hasMatch(),
+             qPrintable(label(count, "CountResult")));
     QCOMPARE(solutions->windowTitle(), QStringLiteral("Solutions : Rond"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Éditeur de plateau"));
     QCOMPARE(editor->findChild<QPushButton*>(QStringLiteral("EditorPlay"))->text(),
@@ -314,10 +319,25 @@ void LanguageSwitch::openWindowsFollowTheSwitch() {
     QCOMPARE(label(editor, "EditorFreeCells"), QStringLiteral("Cases libres : 60"));
     QCOMPARE(files->windowTitle(), QStringLiteral("Ouvrir un plateau"));
     QCOMPARE(files->nameFilters().first(), QStringLiteral("Parties de Tesk (*.tesk)"));
+    // Qt's own words in the dialog speak French too, and English again after the switch back.
+    const auto qtWords = [files] {
+        QStringList words{files->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
+                          files->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text()};
+        for (QPushButton* button : files->findChildren<QPushButton*>())
+            words << button->text();
+        return words.join(u'|');
+    };
+    QTRY_COMPARE(qtWords(), QStringLiteral("Voir dans :|&Nom de fichier :|Ouvrir|Annuler"));
+    // Qt's retranslation leaves the game's own words as they are.
+    QCOMPARE(files->windowTitle(), QStringLiteral("Ouvrir un plateau"));
+    QCOMPARE(files->nameFilters().first(), QStringLiteral("Parties de Tesk (*.tesk)"));
+    QCOMPARE(count->windowTitle(), QStringLiteral("Compter les solutions"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Éditeur de plateau"));
 
     w.triggerItem(QStringLiteral("Anglais1"));
     QCOMPARE(label(count, "CountPosition"), QStringLiteral("Board: Circle, 0 of 12 pieces placed"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Board editor"));
+    QTRY_COMPARE(qtWords(), QStringLiteral("Look in:|File &name:|Open|Cancel"));
     files->reject();
     editor->reject();
 }

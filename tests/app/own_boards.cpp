@@ -7,7 +7,9 @@
 #include "model/GameFile.h"
 #include "model/Pieces.h"
 #include "platform/Colour.h"
+#include "play/PlacementCursor.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/Placing.h"
 
 #include <QAction>
 #include <QLabel>
@@ -45,6 +47,7 @@ class OwnBoards : public QObject {
 private slots:
     void playsOnTheBoard();
     void largestBoardFitsAndTheWindowNeverShrinks();
+    void aSmallBoardInALargeFrameIsPlayedCroppedToItsCells();
 };
 
 void OwnBoards::playsOnTheBoard() {
@@ -89,6 +92,10 @@ void OwnBoards::playsOnTheBoard() {
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CountPosition"))->text(),
              QStringLiteral("Board: your own 4 x 6, 1 of 4 pieces placed"));
+    w.triggerItem(QStringLiteral("Franais1"));
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("CountPosition"))->text(),
+             QStringLiteral("Plateau : votre plateau 4 x 6, 1 pièces placées sur 4"));
+    w.triggerItem(QStringLiteral("Anglais1"));
     dialog->close();
 
     // A puzzle item leaves the board as before.
@@ -109,11 +116,12 @@ void OwnBoards::largestBoardFitsAndTheWindowNeverShrinks() {
     QVERIFY(small);
     w->play(*small);
     QCOMPARE(w->size(), start);
-    // The largest board, all but a 6 x 10 of it blocked.
+    // The largest board, its free cells in its four corners: its first row, its last column and
+    // the bottom left cell.
     std::vector<Cell> holes;
-    for (int r = 1; r <= 20; ++r)
-        for (int c = 1; c <= 30; ++c)
-            if (!(r <= 6 && c <= 10))
+    for (int r = 2; r <= 20; ++r)
+        for (int c = 1; c < 30; ++c)
+            if (!(r == 20 && c == 1))
                 holes.push_back({r, c});
     const std::optional<Position> large = newGameOn(20, 30, holes, 0x0fff);
     QVERIFY(large);
@@ -126,6 +134,52 @@ void OwnBoards::largestBoardFitsAndTheWindowNeverShrinks() {
     const QSize grown = w->size();
     w->play(*small);
     QCOMPARE(w->size(), grown);
+}
+
+void OwnBoards::aSmallBoardInALargeFrameIsPlayedCroppedToItsCells() {
+    MainWindow w;
+    // A 6 x 10 of free cells, rows 8 to 13 and columns 11 to 20, in a frame of 20 x 30.
+    std::vector<Cell> holes;
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 1; c <= 30; ++c)
+            if (r < 8 || r > 13 || c < 11 || c > 20)
+                holes.push_back({r, c});
+    const std::optional<Position> board = newGameOn(20, 30, holes, 0x0fff);
+    QVERIFY(board);
+    w->play(*board);
+    QCOMPARE(w->state().Lignes(), 20);
+    QCOMPARE(w->Grille->Lignes(), 6);
+    QCOMPARE(w->Grille->Colonnes(), 10);
+    QCOMPARE(w->Grille->LargeurCase(), cellSizeFor(6, 10));
+    QVERIFY(w->Grille->LargeurCase() > cellSizeFor(20, 30));
+    // Drawn where the board's own boards are drawn, its cells in the frame's numbers.
+    QCOMPARE(w->Grille->pos(), QPoint(215, 125));
+    QTest::qWait(50);
+    const QRgb free = QColor(128, 128, 128).rgb(), teal = QColor(0, 128, 128).rgb();
+    for (const Cell c : {Cell{8, 11}, Cell{8, 20}, Cell{13, 11}, Cell{13, 20}})
+        QCOMPARE(shownAt(w, c.row, c.column), free);
+    const QImage image = w->screen()->grabWindow(w->winId()).toImage();
+    const QPoint client = w->ClientArea->mapTo(w.main.get(), QPoint(0, 0));
+    const QRect grid = w->Grille->geometry().translated(client);
+    QCOMPARE(image.pixel(grid.topRight() + QPoint(3, grid.height() / 2)) | ~RGB_MASK, teal);
+    QCOMPARE(image.pixel(grid.bottomLeft() + QPoint(grid.width() / 2, 3)) | ~RGB_MASK, teal);
+    // Played with the mouse on its cells, in the frame's numbers.
+    QVERIFY(placePiece(w, 'I', cellsFrom("8,11 8,12 8,13 8,14 8,15")));
+    QTRY_COMPARE(shownAt(w, 8, 13), QRgb(pieceOfButton(buttonOf('I')).colour) | ~RGB_MASK);
+    QVERIFY(placePiece(w, 'L', cellsFrom("13,17 13,18 13,19 13,20 12,20")));
+    QTRY_COMPARE(shownAt(w, 13, 20), QRgb(pieceOfButton(buttonOf('L')).colour) | ~RGB_MASK);
+    // The keys' cursor keeps the X, its top square its lead, on the cells shown.
+    QTest::keyClick(w->windowHandle(), Qt::Key_X);
+    const PlacementCursor& cursor = w->parts().input.cursor();
+    QVERIFY(cursor.active());
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left})
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(w->windowHandle(), key);
+    QCOMPARE(cursor.cell(), (Cell{8, 12}));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right})
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(w->windowHandle(), key);
+    QCOMPARE(cursor.cell(), (Cell{11, 19}));
 }
 
 QTEST_MAIN(OwnBoards)

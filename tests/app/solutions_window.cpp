@@ -13,9 +13,11 @@
 #include "support/Solutions.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 
 #include <set>
@@ -76,10 +78,14 @@ private slots:
     void theKeysMoveThroughThePicturesAndEnterLaysOne();
     void aBoardCompletedByHandIsFoundInTheList();
     void onlyThoseThatExtendTheBoard();
+    void filteredTheyShowTheImageThatExtendsTheBoardAndSayHowMany();
     void closingOrChangingTheBoardStopsTheListing();
     void listsTheSolutionsOfABoardOfOnesOwn();
+    void picturesShowThePartOfTheBoardTheGameShowsLettered_data();
+    void picturesShowThePartOfTheBoardTheGameShowsLettered();
     void picturesHaveAccessibleNames();
     void aPictureShowsThePiecesInTheirColoursAndADoubleClickLaysIt();
+    void itsCloseButtonOrEscapeClosesIt();
 };
 
 void SolutionsWindowTest::listsEveryDistinctTilingInTheOrderOfTheirNames_data() {
@@ -140,14 +146,19 @@ void SolutionsWindowTest::layingASolutionIsOneStepThatTakesBackWhatItDoesNotUse(
     QVERIFY(isComplete(w->state()));
     QCOMPARE(w->state().placed(), 12);
     QCOMPARE(window.model().names()->pack(piecesOf(w->state())), first);
-    // Found, and said where the keys' moves are said.
-    QVERIFY(label(window, "SolutionsFound").startsWith("You found solution 1 of 2,339"));
-    QVERIFY(label(window, "SolutionsFound").contains("found in this run: 1"));
-    QCOMPARE(w->StatusBar2->panelText(2), QString("You found solution 1 of 2,339"));
-    QVERIFY(window.model().data(window.model().index(0), SolutionsModel::FoundRole).toBool());
-    QVERIFY(!window.model().data(window.model().index(1), SolutionsModel::FoundRole).toBool());
+    // Said where the keys' moves are said; laid by the window, it is none the player found.
+    QCOMPARE(label(window, "SolutionsFound"), QString("Solution 1 of 2,339 laid"));
+    QCOMPARE(w->StatusBar2->panelText(2), QString("Solution 1 of 2,339 laid"));
+    QVERIFY(!window.model().data(window.model().index(0), SolutionsModel::FoundRole).toBool());
+    QVERIFY(w->parts().tools.found().of(w->state().puzzle).empty());
     w.triggerItem("Undo1");
     QCOMPARE(w->state(), before);
+    QCOMPARE(w->StatusBar2->panelText(2), QString("Undone: the laying of a solution"));
+    // The board no longer shows it, and the window no longer says it.
+    QCOMPARE(label(window, "SolutionsFound"), QString());
+    w.triggerItem("Redo1");
+    QCOMPARE(w->StatusBar2->panelText(2), QString("Redone: the laying of a solution"));
+    QVERIFY(w->parts().tools.found().of(w->state().puzzle).empty());
 }
 
 void SolutionsWindowTest::theKeysMoveThroughThePicturesAndEnterLaysOne() {
@@ -206,6 +217,65 @@ void SolutionsWindowTest::onlyThoseThatExtendTheBoard() {
     QCOMPARE(window.model().rowCount(), window.listed());
 }
 
+void SolutionsWindowTest::filteredTheyShowTheImageThatExtendsTheBoardAndSayHowMany() {
+    MainWindow w;
+    const Cells x = cellsFrom("1,3 2,2 2,3 2,4 3,3");
+    QVERIFY(placePiece(w, 'X', x));
+    SolutionsWindow& window = open(w);
+    QVERIFY(listedAll(window));
+    QCOMPARE(label(window, "SolutionsProgress"), QString("2,339 of 2,339"));
+    window.findChild<QCheckBox*>("SolutionsExtend")->setChecked(true);
+    const int shown = window.model().rowCount();
+    QVERIFY(shown > 1);
+    QCOMPARE(std::size_t(shown), classesExtending(w->state()));
+    QCOMPARE(
+        label(window, "SolutionsProgress"),
+        QString("%1 of 2,339 extend the board").arg(QLocale(QLocale::English).toString(shown)));
+    w.triggerItem("Franais1");
+    QCOMPARE(label(window, "SolutionsProgress").remove(QChar(0x202f)).remove(QChar(0xa0)),
+             QString("%1 sur 2339 prolongent le plateau").arg(shown));
+    // Each as the board shows it: the X where it lies.
+    for (int row = 0; row < shown; ++row)
+        for (const Cell& c : x)
+            QCOMPARE(window.model().textAt(row)[std::size_t((c.row - 1) * 10 + c.column - 1)], 'X');
+    QListView* list = window.list();
+    QTRY_VERIFY(list->visualRect(window.model().index(shown - 1)).isValid());
+    QTest::qWait(20);
+    const QImage pictures = list->viewport()->grab().toImage();
+    const int cell = 120 / 10, width = 10 * cell + 1;
+    int seen = 0;
+    for (int row = 0; row < shown; ++row) {
+        const QRect item = list->visualRect(window.model().index(row));
+        if (!list->viewport()->rect().contains(item))
+            continue;
+        ++seen;
+        const QPoint at(item.x() + (item.width() - width) / 2, item.y() + 4);
+        const auto pixel = [&](Cell c) {
+            const QPoint centre = at + QPoint((c.column - 1) * cell + cell / 2 + 1,
+                                              (c.row - 1) * cell + cell / 2 + 1);
+            return pictures.pixelColor(centre * pictures.devicePixelRatio()).rgb() & 0xffffff;
+        };
+        for (const Cell& c : x)
+            QCOMPARE(pixel(c), QRgb(pieceOfButton(buttonOf('X')).colour));
+        const std::string text = window.model().textAt(row);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 10; ++c)
+                QCOMPARE(pixel({r + 1, c + 1}),
+                         QRgb(pieceOfButton(buttonOf(text[std::size_t(r * 10 + c)])).colour));
+    }
+    QVERIFY(seen > 0);
+    // Laid, it is on the board as shown.
+    QVERIFY(window.lay(shown - 1));
+    const Position& laid = w->state();
+    QCOMPARE(laid.placed(), 12);
+    std::string board(60, '.');
+    for (int k = 1; k <= laid.placed(); ++k)
+        for (const Cell& c : laid.cellsOf(k))
+            board[std::size_t((c.row - 1) * 10 + c.column - 1)] =
+                pieceOfButton(laid.BoutonsPris[std::size_t(k)]).letter;
+    QCOMPARE(board, window.model().textAt(shown - 1));
+}
+
 void SolutionsWindowTest::closingOrChangingTheBoardStopsTheListing() {
     MainWindow w;
     SolutionsWindow& window = open(w, "PPentamino1");
@@ -240,6 +310,70 @@ void SolutionsWindowTest::listsTheSolutionsOfABoardOfOnesOwn() {
     QCOMPARE(window.windowTitle(), QString("Solutions: your own 4 x 6"));
     QVERIFY(window.lay(0));
     QVERIFY(isComplete(w->state()));
+}
+
+void SolutionsWindowTest::picturesShowThePartOfTheBoardTheGameShowsLettered_data() {
+    QTest::addColumn<QString>("puzzle"); // empty for a board of one's own
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QRect>("part");
+    QTest::addColumn<int>("squares");
+    QTest::newRow("your own 6 x 10 in a 20 x 30") << "" << 12 << QRect(11, 8, 10, 6) << 60;
+    QTest::newRow("Triangle") << "Triangle1" << 8 << QRect(1, 1, 15, 7) << 45;
+}
+
+void SolutionsWindowTest::picturesShowThePartOfTheBoardTheGameShowsLettered() {
+    QFETCH(QString, puzzle);
+    QFETCH(int, cell);
+    QFETCH(QRect, part);
+    QFETCH(int, squares);
+    MainWindow w;
+    if (puzzle.isEmpty()) {
+        std::vector<Cell> holes;
+        for (int r = 1; r <= 20; ++r)
+            for (int c = 1; c <= 30; ++c)
+                if (!part.contains(c, r))
+                    holes.push_back({r, c});
+        const std::optional<Position> board = newGameOn(20, 30, holes, 0x0fff);
+        QVERIFY(board);
+        w->play(*board);
+    } else {
+        w.triggerItem(puzzle);
+    }
+    w.triggerItem("Lettersonpieces1");
+    w.triggerItem("Solutions1");
+    SolutionsWindow& window = *w->parts().tools.solutionsWindow();
+    QVERIFY(listedAll(window));
+    QListView* list = window.list();
+    QTRY_VERIFY(list->visualRect(window.model().index(window.listed() - 1)).isValid());
+    QTest::qWait(20);
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect item = list->visualRect(window.model().index(0));
+    const int width = part.width() * cell + 1;
+    const QPoint at(item.x() + (item.width() - width) / 2, item.y() + 4);
+    const std::string text = window.model().textAt(0);
+    const auto columns = std::size_t(window.model().names()->columns());
+    // Every square of a piece in its colour, its letter inked on it.
+    int pieced = 0, inked = 0;
+    for (int r = 0; r < part.height(); ++r)
+        for (int c = 0; c < part.width(); ++c) {
+            const char letter =
+                text[std::size_t(part.y() - 1 + r) * columns + std::size_t(part.x() - 1 + c)];
+            if (!buttonOf(letter))
+                continue;
+            ++pieced;
+            const QRgb colour = QRgb(pieceOfButton(buttonOf(letter)).colour);
+            const QPoint corner = at + QPoint(c * cell + 1, r * cell + 1);
+            QCOMPARE(shown.pixelColor(corner * shown.devicePixelRatio()).rgb() & 0xffffff, colour);
+            bool ink = false;
+            for (int y = 1; y < cell - 1 && !ink; ++y)
+                for (int x = 1; x < cell - 1 && !ink; ++x)
+                    ink = (shown.pixelColor((corner + QPoint(x, y)) * shown.devicePixelRatio())
+                               .rgb() &
+                           0xffffff) != colour;
+            inked += ink;
+        }
+    QCOMPARE(pieced, squares);
+    QCOMPARE(inked, squares);
 }
 
 void SolutionsWindowTest::picturesHaveAccessibleNames() {
@@ -291,6 +425,22 @@ void SolutionsWindowTest::aPictureShowsThePiecesInTheirColoursAndADoubleClickLay
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
     QVERIFY(isComplete(w->state()));
+}
+
+void SolutionsWindowTest::itsCloseButtonOrEscapeClosesIt() {
+    MainWindow w;
+    SolutionsWindow& window = open(w);
+    auto* close = window.findChild<QPushButton*>("SolutionsClose");
+    QCOMPARE(close->text(), QString("Close"));
+    w.triggerItem("Franais1");
+    QCOMPARE(close->text(), QString("Fermer"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.listing());
+    open(w);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(window.list(), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(SolutionsWindowTest)

@@ -1,7 +1,9 @@
 // The Tools commands that ask the solver: Hint, Solve, Count solutions and the live mark.
 
 #include "app/CountDialog.h"
+#include "app/SolutionsWindow.h"
 #include "app/SolverJobs.h"
+#include "app/ToolWindows.h"
 #include "controls/TeskGrille.h"
 #include "controls/TeskShape.h"
 #include "looks/PuzzleLooks.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tesk;
@@ -151,6 +154,8 @@ void SolverTools::hintAndSolveSayWhatTheyLaid() {
     QTest::keyClick(w.main.get(), Qt::Key_L, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 12, answerMs);
     QTRY_COMPARE_WITH_TIMEOUT(lastPanel(*w), QStringLiteral("Solved: 11 pieces laid"), 1000);
+    // Solved by the game, it is no solution the player found.
+    QVERIFY(w->parts().tools.found().of(w->state().puzzle).empty());
 
     w.triggerItem(QStringLiteral("Franais1"));
     w.triggerItem(QStringLiteral("Undo1"));
@@ -160,7 +165,10 @@ void SolverTools::hintAndSolveSayWhatTheyLaid() {
         w.triggerItem(QStringLiteral("Undo1"));
     w.triggerItem(QStringLiteral("Hint1"));
     QTRY_COMPARE_WITH_TIMEOUT(placed(*w), 10, answerMs);
-    QVERIFY(lastPanel(*w).startsWith(QString::fromUtf8("Indice : ")));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Indice : [A-Z] en ligne [0-9]+, colonne [0-9]+$"))
+                 .match(lastPanel(*w))
+                 .hasMatch(),
+             qPrintable(lastPanel(*w)));
 }
 
 // With U, Y and L laid by hints on the X pentamino's board, no completion uses the I: a hint

@@ -38,7 +38,7 @@ void BoardFileTest::accepts_data() {
         << QByteArray("\xef\xbb\xbf\r\n.....\r\n; between\r\n.....\r\n\r\npieces: U V\r\n") << 2
         << 5 << 0x3 << QByteArray(".....");
     QTest::newRow("empty pieces line")
-        << QByteArray("pieces:\n#\n") << 1 << 1 << 0 << QByteArray("#");
+        << QByteArray("pieces:\n.\n") << 1 << 1 << 0 << QByteArray(".");
     QTest::newRow("largest") << QByteArray(30, '.').append('\n').repeated(20) << 20 << 30 << -1
                              << QByteArray(30, '.');
     // Blank lines after the grid take no room of the grid's, their '\r' neither.
@@ -91,6 +91,13 @@ void BoardFileTest::refuses_data() {
     row("mostly binary, no NUL", "; c\n.....\n\x01\x02\xff\x04", K::NotText, 3, 1,
         "not a text board: bad character '\\x01' at row 2 (line 3), column 1 (use '.', '#' or a "
         "pentomino letter)");
+    // A document's text header, longer than a board, then its binary streams: no text board,
+    // not an overlong one.
+    row("binary after a long text start",
+        QByteArray("<< /Type /Page >> obj\n").repeated(60) + "\x97\x01\xfe\x02\n", K::NotText, 61,
+        1,
+        "not a text board: bad character '\\x97' at row 61, column 1 (use '.', '#' or a "
+        "pentomino letter)");
     // Line ends of old Macs, and blanks that end a row, named as such.
     row("lone carriage returns", "IIIII\r.....\r", K::LoneReturn, 1, 6,
         "bad character '\\r' at row 1, column 6: a line ends with a lone carriage return (\\r): "
@@ -121,6 +128,8 @@ void BoardFileTest::refuses_data() {
     row("too many columns", QByteArray(31, '.') + '\n', K::TooBig, 1, 31,
         "the board is 1 x 31; it must be from 1 x 1 to 20 x 30");
     row("empty", "; only a comment\n\n", K::Empty, 1, 1, "the board is empty");
+    row("every cell blocked", "; c\n####\n####\n", K::NoCellInPlay, 2, 1,
+        "line 2, column 1: every cell of the board is blocked");
     row("a comment after a byte order mark", "\xef\xbb\xbf; c\n..x..\n", K::BadCharacter, 2, 3,
         "bad character 'x' at row 1 (line 2), column 3 (use '.', '#' or a pentomino letter)");
     row("wrong shape", "UUUUU\n.....\n", K::WrongShape, 1, 1,

@@ -400,7 +400,8 @@ void SolverEngine::gridAsWritten() {
     // The largest board, written with every room a grid is allowed, is still read.
     std::string largest = "\xef\xbb\xbf" + std::string(10, '\n');
     for (int r = 0; r < Problem::MaxRows; ++r)
-        largest += std::string(Problem::MaxColumns, '#') + "\r\n";
+        largest += std::string(5 * (r == 0), '.') +
+                   std::string(Problem::MaxColumns - 5 * (r == 0), '#') + "\r\n";
     largest += std::string(Problem::MaxGridBytes - largest.size(), '\n');
     QCOMPARE(Problem::fromGrid(largest).rows(), Problem::MaxRows);
 }

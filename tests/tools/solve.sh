@@ -191,6 +191,7 @@ done <<'CASES'
 2|XXXXX\n.....\n|--board -|standard input: the squares placed as X do not form an X
 2|I....\n.....\n|--board -|standard input: the board has 1 square of I; a placed piece has 5
 2|\n\r\n|--board -|standard input: the board is empty
+2|; nothing to play\n####\n####\n|--board - --count|standard input: line 2, column 1: every cell of the board is blocked
 2|.....\n|--board - --pieces UVq|--pieces: 'q' is not a pentomino letter (UVTLYNIXPWFZ)
 2|.....\n|--board - --pieces Ué|--pieces: 'é' is not a pentomino letter (UVTLYNIXPWFZ)
 2||--board /nonexistent/board.txt|cannot read /nonexistent/board.txt: No such file or directory

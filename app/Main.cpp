@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/Assistant.h"
 #include "app/Blinker.h"
+#include "app/ChallengeCommands.h"
 #include "app/ControlStates.h"
 #include "app/Cues.h"
 #include "app/FileCommands.h"
@@ -196,6 +197,10 @@ TMain::TMain(const Services& services)
                 return shown;
             }});
     blinker_ = new Blinker(*table_, this);
+    challenges_ = std::make_unique<ChallengeCommands>(
+        *this, *texts_, *jobs_,
+        ChallengeCommands::Host{position, [this](const GameStep& step) { return play(step); },
+                                [this](const QString& text) { status_->showChallenge(text); }});
 
     // What each option changes besides its tick.
     options_->onSwitch(&Options::iconBar, [this](bool shown) {
@@ -293,7 +298,15 @@ bool TMain::play(const GameStep& step, StepFrom from) {
         Change operator()(RedoStep) const { return game.redo(); }
         Change operator()(const Position& position) const { return game.start(position); }
     };
-    return bool(std::visit(Enter{game_}, step));
+    const Change change = std::visit(Enter{game_}, step);
+    if (change) {
+        challenges_->stepped(step);
+    } else if (const Move* move = std::get_if<Move>(&step);
+               move && change.refused == Refusal::Given) {
+        const int given = game_.rules().givenIn(*move);
+        announce(texts_->text(Text::GivenPiece).arg(QLatin1Char(pieceOfButton(given).letter)));
+    }
+    return bool(change);
 }
 
 void TMain::follow(const Change& change) {
@@ -310,6 +323,7 @@ void TMain::follow(const Change& change) {
     if (change.endsStep) {
         solvability_->gameChanged();
         tools_->follow(byPlayer_);
+        challenges_->follow(change);
     }
 }
 

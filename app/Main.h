@@ -18,6 +18,7 @@ namespace tesk {
 
 class Assistant;
 class Blinker;
+class ChallengeCommands;
 class ControlStates;
 class FileCommands;
 class HistoryCommands;
@@ -74,6 +75,7 @@ public:
     // follows every change the game reports.
     bool play(const GameStep& step, StepFrom from = StepFrom::Player);
     const WindowParts& parts() const { return *parts_; }
+    ChallengeCommands& challenges() const { return *challenges_; }
     // The About box: one given here, or else one the window makes right after its first
     // frame, which the start does not wait for. Either shows the current language.
     void setAboutBox(TAboutBox* box);
@@ -114,6 +116,7 @@ public:
     void Boardeditor1Click(QObject* Sender);
     void Opengame1Click(QObject* Sender);
     void Savegame1Click(QObject* Sender);
+    void Challenge1Click(QObject* Sender);
     // The twelve palette buttons, the thirty puzzle items and the languages each share one
     // handler, bound to its row when the window builds them.
     void BoutonClick(int button);
@@ -158,6 +161,7 @@ private:
     std::unique_ptr<Assistant> assistant_;
     std::unique_ptr<SolvabilityMark> solvability_;
     std::unique_ptr<ToolWindows> tools_;
+    std::unique_ptr<ChallengeCommands> challenges_;
     // Whether the step being played is the player's own move.
     bool byPlayer_ = false;
     Blinker* blinker_ = nullptr;

@@ -21,8 +21,8 @@ namespace tesk {
 // question the system leaves no thread or memory for comes back as a failure instead.
 class SolverJobs : public QObject {
 public:
-    // Opened: whether a game just opened from a file can be completed.
-    enum Slot { Mark, Hint, Solve, Count, Opened, SlotCount };
+    // Opened: whether a game just opened from a file can be completed; Challenge: making one.
+    enum Slot { Mark, Hint, Solve, Count, Opened, Challenge, SlotCount };
     enum class Failure { NoThread, NoMemory };
 
     explicit SolverJobs(QObject* parent = nullptr);

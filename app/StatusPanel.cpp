@@ -39,8 +39,16 @@ void StatusPanel::showMark(SolvabilityMark::State mark) {
     showLastPanel();
 }
 
+void StatusPanel::showChallenge(const QString& text) {
+    challenge_ = text;
+    showLastPanel();
+}
+
 void StatusPanel::showLastPanel() {
-    QString text = announced_, words;
+    QString text = challenge_.isEmpty() || announced_.isEmpty()
+                       ? challenge_ + announced_
+                       : challenge_ + QStringLiteral("  ") + announced_,
+            words;
     Text what = Text::Working, mark = Text::WorkingMark;
     switch (mark_) {
     case SolvabilityMark::State::None:

@@ -29,6 +29,8 @@ public:
     // The last words said, as announced.
     const QString& announced() const { return announced_; }
     void showMark(SolvabilityMark::State mark);
+    // Which challenge is played, and how it ended; empty for none. It leads the last panel.
+    void showChallenge(const QString& text);
 
 private:
     void showLastPanel();
@@ -36,6 +38,7 @@ private:
     StatusBar& bar_;
     std::function<QString(Text)> inLanguage_;
     QString announced_;
+    QString challenge_;
     bool progressWritten_ = false;
     SolvabilityMark::State mark_ = SolvabilityMark::State::None;
 };

@@ -1,5 +1,6 @@
 // The commands of the Tools menu, each handed to the part that does it.
 #include "app/Assistant.h"
+#include "app/ChallengeCommands.h"
 #include "app/FileCommands.h"
 #include "app/HistoryCommands.h"
 #include "app/Main.h"
@@ -9,6 +10,7 @@
 namespace tesk {
 
 void TMain::Hint1Click(QObject*) {
+    challenges_->hintAsked();
     assistant_->hint();
 }
 
@@ -50,6 +52,10 @@ void TMain::Opengame1Click(QObject*) {
 
 void TMain::Savegame1Click(QObject*) {
     files_->askToSave();
+}
+
+void TMain::Challenge1Click(QObject*) {
+    challenges_->ask();
 }
 
 } // namespace tesk

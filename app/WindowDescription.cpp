@@ -48,6 +48,7 @@ const MenuRow menuTree[] = {
     {1, "Boardeditor1",    "Board editor\u2026",   "Ctrl+E", Plain, &TMain::Boardeditor1Click, Text::Boardeditor1},
     {1, "Opengame1",       "Open game\u2026",      "Ctrl+O", Plain, &TMain::Opengame1Click, Text::Opengame1},
     {1, "Savegame1",       "Save game\u2026",      "Ctrl+S", Plain, &TMain::Savegame1Click, Text::Savegame1},
+    {1, "Challenge1",      "Challenge\u2026",      "Ctrl+G", Plain, &TMain::Challenge1Click, Text::Challenge1},
     {0, "Options1",        "Options",              nullptr,  Plain, nullptr},
     {1, "Iconbar1",        "Icon bar",             nullptr,  Checked, &TMain::Iconbar1Click, Text::Iconbar1},
     {1, "Statusbar1",      "Status bar",           nullptr,  Checked, &TMain::Statusbar1Click, Text::Statusbar1},

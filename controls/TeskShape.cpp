@@ -24,6 +24,10 @@ void TTeskShape::SetLetter(char value) {
     setIfChanged(Letter_, value);
 }
 
+void TTeskShape::SetMarked(bool value) {
+    setIfChanged(Marked_, value);
+}
+
 void TTeskShape::RightDblClick() {
     if (OnTeskShapeDblClick)
         OnTeskShapeDblClick(this);
@@ -42,6 +46,11 @@ void TTeskShape::Paint(Canvas& canvas) {
     canvas.fillRect({0, 0, T, H});
     canvas.setBrushColour(ShapeColor_);
     canvas.fillRect({T, T, W - T, H - T});
+    if (Marked_) {
+        const int side = std::max(3, (W - 2 * T) / 5);
+        canvas.setBrushColour(contrastingInk(ShapeColor_));
+        canvas.fillRect({T + 2, T + 2, T + 2 + side, T + 2 + side});
+    }
     if (Letter_ != 0) {
         QFont f = font();
         f.setPixelSize(std::max(6, (H - 2 * T) / 2));

@@ -21,6 +21,10 @@ public:
     // for none.
     char Letter() const { return Letter_; }
     void SetLetter(char value);
+    // A square marked in its top left corner, in black or white against its colour: one that
+    // the player did not lay.
+    bool Marked() const { return Marked_; }
+    void SetMarked(bool value);
 
     NotifyEvent OnTeskShapeDblClick;
 
@@ -34,6 +38,7 @@ private:
     Colour LineColor_ = colours::black;
     Colour ShapeColor_ = colours::white;
     char Letter_ = 0;
+    bool Marked_ = false;
 };
 
 } // namespace tesk

@@ -11,21 +11,28 @@ namespace tesk {
 namespace {
 
 constexpr std::string_view piecesKey = "pieces:";
+constexpr std::string_view givenKey = "given:";
 constexpr std::uint16_t allButtons = 0x0fff;
 
 // One line of the file, its end and a trailing '\r' left out.
 struct Line {
     std::string_view text;
     int number;
-    enum Kind { Grid, Comment, Pieces } kind;
+    enum Kind { Grid, Comment, Pieces, Given } kind;
 };
 
-// The pieces line's key, in any case: no row starts so, as 'E', 'S' and ':' are no cells.
-bool isPiecesLine(std::string_view line) {
-    return line.size() >= piecesKey.size() &&
-           std::equal(piecesKey.begin(), piecesKey.end(), line.begin(), [](char key, char c) {
-               return key == char(std::tolower(static_cast<unsigned char>(c)));
+// A line's key, in any case: no row starts so, as 'E', 'S', 'G' and ':' are no cells.
+bool startsWithKey(std::string_view line, std::string_view key) {
+    return line.size() >= key.size() &&
+           std::equal(key.begin(), key.end(), line.begin(), [](char k, char c) {
+               return k == char(std::tolower(static_cast<unsigned char>(c)));
            });
+}
+bool isPiecesLine(std::string_view line) {
+    return startsWithKey(line, piecesKey);
+}
+bool isGivenLine(std::string_view line) {
+    return startsWithKey(line, givenKey);
 }
 
 std::vector<Line> splitLines(std::string_view text) {
@@ -39,6 +46,7 @@ std::vector<Line> splitLines(std::string_view text) {
             line.remove_suffix(1);
         const Line::Kind kind = line.starts_with(';') ? Line::Comment
                                 : isPiecesLine(line)  ? Line::Pieces
+                                : isGivenLine(line)   ? Line::Given
                                                       : Line::Grid;
         lines.push_back({line, int(lines.size() + 1), kind});
         start = end + 1;
@@ -226,7 +234,8 @@ BoardRead readBoardFile(std::string_view text) {
         return read;
     if ((f = pastLimit(text, mark, BoardFile::MaxGridBytes, FileFault::Kind::GridTooLong,
                        [](std::string_view line) {
-                           return !line.empty() && !line.starts_with(';') && !isPiecesLine(line);
+                           return !line.empty() && !line.starts_with(';') && !isPiecesLine(line) &&
+                                  !isGivenLine(line);
                        })) ||
         (f = pastLimit(text, mark, BoardFile::MaxBytes, FileFault::Kind::TooLong,
                        [](std::string_view) { return true; }))) {
@@ -255,6 +264,19 @@ BoardRead readBoardFile(std::string_view text) {
     BoardFile board;
     std::size_t nextRow = 0;
     const Line* piecesLine = nullptr;
+    const Line* givenLine = nullptr;
+    // A list of letters after its key, up to a lone '\r', which is a line end of its own and no
+    // letter.
+    const auto readList = [&](const Line& line, std::string_view key, std::uint16_t& set) {
+        const std::string_view list = line.text.substr(key.size());
+        const std::string_view before = list.substr(0, list.find('\r'));
+        FileFault out = readPieceList(before, set);
+        if (!out && before.size() < list.size())
+            out = loneReturn(line, characters(before) + 1);
+        out.line = line.number;
+        out.column += int(key.size());
+        return out;
+    };
     for (const Line& line : lines) {
         switch (line.kind) {
         case Line::Comment:
@@ -266,16 +288,20 @@ BoardRead readBoardFile(std::string_view text) {
                 break;
             }
             piecesLine = &line;
-            // The letters up to a lone '\r', which is a line end of its own and no letter.
-            const std::string_view list = line.text.substr(piecesKey.size());
-            const std::string_view before = list.substr(0, list.find('\r'));
             std::uint16_t set = 0;
-            f = readPieceList(before, set);
-            if (!f && before.size() < list.size())
-                f = loneReturn(line, characters(before) + 1);
-            f.line = line.number;
-            f.column += int(piecesKey.size());
+            f = readList(line, piecesKey, set);
             board.pieces = set;
+            break;
+        }
+        case Line::Given: {
+            if (givenLine) {
+                f = fault(FileFault::Kind::GivenTwice, line.number, 1);
+                break;
+            }
+            givenLine = &line;
+            std::uint16_t set = 0;
+            f = readList(line, givenKey, set);
+            board.given = set;
             break;
         }
         case Line::Grid:
@@ -352,6 +378,13 @@ BoardRead readBoardFile(std::string_view text) {
                 f.expected = *board.pieces;
                 return read;
             }
+    if (board.given)
+        for (int k = 1; k <= PieceCount; ++k)
+            if ((*board.given & (1u << (k - 1))) && squares.of[std::size_t(k)].empty()) {
+                f = fault(FileFault::Kind::NotPlaced, givenLine->number, 1);
+                f.letter = pieceOfButton(k).letter;
+                return read;
+            }
     read.board = std::move(board);
     return read;
 }
@@ -415,6 +448,10 @@ std::string describe(const FileFault& f) {
     case K::NotInPieces:
         return "the " + letter + " placed at " + cell + " is not in the pieces line (" +
                letters(std::uint16_t(f.expected)) + ")";
+    case K::GivenTwice:
+        return place + "a second given line";
+    case K::NotPlaced:
+        return place + "the given " + letter + " is not on the board";
     case K::NoCellInPlay:
         return place + "every cell of the board is blocked";
     case K::NoRoom:
@@ -427,13 +464,15 @@ std::string describe(const FileFault& f) {
 }
 
 std::string writeBoardFile(const std::vector<std::string>& grid, std::uint16_t pieces,
-                           std::string_view comment) {
+                           std::string_view comment, std::uint16_t given) {
     std::string out;
     if (!comment.empty())
         out += "; " + std::string(comment) + '\n';
     for (const std::string& row : grid)
         out += row + '\n';
     out += std::string(piecesKey) + ' ' + letters(pieces) + '\n';
+    if (given != 0)
+        out += std::string(givenKey) + ' ' + letters(given) + '\n';
     return out;
 }
 

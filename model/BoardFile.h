@@ -16,8 +16,8 @@ namespace tesk {
 // game and tesk-solve alike. UTF-8 text, one grid row per line: '.' a free cell, '#' a blocked
 // one, a pentomino letter for a square of a placed piece. A line that starts with ';' is a
 // comment; one line "pieces: UVTLYN" (before, after or among the rows, the key in any case)
-// names the pieces in play. Blank lines at the ends of the grid, trailing '\r' and a leading byte
-// order mark are ignored.
+// names the pieces in play, and one line "given: TX" the placed pieces that a challenge gives.
+// Blank lines at the ends of the grid, trailing '\r' and a leading byte order mark are ignored.
 struct BoardFile {
     // No file of a board is longer: comments included, a reader reads no further.
     static constexpr std::size_t MaxBytes = 64 * 1024;
@@ -32,6 +32,8 @@ struct BoardFile {
     std::vector<std::string> grid;
     // The pieces line's set of palette buttons (bit k - 1 for button k), when there is one.
     std::optional<std::uint16_t> pieces;
+    // The given line's set, likewise; each of its pieces is placed on the board.
+    std::optional<std::uint16_t> given;
     // The line of the file that holds each row, from 1.
     std::vector<int> lines;
 
@@ -62,10 +64,12 @@ struct FileFault {
         SquareCount,      // letter, count: squares of a letter that are not one piece
         WrongShape,       // letter: five squares that are not its pentomino
         NotInPieces,      // letter: a placed piece that the pieces line leaves out
-        NoCellInPlay, // every cell blocked: nothing to play, nothing to solve
+        GivenTwice,       // a second given line
+        NotPlaced,        // letter: a given piece that is not on the board
+        NoCellInPlay,     // every cell blocked: nothing to play, nothing to solve
         // Refused by the game alone, which must have something to play:
-        Uncovered,    // count: free cells, expected: what the pieces left cover
-        NoRoom,       // no more own boards this run
+        Uncovered, // count: free cells, expected: what the pieces left cover
+        NoRoom,    // no more own boards this run
     };
     Kind kind = Kind::None;
     // Where, from 1: the line of the file and the character on it (a UTF-8 character counts
@@ -97,7 +101,8 @@ FileFault readPieceList(std::string_view list, std::uint16_t& pieces);
 std::string describe(const FileFault& fault);
 
 // The board and the pieces in play (palette buttons, bit k - 1) as a board file.
+// With `given`, a given line of those pieces (palette buttons, bit k - 1) after the pieces line.
 std::string writeBoardFile(const std::vector<std::string>& grid, std::uint16_t pieces,
-                           std::string_view comment = {});
+                           std::string_view comment = {}, std::uint16_t given = 0);
 
 } // namespace tesk

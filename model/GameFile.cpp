@@ -26,7 +26,7 @@ std::string gameFileOf(const Position& p, std::string_view comment) {
     const std::string what = isOwnBoard(p.puzzle) ? std::string("a board of one's own")
                                                   : std::string("the puzzle ") + board.item;
     return writeBoardFile(grid, piecesInPlay(board),
-                          comment.empty() ? "A game of Tesk on " + what + "." : comment);
+                          comment.empty() ? "A game of Tesk on " + what + "." : comment, p.given);
 }
 
 GameRead openGameFile(std::string_view text) {
@@ -77,6 +77,10 @@ GameRead gameOf(const BoardFile& file) {
     }
     // The reader has checked every piece's shape and the board its cells: none is refused.
     out.position = after(Position{}, moves);
+    out.position->given = file.given.value_or(0);
+    // Nothing but given pieces: a challenge's start, the choice of puzzle open.
+    out.position->puzzlesLocked =
+        out.position->NbPieces > std::popcount(unsigned(out.position->given));
     return out;
 }
 

@@ -36,6 +36,8 @@ const char* reasonOf(Refusal why) {
         return "a piece has been taken since the new game";
     case Refusal::NoSuchPuzzle:
         return "no such puzzle";
+    case Refusal::Given:
+        return "the piece is given by the challenge";
     }
     return "refused";
 }

@@ -88,6 +88,8 @@ enum class Refusal : std::uint8_t {
     // Select: a piece has been taken since the last new game.
     PuzzlesLocked,
     NoSuchPuzzle,
+    // Drop, TakeBack: the piece is given by a challenge; Drop, Place: or a cell is under one.
+    Given,
 };
 
 // A short English phrase for a refusal, for messages and tests.

@@ -3,6 +3,7 @@
 #include "model/Pieces.h"
 
 #include <algorithm>
+#include <bit>
 #include <sstream>
 #include <vector>
 
@@ -42,6 +43,13 @@ std::string Position::text() const {
         const int button = BoutonsPris[std::size_t(trayPiece())];
         out += std::string("tray ") + (button >= 1 ? pieceOfButton(button).letter : '?') + '\n';
     }
+    if (given != 0) {
+        out += "given ";
+        for (int k = 1; k <= PieceCount; ++k)
+            if (given & (1u << (k - 1)))
+                out += pieceOfButton(k).letter;
+        out += '\n';
+    }
     return out;
 }
 
@@ -64,6 +72,16 @@ std::optional<Position> Position::fromText(std::string_view text) {
     p.NbPiecesTotal = p.current().NbPiecesTotal;
     p.puzzlesLocked = flag == "locked";
 
+    std::uint16_t given = 0;
+    if (lines.size() > 1 && lines.back().rfind("given ", 0) == 0) {
+        for (const char letter : lines.back().substr(6)) {
+            const int button = buttonOf(letter);
+            if (button == 0 || (given & (1u << (button - 1))))
+                return std::nullopt;
+            given = std::uint16_t(given | (1u << (button - 1)));
+        }
+        lines.pop_back();
+    }
     char tray = 0;
     std::size_t rows = lines.size() - 1;
     if (lines.back().rfind("tray ", 0) == 0) {
@@ -124,8 +142,12 @@ std::optional<Position> Position::fromText(std::string_view text) {
         }
         p.PiecePosee = false;
     }
-    p.puzzlesLocked = p.puzzlesLocked || p.NbPieces > 0;
-    p.progressShown = p.puzzlesLocked;
+    for (int k = 1; k <= PieceCount; ++k)
+        if ((given & (1u << (k - 1))) && !(p.pieceFrom(k) && p.pieceFrom(k) != p.trayPiece()))
+            return std::nullopt;
+    p.given = given;
+    p.puzzlesLocked = p.puzzlesLocked || p.NbPieces > std::popcount(unsigned(given));
+    p.progressShown = p.puzzlesLocked || p.NbPieces > 0;
     return p;
 }
 

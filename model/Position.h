@@ -6,6 +6,7 @@
 #include "model/Puzzles.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ struct Position {
     // Whether the progress has been shown since the start; until then the window keeps the
     // texts it starts with.
     bool progressShown = false;
+    // The palette buttons (bit k - 1) of the pieces a challenge gives: on the board from its
+    // start, never taken back nor moved.
+    std::uint16_t given = 0;
 
     const PuzzleEntry& current() const { return boardEntry(puzzle); }
     int Lignes() const { return current().Lignes; }
@@ -95,6 +99,11 @@ struct Position {
     }
     // The piece waiting in the tray, or 0.
     int trayPiece() const { return PiecePosee ? 0 : NbPieces; }
+    // Whether a live piece is one the challenge gives.
+    bool isGiven(int piece) const {
+        return piece >= 1 && piece <= NbPieces &&
+               (given & (1u << (BoutonsPris[std::size_t(piece)] - 1)));
+    }
     // Pieces on the board, counting the one in the tray out.
     int placed() const { return PiecePosee ? NbPieces : NbPieces - 1; }
 
@@ -102,7 +111,8 @@ struct Position {
 
     // The board as rows of characters: '.' free, '#' blocked, the pentomino's letter for a
     // square on it; a first line "puzzle <item>" with " locked" when the choice of puzzle is
-    // locked, and a last line "tray <letter>" when a piece waits in the tray.
+    // locked, then a line "tray <letter>" when a piece waits in the tray, and a last line
+    // "given <letters>" when a challenge gives pieces.
     std::string text() const;
     // A position from such a text: pieces numbered in reading order of their first square,
     // their squares in reading order; the tray piece as taken from the palette. Empty for a

@@ -25,6 +25,7 @@ void forEachField(P& p, F&& f) {
     f(p.puzzle);
     f(p.puzzlesLocked);
     f(p.progressShown);
+    f(p.given);
     for (auto& button : p.BoutonsPris)
         f(button);
     for (auto& row : p.Forme)

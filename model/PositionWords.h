@@ -17,7 +17,7 @@ namespace tesk {
 // inside the tray. The numbers are unsigned and wrap, so any position reads back exactly, one
 // whose squares and cells disagree too.
 using PositionWords =
-    std::array<std::uint32_t, 6 + (Position::MaxPieces + 1) + 6 * 6 + 2 * (Position::MaxMinos + 1) +
+    std::array<std::uint32_t, 7 + (Position::MaxPieces + 1) + 6 * 6 + 2 * (Position::MaxMinos + 1) +
                                   (Position::PlateauRows + 1) * (Position::PlateauColumns + 1)>;
 
 PositionWords wordsOf(const Position& p);

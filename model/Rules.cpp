@@ -1,6 +1,7 @@
 #include "model/Rules.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tesk {
 
@@ -49,7 +50,7 @@ bool Rules::canTurn() const {
 }
 
 bool Rules::fits(int square, Cell target) const {
-    if (square < 1 || square > p_.NbMinos())
+    if (square < 1 || square > p_.NbMinos() || p_.isGiven(pieceOfSquare(square)))
         return false;
     for (const Cell t : cellsCovered(square, target))
         if (!isOpenFor(square, t))
@@ -91,7 +92,8 @@ std::optional<Cell> Rules::firstFit(int square) const {
 }
 
 bool Rules::canTakeBack(int square) const {
-    return 1 <= square && square <= p_.NbMinos() && pieceOfSquare(square) != p_.trayPiece();
+    return 1 <= square && square <= p_.NbMinos() && pieceOfSquare(square) != p_.trayPiece() &&
+           !p_.isGiven(pieceOfSquare(square));
 }
 
 Move Rules::dropOf(int square, Cell target) const {
@@ -198,6 +200,11 @@ Change Rules::takeBack(int R) {
 }
 
 Change Rules::newGame() {
+    // A challenge begins again with its given pieces where they lie.
+    std::vector<Move> kept;
+    for (int k = 1; k <= p_.placed(); ++k)
+        if (p_.isGiven(k))
+            kept.push_back(Move::place(p_.BoutonsPris[std::size_t(k)], p_.cellsOf(k)));
     for (auto& row : p_.Plateau)
         row.fill(Position::Free);
     forEachBlockedCell(p_.current(), [this](Cell c) { p_.at(c) = Position::Blocked; });
@@ -209,10 +216,15 @@ Change Rules::newGame() {
     p_.PiecePosee = true;
     p_.puzzlesLocked = false;
     p_.progressShown = true;
+    for (const Move& m : kept)
+        lay(m, [](const Move&, const Change&) {});
+    // As at any new game, a puzzle may be chosen, which leaves the challenge.
+    p_.puzzlesLocked = false;
     return {Change::Kind::NewGame};
 }
 
 Change Rules::select(int puzzle) {
+    p_.given = 0;
     p_.puzzle = puzzle;
     p_.NbPiecesTotal = p_.current().NbPiecesTotal;
     newGame();
@@ -231,12 +243,16 @@ Refusal Rules::canPlay(const Move& m) const {
         const int piece = p_.pieceFrom(m.button);
         if (!piece || m.held < 1 || m.held > 5)
             return Refusal::NoSuchPiece;
-        return fits(squareOf(piece, m.held), m.cell) ? Refusal::None : Refusal::DoesNotFit;
+        if (fits(squareOf(piece, m.held), m.cell))
+            return Refusal::None;
+        return givenIn(m) ? Refusal::Given : Refusal::DoesNotFit;
     }
     case Move::Kind::TakeBack: {
         const int piece = p_.pieceFrom(m.button);
         if (!piece)
             return Refusal::NoSuchPiece;
+        if (p_.isGiven(piece))
+            return Refusal::Given;
         return piece != p_.trayPiece() ? Refusal::None : Refusal::NotOnBoard;
     }
     case Move::Kind::NewGame:
@@ -254,11 +270,42 @@ Refusal Rules::canPlay(const Move& m) const {
                 return why;
         for (const Cell c : m.cells())
             if (!p_.onBoard(c) || p_.at(c) != Position::Free)
-                return Refusal::DoesNotFit;
+                return givenIn(m) ? Refusal::Given : Refusal::DoesNotFit;
         return Refusal::None;
     }
     }
     return Refusal::NoSuchPiece;
+}
+
+int Rules::givenIn(const Move& m) const {
+    const auto under = [&](Cell c) {
+        const int v = p_.onBoard(c) ? p_.at(c) : Position::Free;
+        return v > 0 && p_.isGiven(pieceOfSquare(v)) ? p_.BoutonsPris[std::size_t(pieceOfSquare(v))]
+                                                     : 0;
+    };
+    switch (m.kind) {
+    case Move::Kind::TakeBack:
+    case Move::Kind::Drop: {
+        const int piece = p_.pieceFrom(m.button);
+        if (p_.isGiven(piece))
+            return m.button;
+        if (m.kind == Move::Kind::TakeBack || !piece || m.held < 1 || m.held > 5)
+            return 0;
+        for (const Cell c : cellsCovered(squareOf(piece, m.held), m.cell))
+            if (const int button = under(c))
+                return button;
+        return 0;
+    }
+    case Move::Kind::Place:
+        if (m.button < 1 || m.button > PieceCount || m.orientation < 0 || m.orientation > 7)
+            return 0;
+        for (const Cell c : m.cells())
+            if (const int button = under(c))
+                return button;
+        return 0;
+    default:
+        return 0;
+    }
 }
 
 Change Rules::play(const Move& m, const std::function<void(const Change&)>& played) {
@@ -315,6 +362,17 @@ std::optional<Position> after(const Position& position, const std::vector<Move>&
         if (!rules.play(m))
             return std::nullopt;
     return rules.position();
+}
+
+std::optional<Position> withGiven(const Position& position, const std::vector<Move>& given) {
+    std::optional<Position> out = after(position, given);
+    if (!out)
+        return out;
+    for (const Move& m : given)
+        out->given = std::uint16_t(out->given | (1u << (m.button - 1)));
+    // The start of a challenge is a new game's: the choice of puzzle stays open.
+    out->puzzlesLocked = out->NbPieces > std::popcount(unsigned(out->given));
+    return out;
 }
 
 } // namespace tesk

@@ -71,6 +71,9 @@ public:
 
     // Whether the move can be played from here, or why not.
     Refusal canPlay(const Move& move) const;
+    // The palette button of the given piece a move runs into: the piece it would move or take
+    // back, else the first under a cell it would cover; 0 for none.
+    int givenIn(const Move& move) const;
     // Plays the move, checked once, or changes nothing when it is refused. A placement is laid
     // with the player's moves (see movesToLay); the change is its drop's. `played` is called with
     // the change of each move played, position() as that move left it.
@@ -105,5 +108,10 @@ private:
 // position whose choice is open, Position{} among them.
 std::optional<Position> after(const Position& position, const Move& move);
 std::optional<Position> after(const Position& position, const std::vector<Move>& moves);
+
+// A challenge's start: the placements laid on a position in turn, each then given, never to be
+// taken back or moved; like a new game, it leaves the choice of puzzle open while no other piece
+// is taken. Nothing when the rules refuse one.
+std::optional<Position> withGiven(const Position& position, const std::vector<Move>& given);
 
 } // namespace tesk

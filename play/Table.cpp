@@ -87,6 +87,11 @@ void Table::follow(const Change& change) {
     case Change::Kind::NewGame:
         board_.newGame(p.current());
         clear();
+        // A challenge begins again with its given pieces.
+        for (int n = 1; n <= p.NbMinos(); ++n) {
+            DrawMinos(n);
+            Minos[std::size_t(n)]->move(boardPosition(grid_, p.squares[std::size_t(n)]));
+        }
         break;
     case Change::Kind::Selected:
         board_.select(p.current());
@@ -122,6 +127,7 @@ void Table::DrawMinos(int n) {
     square->SetShapeColor(piece.colour);
     if (letters_)
         square->SetLetter(piece.letter);
+    square->SetMarked(p.isGiven(pieceOfSquare(n)));
     square->move(trayPosition(p.squares[std::size_t(n)], L));
     setComponentName(square, nameOf(n));
     square->setDragMode(DragMode::Automatic);
@@ -185,7 +191,15 @@ int Table::numberOf(const WindowlessControl* square) const {
     return found;
 }
 
-void Table::ShapeStartDrag(WindowlessControl*) {
+void Table::ShapeStartDrag(WindowlessControl* sender) {
+    const int n = numberOf(sender);
+    const Position& p = rules_.position();
+    // A given piece does not move: its drop where it stands, which the rules refuse, ends the
+    // drag and says why.
+    if (n >= 1 && n <= p.NbMinos() && p.isGiven(pieceOfSquare(n)) && onMove) {
+        onMove(rules_.dropOf(n, p.squares[std::size_t(n)]));
+        return;
+    }
     grab();
 }
 

@@ -1,9 +1,11 @@
 // tesk-solve: the game's solver on the command line, for one of its puzzles or a board given as
 // a text grid. Exit status 0 when a solution exists, 1 when none does (a board that cannot be
-// tiled at all among them), 2 for input that is no board, options that make no sense, and an
-// answer that cannot be given (its output lost, memory or threads refused).
+// tiled at all among them, or no challenge with one way to finish), 2 for input that is no board,
+// options that make no sense, and an answer that cannot be given (its output lost, memory or
+// threads refused).
 #include "tools/solve/Answer.h"
 #include "tools/solve/Board.h"
+#include "tools/solve/ChallengeFile.h"
 #include "tools/solve/Options.h"
 #include "tools/solve/Print.h"
 
@@ -47,6 +49,22 @@ int main(int argc, char* argv[]) {
             errno = 0;
             std::cout << usage();
             return sent(0);
+        }
+        if (options.mode == Mode::Challenge) {
+            doing = taskOf(options.mode);
+            const ChallengeAnswer challenge = makeChallenge(options);
+            answering = true;
+            errno = 0;
+            if (options.json)
+                printChallengeJson(challenge, std::cout);
+            else
+                std::cout << challenge.file;
+            if (const int lost = sent(0))
+                return lost;
+            if (!challenge.start)
+                say("no challenge: " + sourceOf(challenge.name, challenge.item) + ": " +
+                    challenge.why);
+            return challenge.start ? 0 : 1;
         }
         doing = "read the board";
         const Board board = loadBoard(options);

@@ -162,6 +162,7 @@ void WindowStart::menuTreeAtStart() {
         "  Boardeditor1 [Board editor\u2026] Ctrl+E",
         "  Opengame1 [Open game\u2026] Ctrl+O",
         "  Savegame1 [Save game\u2026] Ctrl+S",
+        "  Challenge1 [Challenge\u2026] Ctrl+G",
         "Options1 [Options]",
         "  Iconbar1 [Icon bar] ticked",
         "  Statusbar1 [Status bar] ticked",

@@ -146,6 +146,12 @@ void BoardFileTest::refuses_data() {
         "line 2, column 11: the U is listed twice among the pieces");
     row("two pieces lines", "pieces: U\npieces: V\n.....\n", K::PiecesTwice, 2, 1,
         "line 2, column 1: a second pieces line");
+    row("two given lines", "given: I\nIIIII\nGiven: I\n", K::GivenTwice, 3, 1,
+        "line 3, column 1: a second given line");
+    row("given piece not placed", "IIIII\ngiven: IU\n", K::NotPlaced, 2, 1,
+        "line 2, column 1: the given U is not on the board");
+    row("bad given letter", "IIIII\ngiven: I?\n", K::NotALetter, 2, 9,
+        "line 2, column 9: '?' is not a pentomino letter (UVTLYNIXPWFZ)");
 }
 
 void BoardFileTest::refuses() {
@@ -190,6 +196,10 @@ void BoardFileTest::writtenFileReadsBack() {
     QVERIFY(read.board);
     QCOMPARE(read.board->grid, grid);
     QCOMPARE(int(*read.board->pieces), 0x0fff);
+    QVERIFY(!read.board->given);
+    const std::string withGiven = writeBoardFile(grid, 0x0fff, {}, 0x40);
+    QVERIFY(QByteArray::fromStdString(withGiven).endsWith("pieces: UVTLYNIXPWFZ\ngiven: I\n"));
+    QCOMPARE(int(readBoardFile(withGiven).board->given.value()), 0x40);
 }
 
 QTEST_APPLESS_MAIN(BoardFileTest)

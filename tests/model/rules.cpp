@@ -3,6 +3,7 @@
 #include "model/Rules.h"
 #include "looks/PuzzleLooks.h"
 #include "model/Game.h"
+#include "model/GameFile.h"
 
 #include <QTest>
 
@@ -61,6 +62,9 @@ private slots:
     void refusedCommandsChangeNothing();
     void blockingCells_data();
     void blockingCells();
+    void givenPiecesStay();
+    void newGameBeginsTheChallengeAgain();
+    void givenPiecesInGameFiles();
 };
 
 void RulesTest::orientationsOfThePieces() {
@@ -598,6 +602,106 @@ void RulesTest::blockingCells() {
             seen += p.at({r, c}) == Position::Blocked ? QLatin1Char('#') : QLatin1Char('.');
     }
     QCOMPARE(seen, rows);
+}
+
+// The I and the X given, the U placed by the player, the P in the tray.
+const char* const challenge = "puzzle N6x10 locked\n"
+                              "UUIIIII...\n"
+                              "U.........\n"
+                              "UU........\n"
+                              "..X.......\n"
+                              ".XXX......\n"
+                              "..X.......\n"
+                              "tray P\n"
+                              "given IX\n";
+
+void RulesTest::givenPiecesStay() {
+    Rules rules = rulesAt(challenge);
+    const Position before = rules.position();
+    QCOMPARE(textOf(before), QString(challenge));
+    const int I = buttonOf('I'), X = buttonOf('X'), P = buttonOf('P');
+    const int squareOfI = before.at({1, 3});
+    QVERIFY(before.isGiven(pieceOfSquare(squareOfI)));
+    QVERIFY(!rules.canTakeBack(squareOfI));
+    QVERIFY(!rules.fits(before.at({5, 3}), {3, 8}));
+    struct Case {
+        Move move;
+        int givenButton;
+    };
+    const Case refused[] = {
+        {Move::takeBack(I), I},
+        {rules.takeBackOf(squareOfI), I},
+        {Move::drop(X, 1, {3, 8}), X},
+        // The P's first tray square on the I's cells, and a placement over the X.
+        {Move::drop(P, 1, {1, 4}), I},
+        {Move::place(buttonOf('L'), 0, {4, 2}), X},
+    };
+    for (const Case& c : refused) {
+        QCOMPARE(rules.play(c.move).refused, Refusal::Given);
+        QCOMPARE(rules.givenIn(c.move), c.givenButton);
+    }
+    QCOMPARE(QString(reasonOf(Refusal::Given)), QString("the piece is given by the challenge"));
+    QVERIFY(rules.position() == before);
+    // The player's own pieces move as ever, and nothing given is in their way.
+    QCOMPARE(rules.givenIn(Move::takeBack(buttonOf('U'))), 0);
+    QVERIFY(rules.play(Move::takeBack(buttonOf('U'))));
+    QVERIFY(rules.play(Move::drop(P, 1, {3, 8})));
+    QVERIFY(rules.position().isGiven(rules.position().pieceFrom(I)));
+}
+
+void RulesTest::newGameBeginsTheChallengeAgain() {
+    Game game;
+    game.start(positionOf(challenge));
+    QVERIFY(!game.canUndo());
+    QVERIFY(game.play(Move::drop(buttonOf('P'), 1, {3, 8})));
+    QVERIFY(game.undo());
+    // Back to the start, and no further: the given pieces stay.
+    QVERIFY(!game.undo());
+    QCOMPARE(textOf(game.position()), QString(challenge));
+    // A new game begins the challenge again, as open as any new game's start.
+    const QString start = "puzzle N6x10\n"
+                          "..IIIII...\n"
+                          "..........\n"
+                          "..........\n"
+                          "..X.......\n"
+                          ".XXX......\n"
+                          "..X.......\n"
+                          "given IX\n";
+    for (int again = 0; again < 2; ++again) {
+        QCOMPARE(game.play(Move::newGame()).kind, Change::Kind::NewGame);
+        QCOMPARE(textOf(game.position()), start);
+        QVERIFY(!game.canUndo());
+    }
+    QVERIFY(game.rules().canChoosePuzzle());
+    QVERIFY(game.play(Move::take(buttonOf('U'))));
+    QVERIFY(!game.rules().canChoosePuzzle());
+    // Choosing a puzzle at the start leaves the challenge.
+    QVERIFY(game.play(Move::newGame()));
+    QVERIFY(game.play(Move::select(startPuzzle)));
+    QCOMPARE(game.position().given, std::uint16_t(0));
+    QCOMPARE(game.position().NbPieces, 0);
+    // A challenge's start is a new game's, the choice of puzzle open.
+    const Position made = withGiven(after(Position{}, Move::select(startPuzzle)).value(),
+                                    {Move::place(buttonOf('I'), 0, {1, 1})})
+                              .value();
+    QVERIFY(!made.puzzlesLocked);
+    const std::optional<Position> read = Position::fromText(made.text());
+    QVERIFY(read && !read->puzzlesLocked);
+    QCOMPARE(read->given, made.given);
+    QCOMPARE(textOf(*read), textOf(made));
+}
+
+void RulesTest::givenPiecesInGameFiles() {
+    const Position p = positionOf(challenge);
+    const std::string file = gameFileOf(p);
+    QVERIFY(QByteArray::fromStdString(file).endsWith("pieces: UVTLYNIXPWFZ\ngiven: IX\n"));
+    const GameRead read = openGameFile(file);
+    QVERIFY(read.position);
+    QCOMPARE(read.position->given, p.given);
+    QVERIFY(!Rules(*read.position).canTakeBack(read.position->at({1, 3})));
+    // Older files have no given line: nothing is given.
+    QCOMPARE(openGameFile(writeBoardFile({"IIIII", "....."}, 0x0fff)).position->given,
+             std::uint16_t(0));
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

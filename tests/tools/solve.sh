@@ -403,7 +403,7 @@ run --help
 expect 0 "--help"
 [ ! -s "$work/err" ] || fail "--help wrote to stderr"
 for word in --puzzle --board --pieces --first --all --distinct --numbered --count --threads --exists \
-    --hint --json --help "Exit status" "Circle / Rond" Triangle; do
+    --hint --challenge --left given: --json --help "Exit status" "Circle / Rond" Triangle; do
     grep -qF -- "$word" "$work/out" || fail "--help does not mention $word"
 done
 
@@ -423,10 +423,63 @@ run --board "$work/badpieces.tesk"
 bad_input "a bad pieces line" \
     "badpieces.tesk: line 2, column 10: 'Q' is not a pentomino letter (UVTLYNIXPWFZ)"
 
+# Challenges: the game file the game saves (the fixture, which the game's own test saves too),
+# one way to finish it, the pieces the level leaves, the same for the same number.
+run --challenge 48213 --puzzle 6x10 --left 5
+expect 0 "--challenge"
+cmp -s "$work/out" "$here/challenge_6x10_5_48213.tesk" ||
+    fail "--challenge is not the game's file: $(cat "$work/out")"
+cp "$work/out" "$work/challenge.tesk"
+run --board "$work/challenge.tesk" --count
+[ "$(head -1 "$work/out")" = "solutions: 1" ] || fail "a challenge with other than one finish"
+run --board "$work/challenge.tesk" --all
+grep -v '^;\|^pieces:\|^given:' "$work/challenge.tesk" >"$work/challenge.grid"
+[ "$(tiling "$work/challenge.grid" UVTLYNIXPWFZ)" = 1 ] ||
+    fail "--board does not read the given pieces as placed"
+run --challenge 48213 --puzzle 6x10 --left 5 --json
+expect 0 "--challenge --json"
+python3 -c 'import json, sys
+r = json.load(open(sys.argv[1]))
+assert r["mode"] == "challenge" and r["challenge"] == 48213 and r["left"] == 5, r
+assert r["made"] and r["given"] == "UTLNIXW" and r["difficulty"] > 0, r
+assert r["file"] == open(sys.argv[2]).read(), r["file"]' "$work/out" "$work/challenge.tesk" ||
+    fail "--challenge --json: $(cat "$work/out")"
+# Each level of the game on a board of one's own, read from a file, its placed pieces left out.
+for left in 1 3 5; do
+    run --challenge 7 --board "$work/own.tesk" --left $left
+    expect 0 "--challenge --board --left $left"
+    given=$(sed -n 's/^given: //p' "$work/out")
+    [ ${#given} -eq $((7 - left)) ] || fail "--left $left gives $given"
+    cp "$work/out" "$work/own-challenge.tesk"
+    run --board "$work/own-challenge.tesk" --count
+    [ "$(head -1 "$work/out")" = "solutions: 1" ] || fail "own board, --left $left: $(cat "$work/out")"
+done
+printf '..........\npieces: IL\n' >"$work/none.tesk"
+run --challenge 1 --board "$work/none.tesk" --left 1
+expect 1 "--challenge on a board without a tiling"
+[ ! -s "$work/out" ] || fail "--challenge without a challenge wrote $(cat "$work/out")"
+grep -qF "no challenge: $work/none.tesk: no challenge 1 with one way to finish leaves 1 piece" \
+    "$work/err" || fail "--challenge without a challenge: $(cat "$work/err")"
+run --challenge 1 --puzzle "5 x 6 (1)" --left 6 --json
+expect 1 "--challenge leaving every piece"
+[ "$(field 'r["made"], r["reason"]')" = \
+    "False the board takes 6 pieces; a challenge leaves from 1 to 5 to place" ] ||
+    fail "--challenge leaving every piece: $(cat "$work/out")"
+run --challenge 5 --puzzle 6x10
+bad_input "--challenge without --left" "--challenge needs --left K"
+run --left 3 --puzzle 6x10
+bad_input "--left without --challenge" "--left goes with --challenge"
+run --challenge 0 --left 3 --puzzle 6x10
+bad_input "challenge 0" "--challenge takes a whole number from 1 to 99999"
+run --challenge 5 --left 12 --puzzle 6x10
+bad_input "--left 12" "--left takes a whole number from 1 to 11"
+run --challenge 5 --left 3 --count --puzzle 6x10
+bad_input "--challenge and --count" "ask for two answers"
+
 # Output that cannot be written is no answer: one line and exit status 2, in every mode, to a
 # full device and to a closed standard output.
 for mode in "" --all "--all --distinct" "--all --distinct --numbered" --count "--count --json" \
-    --exists --hint "--hint --json" "--all --json" --help; do
+    --exists --hint "--hint --json" "--all --json" --help "--challenge 3 --left 4"; do
     for target in full closed; do
         status=0
         if [ $target = full ]; then

@@ -18,6 +18,8 @@ bool Answer::solvable() const {
         return exists;
     case Mode::Hint:
         return hint.has_value() || complete;
+    case Mode::Challenge:
+        break;
     }
     return false;
 }
@@ -80,6 +82,8 @@ Answer solve(const Board& board, const Options& o) {
         a.complete = problem.freeCells() == 0;
         if (a.hint || a.complete)
             a.hintGrid = problem.grid(a.hint ? solver::Solution{*a.hint} : solver::Solution{});
+        break;
+    case Mode::Challenge: // answered by ChallengeFile.h
         break;
     }
     a.elapsedMs =

@@ -17,11 +17,6 @@ namespace {
 using solver::BadInput;
 using solver::Problem;
 
-// Where a board came from, as a message names it.
-std::string sourceOf(const std::string& name, const std::string& item) {
-    return item.empty() && name == "-" ? "standard input" : shortened(name);
-}
-
 // The file's first bytes, up to one past what a board file may take: enough for the reader to
 // refuse a longer one, whatever the file (/dev/zero, a pipe that never ends).
 std::string readGrid(const std::string& file) {
@@ -59,6 +54,14 @@ Board made(const std::string& name, const std::string& item, Make&& make) {
 }
 
 } // namespace
+
+std::string sourceOf(const std::string& name, const std::string& item) {
+    return item.empty() && name == "-" ? "standard input" : shortened(name);
+}
+
+std::string readBoardText(const std::string& file) {
+    return readGrid(file);
+}
 
 std::string Board::source() const {
     return sourceOf(name, item);

@@ -28,4 +28,11 @@ struct Board {
 // that cannot be tiled comes back with the reason in `noTiling`.
 Board loadBoard(const Options& options);
 
+// A file's text, no further than what a board file may take; "-" reads standard input. Throws
+// solver::BadInput saying why it cannot be read.
+std::string readBoardText(const std::string& file);
+
+// Where a board came from, as a message names it: the file, or the puzzle's caption.
+std::string sourceOf(const std::string& name, const std::string& item);
+
 } // namespace tesk::cli

@@ -3,6 +3,7 @@
 #include "tools/solve/PuzzleNames.h"
 
 #include "model/Text.h"
+#include "solver/Challenge.h"
 #include "solver/Problem.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ struct Reading {
     Options options;
     std::string modeFlag;
     bool threadsGiven = false;
+    bool leftGiven = false;
 };
 
 struct Flag {
@@ -57,6 +59,32 @@ void setThreads(Reading& r, std::string_view flag, std::string_view value) {
     r.threadsGiven = true;
 }
 
+// A whole number from `low` to `high`, or the option's fault.
+long long wholeNumber(std::string_view flag, std::string_view value, long long low,
+                      long long high) {
+    long long n = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (error != std::errc() || end != value.data() + value.size() || n < low || n > high)
+        throw BadInput(std::string(flag) + " takes a whole number from " + std::to_string(low) +
+                       " to " + std::to_string(high) + ", not \"" + shortened(value) + "\"");
+    return n;
+}
+
+void setChallenge(Reading& r, std::string_view flag, std::string_view value) {
+    setMode<Mode::Challenge>(r, flag, value);
+    if (r.options.number != 0)
+        throw BadInput(std::string(flag) + " is given twice");
+    r.options.number =
+        std::uint32_t(wholeNumber(flag, value, solver::FirstNumber, solver::LastNumber));
+}
+
+void setLeft(Reading& r, std::string_view flag, std::string_view value) {
+    if (r.leftGiven)
+        throw BadInput(std::string(flag) + " is given twice");
+    r.options.left = int(wholeNumber(flag, value, 1, 11));
+    r.leftGiven = true;
+}
+
 template <bool Options::*field>
 void setSwitch(Reading& r, std::string_view, std::string_view) {
     r.options.*field = true;
@@ -82,6 +110,10 @@ constexpr Flag flags[] = {
     {"--exists",   nullptr,   "print yes or no", setMode<Mode::Exists>},
     {"--hint",     nullptr,   "print one piece of a solution (its letter and cells as row,column) and the board with it",
                               setMode<Mode::Hint>},
+    {"--challenge", "N",      "print challenge number N (1 to 99999) of the board as a game file: the board with the pieces the challenge gives placed, and a line \"given: LETTERS\" naming them; exactly one way to finish it; the same challenge as the game's Tools > Challenge gives for that number",
+                              setChallenge},
+    {"--left",     "K",       "with --challenge: the pieces left to place, from 1 to one fewer than the board takes (the game's levels leave 3, 5, 7 and 9)",
+                              setLeft},
     {"--json",     nullptr,   "print one JSON object instead: the board, the counts, the elapsed milliseconds and the solutions as arrays of rows; it is UTF-8 whatever the input, a byte of a file name that is not UTF-8 written as \\ufffd",
                               setSwitch<&Options::json>},
     {"--help",     nullptr,   "print this help", setSwitch<&Options::help>},
@@ -155,6 +187,12 @@ Options parseOptions(std::span<const char* const> arguments) {
         throw BadInput("--numbered goes with --all --distinct");
     if (r.threadsGiven && o.mode != Mode::Count && o.mode != Mode::All)
         throw BadInput("--threads goes with --count or --all");
+    if (o.mode == Mode::Challenge && !r.leftGiven)
+        throw BadInput("--challenge needs --left K, the pieces left to place");
+    if (r.leftGiven && o.mode != Mode::Challenge)
+        throw BadInput("--left goes with --challenge");
+    if (o.mode == Mode::Challenge && o.pieces)
+        throw BadInput("--pieces does not go with --challenge: a challenge uses the board's own");
     if (!r.threadsGiven)
         r.options.threads = std::clamp(int(std::thread::hardware_concurrency()), 1, maxThreads);
     return o;
@@ -165,7 +203,7 @@ std::string usage() {
     std::string out =
         "Usage: tesk-solve (--puzzle NAME | --board FILE) [--pieces LETTERS]\n"
         "                  [--first | --all [--distinct [--numbered]] | --count | --exists |\n"
-        "                   --hint] [--threads N] [--json]\n"
+        "                   --hint | --challenge N --left K] [--threads N] [--json]\n"
         "Solves a pentomino board of Tesk: one of the game's puzzles or a board of "
         "your own.\n\n";
     for (const Flag& f : flags) {
@@ -175,8 +213,9 @@ std::string usage() {
     }
     out +=
         "\nExit status: 0 when a solution exists, 1 when none does (a board that cannot be tiled\n"
-        "at all says why), 2 for input that is not a board, for bad options, and when the answer\n"
-        "cannot be given: output that cannot be written, memory or threads refused.\n\n"
+        "at all says why) or when the board has no challenge with one way to finish leaving K\n"
+        "pieces (it says why), 2 for input that is not a board, for bad options, and when the\n"
+        "answer cannot be given: output that cannot be written, memory or threads refused.\n\n"
         "Puzzles: " +
         wrap(puzzleList(), 9, width, ", ") + '\n';
     return out;
@@ -195,13 +234,14 @@ bool asksForJson(std::span<const char* const> arguments) {
 }
 
 const char* taskOf(Mode mode) {
-    constexpr const char* tasks[] = {"find a solution", "list the solutions", "count the solutions",
-                                     "search for a solution", "find a hint"};
+    constexpr const char* tasks[] = {"find a solution",     "list the solutions",
+                                     "count the solutions", "search for a solution",
+                                     "find a hint",         "make the challenge"};
     return tasks[std::size_t(mode)];
 }
 
 const char* modeName(Mode mode) {
-    constexpr const char* names[] = {"first", "all", "count", "exists", "hint"};
+    constexpr const char* names[] = {"first", "all", "count", "exists", "hint", "challenge"};
     return names[std::size_t(mode)];
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,7 +8,7 @@
 namespace tesk::cli {
 
 // What the tool answers about a board.
-enum class Mode { First, All, Count, Exists, Hint };
+enum class Mode { First, All, Count, Exists, Hint, Challenge };
 
 struct Options {
     bool help = false;
@@ -21,6 +22,9 @@ struct Options {
     bool numbered = false;
     int threads = 1; // every core unless --threads says
     bool json = false;
+    // Challenge: its number and the pieces it leaves to place.
+    std::uint32_t number = 0;
+    int left = 0;
 };
 
 // The command line after the program name. Throws solver::BadInput naming the option at fault;

@@ -97,7 +97,50 @@ void printText(const Answer& a, std::ostream& out) {
             out << ' ' << cellText(c);
         out << '\n' << a.hintGrid;
         break;
+    case Mode::Challenge:
+        break;
     }
+}
+
+void printChallengeJson(const ChallengeAnswer& a, std::ostream& out) {
+    Members m(out);
+    if (a.item.empty()) {
+        m.add("board", quoted(a.name));
+    } else {
+        m.add("puzzle", quoted(a.name));
+        m.add("item", quoted(a.item));
+    }
+    m.add("mode", quoted("challenge"));
+    m.add("challenge", std::to_string(a.number));
+    m.add("left", std::to_string(a.left));
+    m.add("made", a.start ? "true" : "false");
+    if (!a.start) {
+        m.add("reason", quoted(a.why));
+    } else {
+        std::string given;
+        for (int k = 1; k <= PieceCount; ++k)
+            if (a.start->given & (1u << (k - 1)))
+                given += pieceOfButton(k).letter;
+        m.add("given", quoted(given));
+        m.add("difficulty", std::to_string(a.difficulty));
+        std::string grid;
+        for (int r = 1; r <= a.start->Lignes(); ++r) {
+            for (int c = 1; c <= a.start->Colonnes(); ++c) {
+                const int v = a.start->at({r, c});
+                grid +=
+                    v == Position::Free ? '.'
+                    : v == Position::Blocked
+                        ? '#'
+                        : pieceOfButton(a.start->BoutonsPris[std::size_t(pieceOfSquare(v))]).letter;
+            }
+            grid += '\n';
+        }
+        m.add("grid", rows(grid));
+        m.add("file", quoted(a.file));
+    }
+    char elapsed[32];
+    std::snprintf(elapsed, sizeof elapsed, "%.3f", a.elapsedMs);
+    m.add("elapsed_ms", elapsed);
 }
 
 std::optional<std::string> lostOutput(std::ostream& out) {

@@ -3,6 +3,7 @@
 #include "model/Pieces.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tesk::test {
 
@@ -38,7 +39,7 @@ std::string positionViolations(const Position& p) {
              number(p.current().NbPiecesTotal));
     if (N == 0 && !p.PiecePosee)
         fail("no piece but PiecePosee false");
-    if (N > 0 && !p.puzzlesLocked)
+    if (N > std::popcount(unsigned(p.given)) && !p.puzzlesLocked)
         fail("a piece taken but the choice of puzzle open");
     if (p.puzzlesLocked && !p.progressShown)
         fail("the choice of puzzle locked before the progress was shown");

@@ -59,6 +59,9 @@ constexpr const char* hardBoards[] = {
     ".......#\n........\n........\n........\n........\n......#.\n........\n......##\n",
     // Two blocked cells in each of two corners: among the slowest of all, 14,791 tilings.
     ".......#\n.......#\n........\n........\n........\n........\n........\n......##\n",
+    // The slowest a climb found once the table of regions was sized for long counts.
+    "#......#\n........\n........\n........\n........\n........\n........\n......##\n",
+    "#......#\n.......#\n........\n........\n........\n........\n........\n#.......\n",
 };
 
 void countHardBoard(benchmark::State& state) {

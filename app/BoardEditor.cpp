@@ -2,6 +2,7 @@
 
 #include "app/EditorGrid.h"
 #include "app/GameFiles.h"
+#include "app/Pictures.h"
 #include "app/SolverJobs.h"
 #include "app/TextService.h"
 #include "model/BoardFile.h"
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
@@ -71,11 +73,17 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, const TextSer
                 [piecesCaption](const QString& t) { piecesCaption->setText(t); });
     piecesRow->addWidget(piecesCaption);
     for (int k = 1; k <= PieceCount; ++k) {
-        const char letter = pieceOfButton(k).letter;
-        auto* button = new QPushButton(QString(QLatin1Char(letter)), this);
+        const Piece& pieceShown = pieceOfButton(k);
+        const char letter = pieceShown.letter;
+        auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("EditorPiece") + QLatin1Char(letter));
         button->setCheckable(true);
-        button->setFixedWidth(28);
+        // Enter belongs to the number typed in a size box, never to a toggle.
+        button->setAutoDefault(false);
+        constexpr int glyph = 33;
+        button->setIcon(pieceToggleIcon(pieceShown, glyph));
+        button->setIconSize({glyph, glyph});
+        button->setFixedSize(glyph + 8, glyph + 8);
         texts_.show(button, Text::PaletteButton, [button, letter](const QString& t) {
             button->setAccessibleName(t.arg(QLatin1Char(letter)));
         });
@@ -98,6 +106,7 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, const TextSer
     free_ = label("EditorFreeCells");
     covered_ = label("EditorCovered");
     solutions_ = label("EditorSolutions");
+    playOff_ = label("EditorPlayOff");
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, Text caption) {
@@ -131,13 +140,9 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, const TextSer
     grid_->onEdit = [this] { edited(); };
     texts_.follow(this, [this] { showNumbers(); });
 
-    // The current board: its blocked cells, the cells under pieces free.
-    std::vector<Cell> blocked;
-    current.forEachCell([&](Cell c) {
-        if (current.at(c) == Position::Blocked)
-            blocked.push_back(c);
-    });
-    load(current.Lignes(), current.Colonnes(), blocked, piecesInPlay(current.current()));
+    // The board kept from before, else the current one; edits are measured from the current one.
+    clean_ = EditorBoard::of(current);
+    load(*host_.kept ? **host_.kept : clean_);
     rows_->setFocus();
 }
 
@@ -155,19 +160,22 @@ std::uint16_t BoardEditor::pieces() const {
     return set;
 }
 
-void BoardEditor::load(int rows, int columns, const std::vector<Cell>& blocked,
-                       std::uint16_t pieces) {
+EditorBoard BoardEditor::board() const {
+    return {grid_->rows(), grid_->columns(), grid_->blockedCells(), pieces()};
+}
+
+void BoardEditor::load(const EditorBoard& board) {
     loading_ = true;
-    rows_->setValue(rows);
-    columns_->setValue(columns);
-    grid_->setSize(rows, columns);
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= columns; ++c)
+    rows_->setValue(board.rows);
+    columns_->setValue(board.columns);
+    grid_->setSize(board.rows, board.columns);
+    for (int r = 1; r <= board.rows; ++r)
+        for (int c = 1; c <= board.columns; ++c)
             grid_->setBlocked({r, c}, false);
-    for (const Cell c : blocked)
+    for (const Cell c : board.blocked)
         grid_->setBlocked(c, true);
     for (int k = 1; k <= PieceCount; ++k)
-        pieceButtons_[std::size_t(k - 1)]->setChecked(pieces & (1u << (k - 1)));
+        pieceButtons_[std::size_t(k - 1)]->setChecked(board.pieces & (1u << (k - 1)));
     loading_ = false;
     edited();
 }
@@ -183,7 +191,14 @@ void BoardEditor::edited() {
     coveredCells_ = 5 * chosen;
     counts_.reset();
     counting_ = false;
-    play_->setEnabled(free > 0 && free == 5 * chosen);
+    playOffReason_.reset();
+    if (free == 0)
+        playOffReason_ = Text::EditorPlayOffNoFree;
+    else if (chosen == 0)
+        playOffReason_ = Text::EditorPlayOffNoPiece;
+    else if (free != 5 * chosen)
+        playOffReason_ = free == 1 ? Text::EditorPlayOffCoverOne : Text::EditorPlayOffCover;
+    play_->setEnabled(!playOffReason_);
     // Counted as tesk-solve counts the board saved: the free cells from the pieces chosen.
     std::optional<solver::Problem> problem;
     try {
@@ -223,6 +238,17 @@ void BoardEditor::edited() {
 void BoardEditor::showNumbers() {
     free_->setText(text(Text::EditorFreeCells).arg(freeCells_));
     covered_->setText(text(Text::EditorCoveredCells).arg(coveredCells_));
+    QString why;
+    if (playOffReason_) {
+        why = text(*playOffReason_);
+        if (why.contains(QLatin1String("%1")))
+            why = why.arg(coveredCells_);
+        if (why.contains(QLatin1String("%2")))
+            why = why.arg(freeCells_);
+    }
+    playOff_->setText(why);
+    playOff_->setVisible(!why.isEmpty());
+    play_->setAccessibleDescription(why);
     if (counting_)
         solutions_->setText(text(Text::EditorCounting));
     else if (counts_)
@@ -234,10 +260,62 @@ void BoardEditor::showNumbers() {
 void BoardEditor::play() {
     const std::optional<Position> game =
         newGameOn(grid_->rows(), grid_->columns(), grid_->blockedCells(), pieces());
-    if (!game)
-        return;
+    if (!game) {
+        playOffReason_ = Text::EditorPlayOffNoRoom;
+        play_->setEnabled(false);
+        return showNumbers();
+    }
+    host_.kept->reset();
     host_.play(*game);
     accept();
+}
+
+void BoardEditor::reject() {
+    const auto close = [this] {
+        host_.kept->reset();
+        QDialog::reject();
+    };
+    if (!hasEdits())
+        return close();
+    askToDiscard(true, close);
+}
+
+void BoardEditor::askToDiscard(bool closing, const std::function<void()>& discarded) {
+    // One question at a time: a close box clicked again while it stands brings it forward.
+    if (question_) {
+        question_->raise();
+        return question_->activateWindow();
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), text(Text::EditorUnsaved),
+                                QMessageBox::NoButton, this);
+    question_ = box;
+    box->setObjectName(QStringLiteral("EditorDiscardQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    const auto answer = [&](const char* name, Text caption, QMessageBox::ButtonRole role) {
+        QPushButton* b = box->addButton(text(caption), role);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    QPushButton* keepEditing =
+        answer("EditorKeepEditing", Text::EditorKeepEditing, QMessageBox::RejectRole);
+    QPushButton* keepForLater =
+        closing ? answer("EditorKeepForLater", Text::EditorKeepForLater, QMessageBox::AcceptRole)
+                : nullptr;
+    QPushButton* discard =
+        answer("EditorDiscard", Text::EditorDiscard, QMessageBox::DestructiveRole);
+    // The answer that loses nothing is the one Enter and Escape give.
+    box->setDefaultButton(keepEditing);
+    box->setEscapeButton(keepEditing);
+    connect(box, &QMessageBox::buttonClicked, this,
+            [this, keepForLater, discard, discarded](QAbstractButton* clicked) {
+                if (clicked == discard)
+                    discarded();
+                else if (clicked && clicked == keepForLater) {
+                    *host_.kept = board();
+                    QDialog::reject();
+                }
+            });
+    box->open();
 }
 
 void BoardEditor::showProblem(const QString& message) {
@@ -250,13 +328,8 @@ bool BoardEditor::openBoard(const QString& path) {
         showProblem(opened.message);
         return false;
     }
-    const Position& p = *opened.position;
-    std::vector<Cell> blocked;
-    p.forEachCell([&](Cell c) {
-        if (p.at(c) == Position::Blocked)
-            blocked.push_back(c);
-    });
-    load(p.Lignes(), p.Colonnes(), blocked, piecesInPlay(p.current()));
+    load(EditorBoard::of(*opened.position));
+    clean_ = board();
     *host_.folder = QFileInfo(path).absolutePath();
     return true;
 }
@@ -272,11 +345,19 @@ bool BoardEditor::saveBoard(const QString& path) {
         showProblem(problem);
         return false;
     }
+    clean_ = board();
     *host_.folder = QFileInfo(path).absolutePath();
     return true;
 }
 
 void BoardEditor::askForFile(bool saving) {
+    // A board opened takes the place of the edits.
+    if (!saving && hasEdits())
+        return askToDiscard(false, [this] { showFileDialog(false); });
+    showFileDialog(saving);
+}
+
+void BoardEditor::showFileDialog(bool saving) {
     QFileDialog* dialog = fileDialog(this, saving ? Text::EditorSaveTitle : Text::EditorOpenTitle,
                                      *host_.folder, saving, texts_);
     dialog->setObjectName(QStringLiteral("BoardFileDialog"));

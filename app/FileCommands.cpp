@@ -92,9 +92,9 @@ void FileCommands::askToSave() {
 }
 
 void FileCommands::editBoard() {
-    auto* editor =
-        new BoardEditor(&window_, host_.position(), texts_,
-                        {[this](const Position& fresh) { host_.play(fresh); }, &folder_});
+    auto* editor = new BoardEditor(
+        &window_, host_.position(), texts_,
+        {[this](const Position& fresh) { host_.play(fresh); }, &folder_, &keptBoard_});
     editor->open();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/EditorBoard.h"
 #include "app/GameStep.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -14,7 +16,8 @@ class TextService;
 
 // Games in files and the board editor, for the main window: the file dialogs, opening and
 // saving a named file, and the editor's board played as a new game. The dialogs start in the
-// folder last used in this run, never kept after it.
+// folder last used in this run, and the editor on the board it was closed on with its edits
+// kept; neither is kept after the run.
 class FileCommands {
 public:
     struct Host {
@@ -47,6 +50,7 @@ private:
     SolverJobs& jobs_;
     Host host_;
     QString folder_;
+    std::optional<EditorBoard> keptBoard_;
 };
 
 } // namespace tesk

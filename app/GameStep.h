@@ -12,8 +12,8 @@ struct UndoStep {};
 struct RedoStep {};
 
 // Every way into the game, each one step of its history: a move; moves laid as one (a piece
-// laid by its take, turns and drop, a whole solution); undo; redo; a new game from a whole
-// position (a file opened, a board of the editor), with nothing to undo from there.
+// laid by its take, turns and drop, a whole solution); undo; redo; a whole position in place
+// of the game (a file opened, a board of the editor), which undo takes back to the game before.
 using GameStep = std::variant<Move, std::vector<Move>, UndoStep, RedoStep, Position>;
 
 // Who sends a step: the assistant's own pieces leave its solving going; a solution the player

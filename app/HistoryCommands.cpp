@@ -31,17 +31,23 @@ QString HistoryCommands::stepWords(const Position& before, const Position& after
 void HistoryCommands::undo() {
     if (!game_.canUndo())
         return host_.announce(texts_.text(Text::NothingToUndo));
+    const bool opening = game_.undoesOpening();
     const Position later = game_.position();
     host_.play(UndoStep{});
-    host_.announce(texts_.text(Text::Undone).arg(stepWords(game_.position(), later)));
+    host_.announce(
+        texts_.text(Text::Undone)
+            .arg(opening ? texts_.text(Text::StepOpening) : stepWords(game_.position(), later)));
 }
 
 void HistoryCommands::redo() {
     if (!game_.canRedo())
         return host_.announce(texts_.text(Text::NothingToRedo));
+    const bool opening = game_.redoesOpening();
     const Position earlier = game_.position();
     host_.play(RedoStep{});
-    host_.announce(texts_.text(Text::Redone).arg(stepWords(earlier, game_.position())));
+    host_.announce(
+        texts_.text(Text::Redone)
+            .arg(opening ? texts_.text(Text::StepOpening) : stepWords(earlier, game_.position())));
 }
 
 bool HistoryCommands::saysNothingToDo(const QKeyEvent& event) const {

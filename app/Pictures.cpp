@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -46,6 +47,38 @@ QImage paletteGlyph(const Piece& piece, int size, bool lettered) {
         p.drawText(corner, Qt::AlignCenter, QString(QLatin1Char(piece.letter)));
     }
     return image;
+}
+
+QIcon pieceToggleIcon(const Piece& piece, int size) {
+    const QImage glyph = paletteGlyph(piece, size, true);
+    QImage ticked = glyph;
+    {
+        QPainter p(&ticked);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(QRectF(1.5, 1.5, size - 3, size - 3));
+        // The mark sits in the bottom right corner, on a ground of its own.
+        const qreal s = size / 3.0, x = size - s - 2, y = size - s - 2;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(x - 1, y - 1, s + 2, s + 2));
+        p.setPen(QPen(QColor(0, 128, 0), std::max(1.5, s / 4), Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
+        const QPointF mark[] = {
+            {x + s * 0.15, y + s * 0.55}, {x + s * 0.42, y + s * 0.8}, {x + s * 0.88, y + s * 0.2}};
+        p.drawPolyline(mark, 3);
+    }
+    QImage unticked = glyph;
+    {
+        QPainter p(&unticked);
+        p.fillRect(unticked.rect(), QColor(255, 255, 255, 170));
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(0, 0, size - 1, size - 1);
+    }
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(ticked), QIcon::Normal, QIcon::On);
+    icon.addPixmap(QPixmap::fromImage(unticked), QIcon::Normal, QIcon::Off);
+    return icon;
 }
 
 namespace {

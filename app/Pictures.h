@@ -18,6 +18,10 @@ struct Piece;
 // the piece's letter, the key that takes it, in the top left corner.
 QImage paletteGlyph(const Piece& piece, int size = 33, bool lettered = false);
 
+// A piece's toggle in the board editor: its lettered glyph, ticked in a strong black frame with
+// a check mark (the icon's On state), unticked faded towards white in a thin grey frame (Off).
+QIcon pieceToggleIcon(const Piece& piece, int size = 33);
+
 // An icon-bar picture with its own disabled look.
 QIcon iconBarPicture(Picture picture, int size = 18);
 

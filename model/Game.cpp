@@ -75,9 +75,12 @@ Change Game::back(const Position& kept) {
     return change;
 }
 
-Change Game::start(const Position& position) {
+Change Game::start(const Position& position, Start how) {
     const Change change = rules_.restore(position);
-    history_.reset(position);
+    if (how == Start::AsAStep)
+        history_.open(position);
+    else
+        history_.reset(position);
     report(change);
     return change;
 }

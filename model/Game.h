@@ -24,6 +24,9 @@ public:
     const Rules& rules() const { return rules_; }
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
+    // Whether undo or redo would take back or play again a whole position started as a step.
+    bool undoesOpening() const { return history_.undoOpens(); }
+    bool redoesOpening() const { return history_.redoOpens(); }
 
     // Called with every change the game makes, in order; a group's changes but its last come
     // with endsStep false.
@@ -40,8 +43,11 @@ public:
 
     Change undo();
     Change redo();
-    // A new game from a whole position, as it stands: nothing to undo from there.
-    Change start(const Position& position);
+    // A game from a whole position, as it stands. As a step, it replaces the game as one step
+    // that undo takes back to the game as it was (a file opened, a board of the editor played);
+    // else it is a new game, with nothing to undo from there.
+    enum class Start { Afresh, AsAStep };
+    Change start(const Position& position, Start how = Start::Afresh);
 
 private:
     // Brings the rules to a position that a move played on the copy left, records it, reports

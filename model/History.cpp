@@ -1,6 +1,7 @@
 #include "model/History.h"
 
 #include <tuple>
+#include <utility>
 
 namespace tesk {
 
@@ -24,12 +25,14 @@ std::uint32_t unzigzag(std::uint32_t n) {
 void History::reset(const Position& start) {
     steps_.clear();
     lengths_.clear();
+    opens_.clear();
     done_ = 0;
     doneEnd_ = 0;
     words_ = wordsOf(start);
     current_ = start;
     pending_ = false;
     stepped_ = false;
+    opening_ = false;
 }
 
 void History::record(const Position& now) {
@@ -39,6 +42,11 @@ void History::record(const Position& now) {
 
 void History::amend(const Position& now) {
     change(now);
+}
+
+void History::open(const Position& now) {
+    opening_ = true;
+    record(now);
 }
 
 void History::change(const Position& now) {
@@ -52,6 +60,7 @@ void History::change(const Position& now) {
 void History::settle() {
     pending_ = false;
     const bool joins = !stepped_;
+    bool opens = std::exchange(opening_, false);
     stepped_ = false;
     const PositionWords now = wordsOf(current_);
     if (now == words_)
@@ -63,9 +72,12 @@ void History::settle() {
         const std::size_t length = lengths_[--done_];
         doneEnd_ -= length;
         walk(doneEnd_, length, false);
+        opens = opens_[done_];
     }
     steps_.resize(doneEnd_);
     lengths_.resize(done_);
+    opens_.resize(done_);
+    opens_.push_back(opens);
     // Each changed word as how many unchanged ones come before it, then its change.
     std::size_t from = 0;
     for (std::size_t i = 0; i < now.size(); ++i)

@@ -7,12 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace tesk {
 
-// The moves of one game, for undo and redo, back to its start however long it runs. It holds
-// the position it was last told of: each move recorded steps on from there, each undo and redo
-// steps back and forth over the recorded ones.
+// The moves of one game, for undo and redo, back to its start however long it runs, and past a
+// game opened in its place back into the game before. It holds the position it was last told
+// of: each move recorded steps on from there, each undo and redo steps back and forth over the
+// recorded ones.
 //
 // A step is kept as the few numbers of the position that it changed (`PositionWords`), each
 // with how much it changed, packed in nibbles: some fifteen bytes a move, where the position is
@@ -31,6 +33,9 @@ public:
     // which was measured from the position before it. A group whose moves are all such is no
     // step either; one with other moves is one step with them.
     void amend(const Position& now);
+    // A whole position has been put in place of the game, as a file opened: one step like a
+    // move, told apart from the moves so that undo and redo can say so (`undoOpens`).
+    void open(const Position& now);
 
     // Both say how the history stands once the open group, if any, has ended, so that the
     // window can follow each move of a group.
@@ -42,6 +47,9 @@ public:
     // The position after the step undone last, now the current one; only when canRedo().
     const Position& redo();
     const Position& current() const { return current_; }
+    // Whether the step undo or redo would take is one that open() recorded.
+    bool undoOpens() const { return done_ > 0 && !(pending_ && stepped_) && opens_[done_ - 1]; }
+    bool redoOpens() const { return canRedo() && opens_[done_]; }
 
     // While a Group lives, the moves recorded are one step, undone and redone together, as
     // the several moves that lay one piece for the player. Groups inside a group belong to the
@@ -72,6 +80,8 @@ private:
     Nibbles steps_;
     // How many nibbles each step takes.
     std::deque<std::uint16_t> lengths_;
+    // Which steps open() recorded, one bit a step beside its length.
+    std::vector<bool> opens_;
     // How many steps are done, and the nibble where they end; the next step is the one undone
     // last.
     std::size_t done_ = 0;
@@ -84,6 +94,8 @@ private:
     bool pending_ = false;
     // Whether a move since the last step is a step of its own (recorded, not amended).
     bool stepped_ = false;
+    // Whether the step under way puts a whole position in place.
+    bool opening_ = false;
 };
 
 } // namespace tesk

@@ -104,6 +104,8 @@ enum class Text {
     Redone,
     NothingToUndo,
     NothingToRedo,
+    // A whole game put in place of the one before, undone or redone.
+    StepOpening,
     // A step of the game undone or redone, by its kind (Step::Kind, in its order).
     StepNone,
     StepTake,
@@ -199,6 +201,17 @@ enum class Text {
     EditorClose,
     EditorOpenTitle,
     EditorSaveTitle,
+    // Why Play is off: %1 the cells the pieces cover, %2 the free cells.
+    EditorPlayOffCover,
+    EditorPlayOffCoverOne,
+    EditorPlayOffNoFree,
+    EditorPlayOffNoPiece,
+    EditorPlayOffNoRoom,
+    // The question before edits are thrown away, and its answers.
+    EditorUnsaved,
+    EditorKeepEditing,
+    EditorKeepForLater,
+    EditorDiscard,
     // The solutions window: the Tools item, then what it shows. %1 the board, or a number; %2
     // a number.
     Solutions1,
@@ -374,6 +387,7 @@ inline constexpr TextRow texts[] = {
     {Text::Redone,          TextTarget::Asked, "Redone: %1",                                           "Rétabli : %1"},
     {Text::NothingToUndo,   TextTarget::Asked, "Nothing to undo",                                      "Rien à annuler"},
     {Text::NothingToRedo,   TextTarget::Asked, "Nothing to redo",                                      "Rien à rétablir"},
+    {Text::StepOpening,     TextTarget::Asked, "the opening of the game",                              "l'ouverture de la partie"},
 
     {Text::StepNone,     TextTarget::Asked, "the last move",         "le dernier coup"},
     {Text::StepTake,     TextTarget::Asked, "the taking of %1",      "la prise de %1"},
@@ -464,6 +478,15 @@ inline constexpr TextRow texts[] = {
     {Text::EditorClose,        TextTarget::Asked, "Close",                               "Fermer"},
     {Text::EditorOpenTitle,    TextTarget::Asked, "Open board",                          "Ouvrir un plateau"},
     {Text::EditorSaveTitle,    TextTarget::Asked, "Save board",                          "Enregistrer le plateau"},
+    {Text::EditorPlayOffCover,    TextTarget::Asked, "The pieces cover %1 cells; the board has %2 free", "Les pi\u00e8ces couvrent %1 cases ; le plateau en a %2 libres"},
+    {Text::EditorPlayOffCoverOne, TextTarget::Asked, "The pieces cover %1 cells; the board has 1 free",  "Les pi\u00e8ces couvrent %1 cases ; le plateau en a 1 libre"},
+    {Text::EditorPlayOffNoFree,   TextTarget::Asked, "Every cell of the board is blocked",               "Toutes les cases du plateau sont bloqu\u00e9es"},
+    {Text::EditorPlayOffNoPiece,  TextTarget::Asked, "No piece is chosen",                               "Aucune pi\u00e8ce n'est choisie"},
+    {Text::EditorPlayOffNoRoom,   TextTarget::Asked, "No room for one more board of one's own in this run", "Plus de place pour un plateau de plus dans cette session"},
+    {Text::EditorUnsaved,         TextTarget::Asked, "The board has edits that are neither played nor saved.", "Le plateau a des modifications ni jou\u00e9es ni enregistr\u00e9es."},
+    {Text::EditorKeepEditing,     TextTarget::Asked, "&Keep editing",                                    "&Continuer l'\u00e9dition"},
+    {Text::EditorKeepForLater,    TextTarget::Asked, "Keep for &later",                                  "&Garder pour plus tard"},
+    {Text::EditorDiscard,         TextTarget::Asked, "&Discard",                                         "&Abandonner"},
 
     {Text::Solutions1,           TextTarget::Caption, "Solutions\u2026",                      "Solutions\u2026"},
     {Text::SolutionsTitle,       TextTarget::Asked, "Solutions: %1",                                "Solutions : %1"},

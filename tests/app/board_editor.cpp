@@ -1,18 +1,23 @@
-// The board editor in the real window: it opens on the current board, a drag blocks cells, the
-// count follows every edit on a worker thread, Play is enabled only when the free cells are
-// five per chosen piece and lays the board in the window, and the whole editor works from the
-// keyboard with every control named.
+// The board editor in the real window: it opens on the current board as the game shows it, a
+// drag blocks cells, the count follows every edit on a worker thread, Play is enabled only when
+// the free cells are five per chosen piece and says why not, and lays the board in the window;
+// edits are never lost without a question; the whole editor works from the keyboard with every
+// control named.
 #include "app/BoardEditor.h"
 #include "app/EditorGrid.h"
 #include "controls/TeskGrille.h"
 #include "model/Pieces.h"
+#include "platform/Colour.h"
 #include "tests/support/MainWindow.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -49,6 +54,33 @@ QPushButton* piece(BoardEditor* editor, char letter) {
     return editor->findChild<QPushButton*>(QStringLiteral("EditorPiece") + QLatin1Char(letter));
 }
 
+QString playOff(BoardEditor* editor) {
+    return child<QLabel>(editor, "EditorPlayOff")->text();
+}
+
+// The question the editor asks before edits are thrown away, once it shows.
+QMessageBox* question(BoardEditor* editor) {
+    QMessageBox* box = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            box = editor->findChild<QMessageBox*>(QStringLiteral("EditorDiscardQuestion"));
+            return box && box->isVisible();
+        },
+        2000);
+    return shown ? box : nullptr;
+}
+
+// Clicks one answer of the question; false when there is no such question or answer.
+bool answer(BoardEditor* editor, const char* name) {
+    QMessageBox* box = question(editor);
+    QPushButton* button = box ? box->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
+    if (!button)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
 // A drag with real mouse events over the editor's grid, from one cell to another in a line.
 void drag(EditorGrid& grid, Cell from, Cell to) {
     QTest::mousePress(&grid, Qt::LeftButton, {}, grid.centreOf(from));
@@ -71,6 +103,13 @@ private slots:
     void playedBoardIsInTheWindow();
     void keyboardReachesAndNamesEveryControl();
     void savesAndOpensBoards();
+    void enterConfirmsTheNumberTyped();
+    void closingAsksBeforeEditsAreLost_data();
+    void closingAsksBeforeEditsAreLost();
+    void openAsksBeforeEditsAreLost();
+    void triplicationBoardOpensAsTheGameShowsIt();
+    void playOffSaysWhy();
+    void pieceTogglesShowTheirShapesTickedClearly();
     void inFrench();
 };
 
@@ -96,6 +135,7 @@ void BoardEditorTest::opensOnTheCurrentBoardWithItsCount() {
 
     // On a puzzle of five pieces the editor shows that puzzle's board and pieces.
     child<QPushButton>(editor, "EditorClose")->click();
+    QVERIFY(answer(editor, "EditorDiscard"));
     w.triggerItem(QStringLiteral("N5x6"));
     editor = openEditor(w);
     QVERIFY(editor);
@@ -251,6 +291,220 @@ void BoardEditorTest::savesAndOpensBoards() {
     QVERIFY(child<QPushButton>(editor, "EditorPlay")->isEnabled());
 }
 
+void BoardEditorTest::enterConfirmsTheNumberTyped() {
+    MainWindow w;
+    QTest::keyClick(w.main.get(), Qt::Key_E, Qt::ControlModifier);
+    auto* editor = w->findChild<BoardEditor*>(QStringLiteral("BoardEditor"));
+    QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+    // No button is the default one, shown so by its frame, for Enter to press.
+    for (const QPushButton* button : editor->findChildren<QPushButton*>())
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+    auto* rows = child<QSpinBox>(editor, "EditorRows");
+    auto* columns = child<QSpinBox>(editor, "EditorColumns");
+    QTRY_VERIFY(QApplication::focusWidget() == rows);
+    QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rows, QStringLiteral("5"));
+    QTest::keyClick(rows, Qt::Key_Return);
+    QCOMPARE(rows->value(), 5);
+    QCOMPARE(editor->grid().rows(), 5);
+    QCOMPARE(editor->pieces(), std::uint16_t(0x0fff));
+    QCOMPARE(child<QLabel>(editor, "EditorCovered")->text(),
+             QStringLiteral("Cells the chosen pieces cover: 60"));
+    // And in Columns, with the keypad's Enter, twice: the number stays, every piece ticked.
+    QTest::keyClick(rows, Qt::Key_Tab);
+    QTRY_VERIFY(QApplication::focusWidget() == columns);
+    QTest::keyClick(columns, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(columns, QStringLiteral("12"));
+    QTest::keyClick(columns, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(columns, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(editor->grid().columns(), 12);
+    QCOMPARE(editor->pieces(), std::uint16_t(0x0fff));
+    QVERIFY(editor->isVisible());
+    QVERIFY(child<QPushButton>(editor, "EditorPlay")->isEnabled());
+}
+
+// Each way of closing the editor asks before edits go: keep editing leaves it open, keep for
+// later closes it and the next opening shows the edits, discard throws them away.
+void BoardEditorTest::closingAsksBeforeEditsAreLost_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("Escape") << 0;
+    QTest::newRow("the close box") << 1;
+    QTest::newRow("Close") << 2;
+}
+
+void BoardEditorTest::closingAsksBeforeEditsAreLost() {
+    QFETCH(int, way);
+    const auto close = [way](BoardEditor* editor) {
+        if (way == 0)
+            QTest::keyClick(editor, Qt::Key_Escape);
+        else if (way == 1)
+            editor->close(); // what the window manager's close box sends
+        else
+            QTest::mouseClick(child<QPushButton>(editor, "EditorClose"), Qt::LeftButton);
+    };
+    MainWindow w;
+    QPointer<BoardEditor> editor = openEditor(w);
+    QVERIFY(editor);
+    // Nothing edited, nothing asked.
+    close(editor);
+    QVERIFY(!editor->isVisible());
+    QVERIFY(!editor->findChild<QMessageBox*>());
+
+    editor = openEditor(w);
+    QVERIFY(editor);
+    QTest::mouseClick(&editor->grid(), Qt::LeftButton, {}, editor->grid().centreOf({2, 3}));
+    close(editor);
+    QVERIFY(answer(editor, "EditorKeepEditing"));
+    QVERIFY(editor->isVisible() && editor->grid().isBlocked({2, 3}));
+
+    close(editor);
+    QVERIFY(answer(editor, "EditorKeepForLater"));
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    editor = openEditor(w);
+    QVERIFY(editor);
+    QVERIFY(editor->grid().isBlocked({2, 3}));
+    QCOMPARE(child<QLabel>(editor, "EditorFreeCells")->text(), QStringLiteral("Free cells: 59"));
+
+    close(editor);
+    QVERIFY(answer(editor, "EditorDiscard"));
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    editor = openEditor(w);
+    QVERIFY(editor);
+    QVERIFY(!editor->grid().isBlocked({2, 3}));
+    QCOMPARE(w->state().puzzle, puzzleIndex("N6x10"));
+}
+
+void BoardEditorTest::openAsksBeforeEditsAreLost() {
+    MainWindow w;
+    BoardEditor* editor = openEditor(w);
+    QVERIFY(editor);
+    QPushButton* open = child<QPushButton>(editor, "EditorOpen");
+    const auto fileDialog = [editor] {
+        return editor->findChild<QFileDialog*>(QStringLiteral("BoardFileDialog"));
+    };
+    // Nothing edited: the file dialog at once.
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(fileDialog() && fileDialog()->isVisible());
+    QVERIFY(!editor->findChild<QMessageBox*>());
+    fileDialog()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    piece(editor, 'X')->click();
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(question(editor));
+    QVERIFY(!question(editor)->findChild<QPushButton*>(QStringLiteral("EditorKeepForLater")));
+    QVERIFY(answer(editor, "EditorKeepEditing"));
+    QVERIFY(!fileDialog());
+    QVERIFY(!piece(editor, 'X')->isChecked());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(answer(editor, "EditorDiscard"));
+    QVERIFY(fileDialog() && fileDialog()->isVisible());
+}
+
+void BoardEditorTest::triplicationBoardOpensAsTheGameShowsIt() {
+    MainWindow w;
+    w.triggerItem(QStringLiteral("UPentamino1"));
+    BoardEditor* editor = openEditor(w);
+    QVERIFY(editor);
+    // The U three times as large, 6 x 9: its notch blocked, no rows of blocks above it.
+    QCOMPARE(editor->grid().rows(), 6);
+    QCOMPARE(editor->grid().columns(), 9);
+    std::vector<Cell> notch;
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 4; c <= 6; ++c)
+            notch.push_back({r, c});
+    QVERIFY(editor->grid().blockedCells() == notch);
+    QCOMPARE(child<QLabel>(editor, "EditorFreeCells")->text(), QStringLiteral("Free cells: 45"));
+    // Twelve pieces for 45 cells: Play is off, and says why.
+    QPushButton* play = child<QPushButton>(editor, "EditorPlay");
+    QVERIFY(!play->isEnabled());
+    const QString why = QStringLiteral("The pieces cover 60 cells; the board has 45 free");
+    QCOMPARE(playOff(editor), why);
+    QVERIFY(child<QLabel>(editor, "EditorPlayOff")->isVisible());
+    QCOMPARE(play->accessibleDescription(), why);
+    for (char letter : std::string("UVT"))
+        piece(editor, letter)->click();
+    QVERIFY(play->isEnabled());
+    QVERIFY(playOff(editor).isEmpty() && !child<QLabel>(editor, "EditorPlayOff")->isVisible());
+    QTest::mouseClick(play, Qt::LeftButton);
+    QTRY_VERIFY(!w->findChild<BoardEditor*>());
+    QCOMPARE(w->Grille->Lignes(), 6);
+    QCOMPARE(w->state().NbPiecesTotal, 9);
+}
+
+void BoardEditorTest::playOffSaysWhy() {
+    const struct {
+        const char* name;
+        std::function<void(BoardEditor*)> edit;
+        const char* said;
+    } cases[] = {
+        {"a piece fewer", [](BoardEditor* e) { piece(e, 'X')->click(); },
+         "The pieces cover 55 cells; the board has 60 free"},
+        {"one free cell",
+         [](BoardEditor* e) {
+             child<QSpinBox>(e, "EditorRows")->setValue(1);
+             child<QSpinBox>(e, "EditorColumns")->setValue(1);
+         },
+         "The pieces cover 60 cells; the board has 1 free"},
+        {"no piece",
+         [](BoardEditor* e) {
+             for (int k = 1; k <= PieceCount; ++k)
+                 piece(e, pieceOfButton(k).letter)->click();
+         },
+         "No piece is chosen"},
+        {"every cell blocked",
+         [](BoardEditor* e) {
+             child<QSpinBox>(e, "EditorRows")->setValue(1);
+             child<QSpinBox>(e, "EditorColumns")->setValue(2);
+             drag(e->grid(), {1, 1}, {1, 2});
+         },
+         "Every cell of the board is blocked"},
+    };
+    MainWindow w;
+    for (const auto& c : cases) {
+        BoardEditor* editor = openEditor(w);
+        QVERIFY(editor);
+        QVERIFY2(playOff(editor).isEmpty(), c.name);
+        c.edit(editor);
+        QVERIFY2(!child<QPushButton>(editor, "EditorPlay")->isEnabled(), c.name);
+        QCOMPARE(playOff(editor), QLatin1String(c.said));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(answer(editor, "EditorDiscard"));
+    }
+}
+
+void BoardEditorTest::pieceTogglesShowTheirShapesTickedClearly() {
+    MainWindow w;
+    BoardEditor* editor = openEditor(w);
+    QVERIFY(editor);
+    for (int k : {1, 6, 12}) { // blue, red and olive, unlike the grounds and the frames
+        const Piece& shown = pieceOfButton(k);
+        QPushButton* toggle = piece(editor, shown.letter);
+        const QRgb colour = toQColor(shown.colour).rgb();
+        const QByteArray letter(1, shown.letter);
+        const auto pixels = [toggle](const std::function<bool(QRgb)>& which) {
+            const QImage image = toggle->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += which(image.pixel(x, y) | ~RGB_MASK);
+            return n;
+        };
+        const auto ofColour = [colour](QRgb p) { return p == colour; };
+        const auto black = [](QRgb p) { return p == qRgb(0, 0, 0); };
+        // Ticked: five squares of its colour in a strong frame.
+        QVERIFY(toggle->isChecked());
+        const int squares = pixels(ofColour), ticked = pixels(black);
+        QVERIFY2(squares >= 5 * 9, letter.constData());
+        // Unticked: faded, without the frame.
+        toggle->click();
+        QVERIFY(!toggle->isChecked());
+        QCOMPARE(pixels(ofColour), 0);
+        QVERIFY2(pixels(black) + 200 < ticked, letter.constData());
+        toggle->click();
+    }
+}
+
 void BoardEditorTest::inFrench() {
     MainWindow w;
     w.triggerItem(QStringLiteral("Franais1"));
@@ -262,6 +516,20 @@ void BoardEditorTest::inFrench() {
     QTRY_COMPARE_WITH_TIMEOUT(
         solutions(editor), QStringLiteral("Solutions : 9356 (2339 aux sym\u00e9tries pr\u00e8s)"),
         countMs);
+    child<QPushButton>(editor, "EditorClose")->click();
+    w.triggerItem(QStringLiteral("UPentamino1"));
+    editor = openEditor(w);
+    QVERIFY(editor);
+    QCOMPARE(playOff(editor),
+             QStringLiteral("Les pi\u00e8ces couvrent 60 cases ; le plateau en a 45 libres"));
+    QTest::mouseClick(&editor->grid(), Qt::LeftButton, {}, editor->grid().centreOf({1, 1}));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QMessageBox* box = question(editor);
+    QVERIFY(box);
+    QCOMPARE(box->text(),
+             QStringLiteral("Le plateau a des modifications ni jou\u00e9es ni enregistr\u00e9es."));
+    QCOMPARE(box->findChild<QPushButton*>(QStringLiteral("EditorKeepForLater"))->text(),
+             QStringLiteral("&Garder pour plus tard"));
 }
 
 QTEST_MAIN(BoardEditorTest)

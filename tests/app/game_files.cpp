@@ -131,7 +131,8 @@ void GameFilesTest::roundTrip() {
             QVERIFY(opened == *openGameFile(text.toStdString()).position);
             QCOMPARE(opened.puzzle, played.puzzle);
             QCOMPARE(shownCells(opened), shownCells(played));
-            QVERIFY(!w->game().canUndo());
+            // Opened as one step, which undo would take back to the game it replaced.
+            QVERIFY(w->game().undoesOpening());
             // Saved again, the opened game is the same file.
             QVERIFY(w->parts().files.saveGame(path));
             QCOMPARE(contents(path), text);

@@ -1,5 +1,6 @@
 // Undo and redo on the real window, from their shortcuts: each kind of move goes back to the
 // window exactly as it was before it, and forth to the window after it.
+#include "app/BoardEditor.h"
 #include "controls/TeskShape.h"
 #include "platform/StatusBar.h"
 #include "tests/support/GameSnapshot.h"
@@ -9,6 +10,11 @@
 #include "tests/support/Solutions.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -102,6 +108,7 @@ private slots:
     void undoDuringADragEndsTheDragFirst();
     void aTurnThatLeavesThePieceAsItWasIsNoStep();
     void undoneToTheStartThePanelsKeepTheProgressTexts();
+    void aGameOpenedOrPlayedFromTheEditorIsOneStep();
 };
 
 void Undo::everyKindOfMoveGoesBackAndForthExactly() {
@@ -262,6 +269,78 @@ void Undo::undoneToTheStartThePanelsKeepTheProgressTexts() {
     press(w, Qt::Key_Y);
     press(w, Qt::Key_Z);
     QCOMPARE(panels(), progress);
+}
+
+// A game opened from a file, or a board of the editor played, takes the place of a game in
+// progress as one step: undo brings that game back as it was, with its own steps behind it, and
+// redo opens again.
+void Undo::aGameOpenedOrPlayedFromTheEditorIsOneStep() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.tesk"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("IIIII.......\n").append(QByteArray("............\n").repeated(4)));
+    }
+    const struct {
+        const char* name;
+        std::function<void(MainWindow&)> open;
+        int placed; // the pieces placed once opened
+    } ways[] = {
+        {"a game file opened",
+         [&](MainWindow& w) {
+             press(w, Qt::Key_O);
+             auto* dialog = w->findChild<QFileDialog*>(QStringLiteral("GameFileDialog"));
+             QVERIFY(dialog && dialog->isVisible());
+             // The path typed into the name box, and Enter.
+             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+             QVERIFY(name);
+             QTest::keyClicks(name, path);
+             QTest::keyClick(name, Qt::Key_Return);
+             QTRY_COMPARE(w->state().puzzle, puzzleIndex("N5x12"));
+         },
+         1},
+        {"the editor's board played",
+         [](MainWindow& w) {
+             press(w, Qt::Key_E);
+             auto* editor = w->findChild<BoardEditor*>(QStringLiteral("BoardEditor"));
+             QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+             QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("EditorPlay")),
+                               Qt::LeftButton);
+             QTRY_VERIFY(!w->findChild<BoardEditor*>());
+         },
+         0},
+    };
+    for (const auto& way : ways) {
+        MainWindow w;
+        placeTiling(w, 3);
+        const QStringList before = snapshot(w);
+        way.open(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the dialog
+        QCOMPARE(w->state().placed(), way.placed);
+        const QStringList opened = snapshot(w);
+        QVERIFY2(opened != before, way.name);
+        // The desktop gives the window back its keys when the dialog goes; here the test does.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.main.get()));
+
+        press(w, Qt::Key_Z);
+        QVERIFY2(snapshot(w) == before, way.name);
+        QCOMPARE(lastPanel(w), QStringLiteral("Undone: the opening of the game"));
+        CHECK_INVARIANTS(*w);
+        // The game brought back keeps its own steps.
+        press(w, Qt::Key_Z);
+        QCOMPARE(w->state().placed(), 2);
+        press(w, Qt::Key_Y);
+        press(w, Qt::Key_Y);
+        QVERIFY2(snapshot(w) == opened, way.name);
+        QCOMPARE(lastPanel(w), QStringLiteral("Redone: the opening of the game"));
+        CHECK_INVARIANTS(*w);
+        QVERIFY(!enabled(w, "Redo1"));
+        w.triggerItem(QStringLiteral("Franais1"));
+        press(w, Qt::Key_Z);
+        QCOMPARE(lastPanel(w), QString::fromUtf8("Annulé : l'ouverture de la partie"));
+    }
 }
 
 QTEST_MAIN(Undo)

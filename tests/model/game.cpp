@@ -456,10 +456,17 @@ std::string Walk::restart() {
             return std::string("start: no position of ") + board.puzzle;
         p = *solved;
     }
-    const Change c = game_.start(p);
-    seen["start done"]++;
-    undo_.clear();
-    redo_.clear();
+    // Half the time as a step, as a file opened: undo goes back to the game before it.
+    const bool asAStep = oneIn(2);
+    const Position before = game_.position();
+    const Change c = game_.start(p, asAStep ? Game::Start::AsAStep : Game::Start::Afresh);
+    seen[asAStep ? "start as a step done" : "start done"]++;
+    if (!asAStep)
+        undo_.clear();
+    else if (!(before == p))
+        undo_.push_back(before);
+    if (!asAStep || !(before == p))
+        redo_.clear();
     if (!(game_.position() == p) || c.kind != Change::Kind::Restored || reports_.size() != 1)
         return "start: not the position given, as one report";
     return {};

@@ -136,6 +136,7 @@ private slots:
     void aGroupThatEndsWhereItBeganRecordsNothing();
     void undoInAGroupUndoesItsMovesSoFar();
     void anyPositionComesBackExactly();
+    void aWholePositionOpenedIsAStepToldApart();
 };
 
 void HistoryTest::randomGameUndoneToItsStartAndRedoneToItsEnd_data() {
@@ -434,6 +435,44 @@ void HistoryTest::aChangeThatIsNoStepJoinsTheStepBefore() {
     }
     QVERIFY(grouped.undo() == start);
     QVERIFY(grouped.redo() == turned);
+}
+
+void HistoryTest::aWholePositionOpenedIsAStepToldApart() {
+    Rules rules;
+    const Position start = rules.position();
+    History history(start);
+    lay(rules, history, 'U', 0);
+    const Position played = rules.position();
+    // Another board, its X in the tray, put in place of the game.
+    Rules other;
+    other.play(Move::select(puzzleIndex("N5x12")));
+    other.play(Move::take(buttonOf('X')));
+    history.open(other.position());
+    QVERIFY(history.canUndo() && history.undoOpens() && !history.canRedo());
+    // A turn that leaves the X as it was joins the opening, which stays one.
+    other.play(Move::turn(Transform::RotationPlus90));
+    history.amend(other.position());
+    const Position opened = other.position();
+    QVERIFY(history.undoOpens());
+
+    QVERIFY(history.undo() == played);
+    QVERIFY(!history.undoOpens() && history.redoOpens());
+    QVERIFY(history.redo() == opened);
+    QVERIFY(history.undo() == played);
+    // Further back, the game before it goes by its own moves.
+    history.undo();
+    QVERIFY(!history.undoOpens() && !history.redoOpens());
+    QVERIFY(history.redo() == played && history.redoOpens());
+    // A move after it clears the opening undone.
+    rules.restore(played);
+    rules.play(Move::take(buttonOf('T')));
+    history.record(rules.position());
+    QVERIFY(!history.canRedo() && !history.redoOpens() && !history.undoOpens());
+
+    // Opened onto the position it stands at, nothing is recorded.
+    History same(start);
+    same.open(start);
+    QVERIFY(!same.canUndo());
 }
 
 QTEST_APPLESS_MAIN(HistoryTest)

@@ -37,7 +37,7 @@ void ChallengeCommands::begin(const Position& start, std::uint32_t number) {
     // Set first: the game's report of the new start finds the challenge under way.
     number_ = number;
     restart();
-    host_.play(start);
+    host_.play(FreshStart{start});
     retext();
 }
 

@@ -296,6 +296,7 @@ bool TMain::play(const GameStep& step, StepFrom from) {
         Change operator()(const std::vector<Move>& moves) const { return game.play(moves); }
         Change operator()(UndoStep) const { return game.undo(); }
         Change operator()(RedoStep) const { return game.redo(); }
+        Change operator()(const FreshStart& fresh) const { return game.start(fresh.position); }
         Change operator()(const Position& position) const {
             return game.start(position, Game::Start::AsAStep);
         }

@@ -47,7 +47,7 @@ double timeCount(const Grid& g, int runs = 1, int order = -1, std::uint64_t* all
         const solver::Counts c =
             order < 0 ? solver::count(p, 1)
                       : solver::detail::countCompletions(
-                            p, {bool(order & 1), bool(order & 2), bool(order & 4)}, 1, nullptr);
+                            p, {{bool(order & 1), bool(order & 2), bool(order & 4)}}, 1, nullptr);
         best = std::min(best, threadMs() - start);
         if (all)
             *all = c.all;

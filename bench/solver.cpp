@@ -57,6 +57,11 @@ constexpr const char* hardBoards[] = {
     "#.......\n........\n......#.\n........\n........\n........\n#.......\n#.......\n",
     // And the slowest it climbed to once the fill order was weighed by two depths.
     ".......#\n........\n........\n........\n........\n......#.\n........\n......##\n",
+    // Two blocked cells in each of two corners: among the slowest of all, 14,791 tilings.
+    ".......#\n.......#\n........\n........\n........\n........\n........\n......##\n",
+    // The slowest a climb found once the table of regions was sized for long counts.
+    "#......#\n........\n........\n........\n........\n........\n........\n......##\n",
+    "#......#\n.......#\n........\n........\n........\n........\n........\n#.......\n",
 };
 
 void countHardBoard(benchmark::State& state) {

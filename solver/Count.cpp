@@ -77,7 +77,7 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
     s->check.store(data ^ free, std::memory_order_relaxed);
 }
 
-RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads) {
+RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, bool longCount) {
     // A symmetry that keeps every bit on its line of the fill: the regions a count ends in lie
     // beyond its frontier, and those of a mirrored frontier are the mirrors of those.
     for (int g = 1; g < s.size() && !mirrored_; ++g) {
@@ -109,12 +109,16 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads) 
     // Room for the regions of most boards of their size, so that a region is looked for in one
     // table only. Counted from regions of 30 cells, a lopsided board makes up to about 300,000
     // of them: grown four times from the usual size, it cleared 21 MB for 260,000, where one
-    // table of 8 MB holds them (hard boards 0.87-0.93 of the time, random ones 0.96).
-    const int bits = regionsFrom(cells, s.size()) == 30 ? 19
-                     : cells >= 50                      ? 16
-                     : cells >= 40                      ? 15
-                     : cells >= 25                      ? 13
-                                                        : 8;
+    // table of 8 MB holds them (hard boards 0.87-0.93 of the time, random ones 0.96). The
+    // longest make 410,000, which grew it to 40 MB where 16 MB hold them (0.73-0.84 of the
+    // time); fresh pages cost as much as a tenth of the search's time per megabyte.
+    const bool thirty = regionsFrom(cells, s.size()) == 30;
+    const int bits = thirty && longCount ? 20
+                     : thirty            ? 19
+                     : cells >= 50       ? 16
+                     : cells >= 40       ? 15
+                     : cells >= 25       ? 13
+                                         : 8;
     add(bits);
 }
 
@@ -489,6 +493,10 @@ std::array<double, N> treeSizes(const Placements& p, int probes, std::array<int,
 } // namespace
 
 FillOrder fillOrderFor(const Problem& problem, int threads) {
+    return weighedOrderFor(problem, threads).order;
+}
+
+WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
     // The box of the cells in play, not the board around it: a small board inside a blocked
     // frame is filled as the same board alone, along the box's short side (a 15 x 4 inside a
     // 20 x 30 frame, filled along the frame's short side, took 0.92 s and 97 MB, alone nothing).
@@ -498,7 +506,7 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     // every corner, and best along its short side.
     const int square = board.rows == board.columns ? 2 : 1;
     if (int(board.maps.size()) == 4 * square || board.freeCells < 30)
-        return shortSide;
+        return {shortSide};
     // Else from the corner (and on a square board, along the side) that gives the smallest
     // search by the estimate. Along the long side the fill line is longer, and the search larger,
     // for every board measured. The orders weighed are the turns of one another, so a board gets
@@ -547,7 +555,9 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
         return std::size_t(std::min_element(size.begin(), size.end()) - size.begin());
     };
     std::size_t k = weighAll(large ? 64 : 16);
-    if (constexpr double longCount = 3e11; large && size[k] >= longCount) {
+    constexpr double longCount = 3e11;
+    const bool isLong = large && size[k] >= longCount;
+    if (isLong) {
         const double best = size[k];
         for (std::size_t o = 0; o < 8; ++o) {
             weigh[o] = size[o] <= 4 * best;
@@ -558,17 +568,17 @@ FillOrder fillOrderFor(const Problem& problem, int threads) {
     }
     // A search this small is over before the orders are weighed.
     if (above15[k] < 500)
-        return shortSide;
-    return {bool(k & 1), bool(k & 2), bool(k & 4)};
+        return {shortSide};
+    return {{bool(k & 1), bool(k & 2), bool(k & 4)}, isLong};
 }
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel) {
-    return countCompletions(problem, fillOrderFor(problem, threads), threads, cancel);
+    return countCompletions(problem, weighedOrderFor(problem, threads), threads, cancel);
 }
 
-Counts countCompletions(const Problem& problem, FillOrder order, int threads,
+Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
                         const Cancel* cancel) {
-    const Placements p(problem, order, true);
+    const Placements p(problem, order.order, true);
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);
@@ -582,7 +592,7 @@ Counts countCompletions(const Problem& problem, FillOrder order, int threads,
     std::atomic<std::size_t> next{0};
     std::atomic<bool> cancelled{false};
     Memo memo(p.cells(), false);
-    RegionTable regions(p, s, threads);
+    RegionTable regions(p, s, threads, order.longCount);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point alone = Clock::now() + aloneFor;
     auto work = [&](bool first) {

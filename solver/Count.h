@@ -56,7 +56,9 @@ private:
 // once, by whichever thread is first, and never changed; the words stay until the count ends.
 class RegionTable {
 public:
-    RegionTable(const Placements& placements, const Symmetries& symmetries, int threads);
+    // `long`: the count was estimated long, and makes many regions.
+    RegionTable(const Placements& placements, const Symmetries& symmetries, int threads,
+                bool longCount = false);
 
     // The region that stands for `free` and its mirror image along the lines of the fill, when
     // the board has that symmetry: the same pieces tile both in as many ways, and a search that
@@ -253,9 +255,16 @@ private:
 
 // The order the counts and enumerations fill a problem in, weighed on up to `threads` threads.
 FillOrder fillOrderFor(const Problem& problem, int threads = 1);
+// The same, and whether the search in that order is estimated long.
+struct WeighedOrder {
+    FillOrder order;
+    bool longCount = false;
+};
+WeighedOrder weighedOrderFor(const Problem& problem, int threads = 1);
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel);
 // The same in a given order.
-Counts countCompletions(const Problem& problem, FillOrder order, int threads, const Cancel* cancel);
+Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
+                        const Cancel* cancel);
 
 } // namespace tesk::solver::detail

@@ -4,14 +4,64 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TESK_WIDE_FITS 1
+#endif
+
 namespace tesk::solver::detail {
+
+namespace {
+bool wideFits() {
+#ifdef TESK_WIDE_FITS
+    static const bool has = __builtin_cpu_supports("avx512f") &&
+                            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("popcnt");
+    return has;
+#else
+    return false;
+#endif
+}
+
+#ifdef TESK_WIDE_FITS
+__attribute__((target("avx512f,avx512vl,popcnt"))) std::size_t
+pickEight(const Mask* masks, const std::uint32_t* pieces, std::uint32_t begin, std::uint32_t end,
+          Mask taken, unsigned notLeft, std::uint32_t* fits) {
+    const __m512i t = _mm512_set1_epi64(static_cast<long long>(taken));
+    const __m256i away = _mm256_set1_epi32(static_cast<int>(notLeft));
+    __m256i at = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(begin)),
+                                  _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    std::size_t n = 0;
+    for (std::uint32_t k = begin; k < end; k += 8) {
+        const auto in = static_cast<__mmask8>(end - k >= 8 ? 0xff : (1u << (end - k)) - 1);
+        const __m512i m = _mm512_maskz_loadu_epi64(in, masks + k);
+        const __m256i p = _mm256_maskz_loadu_epi32(in, pieces + k);
+        const __mmask8 fit =
+            _mm512_mask_testn_epi64_mask(in, m, t) & _mm256_mask_testn_epi32_mask(in, p, away);
+        _mm256_mask_compressstoreu_epi32(fits + n, fit, at);
+        n += std::size_t(__builtin_popcount(fit));
+        at = _mm256_add_epi32(at, _mm256_set1_epi32(8));
+    }
+    return n;
+}
+#endif
+} // namespace
+
+std::size_t Placements::pickWide(Range r, Mask free, unsigned left, Fits& fits) const {
+#ifdef TESK_WIDE_FITS
+    return pickEight(masks_.data(), pieceBit_.data(), r.begin, r.end, ~free, ~left, fits.data());
+#else
+    (void)r, (void)free, (void)left, (void)fits;
+    return 0;
+#endif
+}
 
 FillOrder Placements::shortSide(const Problem& p) {
     return {p.columns() > p.rows(), false, false};
 }
 
 Placements::Placements(const Problem& p, FillOrder order, bool canonical)
-    : problem_(p), order_(order), bitAt_(std::size_t(p.rows() * p.columns()), -1) {
+    : problem_(p), order_(order), bitAt_(std::size_t(p.rows() * p.columns()), -1),
+      wide_(wideFits()) {
     pieces_ = p.available();
     auto slot = [&](Cell c) { return std::size_t((c.row - 1) * p.columns() + c.column - 1); };
     const int outer = order.byColumn ? p.columns() : p.rows();
@@ -104,6 +154,7 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
         ++all.end;
         masks_.push_back(it.mask);
         pieceOf_.push_back(std::uint8_t(it.piece));
+        pieceBit_.push_back(1u << it.piece);
         moves_.push_back(it.move);
         Mask around = 0;
         for (Mask m = it.mask; m; m &= m - 1)

@@ -72,11 +72,16 @@ public:
     // and leaves no region too small to fill, until visit returns false; false then.
     template <typename Visit>
     bool eachFit(Mask free, unsigned left, Visit&& visit) const {
-        const auto& at = ranges_[std::size_t(std::countr_zero(free))];
+        const auto cell = std::size_t(std::countr_zero(free));
         Fits fits;
         std::size_t n = 0;
-        for (unsigned l = left; l; l &= l - 1)
-            n = pickFits(at[std::size_t(std::countr_zero(l))], free, fits, n);
+        if (wide_) {
+            n = pickWide(lowest_[cell], free, left, fits);
+        } else {
+            const auto& at = ranges_[cell];
+            for (unsigned l = left; l; l &= l - 1)
+                n = pickFits(at[std::size_t(std::countr_zero(l))], free, fits, n);
+        }
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint16_t k = fits[i];
             const Mask rest = free ^ masks_[k];
@@ -91,7 +96,9 @@ public:
     template <bool Halo, typename Visit>
     void eachOfAll(Mask free, Visit&& visit) const {
         Fits fits;
-        const std::size_t n = pickFits(lowest_[std::size_t(std::countr_zero(free))], free, fits, 0);
+        const Range at = lowest_[std::size_t(std::countr_zero(free))];
+        const std::size_t n =
+            wide_ ? pickWide(at, free, pieces_, fits) : pickFits(at, free, fits, 0);
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint16_t k = fits[i];
             const Mask rest = free ^ masks_[k];
@@ -107,7 +114,7 @@ private:
     };
 
     // The placements at one cell that fit, at most one per orientation of every piece.
-    using Fits = std::array<std::uint16_t, 64>;
+    using Fits = std::array<std::uint32_t, 64>;
     // Adds those of `r` that fit in `free` after the first `n`; how many there are then. Picked
     // out without a branch: which of the few fit is past guessing, and a wrong guess cost more
     // than looking at all.
@@ -119,6 +126,11 @@ private:
         }
         return n;
     }
+
+    // The same for the pieces of `left`, eight placements at a compare, where the processor has
+    // the instructions (looked for when the program runs: it starts on any x86-64). The
+    // placements of a cell lie in the order of their pieces, so the fits come as above.
+    std::size_t pickWide(Range r, Mask free, unsigned left, Fits& fits) const;
 
     // A region of fewer than five free cells beside the new piece can never be covered.
     bool isolates(std::uint16_t k, Mask rest) const {
@@ -160,6 +172,8 @@ private:
     // Placements grouped by their lowest bit, then by piece.
     std::vector<Mask> masks_;
     std::vector<std::uint8_t> pieceOf_;
+    std::vector<std::uint32_t> pieceBit_; // 1 << pieceOf_, for pickWide
+    bool wide_ = false;
     // Each placement as the model's move, for the answers.
     std::vector<Move> moves_;
     std::array<std::array<Range, 12>, 64> ranges_{};

@@ -59,6 +59,30 @@ QString completionFault(const Problem& problem, const Solution& solution) {
     return {};
 }
 
+// A board turned and mirrored every way, as grid text.
+std::vector<std::string> orientations(std::vector<std::string> g) {
+    auto turned = [](const std::vector<std::string>& g) {
+        std::vector<std::string> out(g[0].size(), std::string(g.size(), ' '));
+        for (std::size_t r = 0; r < g.size(); ++r)
+            for (std::size_t c = 0; c < g[0].size(); ++c)
+                out[c][g.size() - 1 - r] = g[r][c];
+        return out;
+    };
+    std::vector<std::string> all;
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+        if (mirrored)
+            for (std::string& row : g)
+                std::reverse(row.begin(), row.end());
+        for (int turn = 0; turn < 4; ++turn, g = turned(g)) {
+            std::string text;
+            for (const std::string& row : g)
+                text += row + '\n';
+            all.push_back(text);
+        }
+    }
+    return all;
+}
+
 } // namespace
 
 class SolverEngine : public QObject {
@@ -81,6 +105,8 @@ private slots:
     void enumerateOnThreads_data();
     void enumerateOnThreads();
     void everyOrientation();
+    void slowestBoards_data();
+    void slowestBoards();
     void insideAFrame();
     void noTilingFoundFast();
 };
@@ -487,35 +513,50 @@ void SolverEngine::enumerateOnThreads() {
 void SolverEngine::everyOrientation() {
     const std::vector<std::string> rows = {"#......", ".......", ".......",
                                            ".......", ".....#.", "......."};
-    auto turned = [](const std::vector<std::string>& g) {
-        std::vector<std::string> out(g[0].size(), std::string(g.size(), ' '));
-        for (std::size_t r = 0; r < g.size(); ++r)
-            for (std::size_t c = 0; c < g[0].size(); ++c)
-                out[c][g.size() - 1 - r] = g[r][c];
-        return out;
-    };
-    auto text = [](const std::vector<std::string>& g) {
-        std::string out;
-        for (const std::string& row : g)
-            out += row + '\n';
-        return out;
-    };
     // Eight pieces of twelve on forty cells.
     const std::string pieces = "UVTLYNIXPWFZ";
     const test::ReferenceCounts reference = test::referenceCount(rows, pieces);
     QVERIFY(reference.all > 0);
-    for (int mirrored = 0; mirrored < 2; ++mirrored) {
-        std::vector<std::string> g = rows;
-        if (mirrored)
-            for (std::string& row : g)
-                std::reverse(row.begin(), row.end());
-        for (int turn = 0; turn < 4; ++turn, g = turned(g)) {
-            const Problem problem = Problem::fromGrid(text(g), pieces);
-            for (int threads : {1, 8}) {
-                const Counts c = count(problem, threads);
-                QCOMPARE(c.all, reference.all);
-                QCOMPARE(c.distinct, reference.distinct);
-            }
+    for (const std::string& grid : orientations(rows)) {
+        const Problem problem = Problem::fromGrid(grid, pieces);
+        for (int threads : {1, 8}) {
+            const Counts c = count(problem, threads);
+            QCOMPARE(c.all, reference.all);
+            QCOMPARE(c.distinct, reference.distinct);
+        }
+    }
+}
+
+// The 60-cell boards that the search found slowest, which it counts with its largest tables:
+// the reference's counts in every orientation, on one thread and on several.
+void SolverEngine::slowestBoards_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("two corners of 8 x 8")
+        << QStringList{".......#", ".......#", "........", "........",
+                       "........", "........", "........", "......##"};
+    QTest::newRow("climbed, 8 x 8") << QStringList{".......#", "........", "........", "........",
+                                                   "........", "......#.", "........", "......##"};
+    QTest::newRow("climbed, three corners of 8 x 8")
+        << QStringList{"#......#", "........", "........", "........",
+                       "........", "........", "........", "......##"};
+    QTest::newRow("climbed, edges of 8 x 8")
+        << QStringList{"........", "........", "........", "........",
+                       "........", ".......#", ".......#", "#......#"};
+}
+
+void SolverEngine::slowestBoards() {
+    QFETCH(QStringList, rows);
+    std::vector<std::string> grid;
+    for (const QString& row : rows)
+        grid.push_back(row.toStdString());
+    const test::ReferenceCounts reference = test::referenceCount(grid, "UVTLYNIXPWFZ");
+    QVERIFY(reference.all > 0);
+    for (const std::string& text : orientations(grid)) {
+        const Problem problem = Problem::fromGrid(text);
+        for (int threads : {1, 2, 15}) {
+            const Counts c = count(problem, threads);
+            QCOMPARE(c.all, reference.all);
+            QCOMPARE(c.distinct, reference.distinct);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -47,7 +48,7 @@ Memo::Memo(int cells, bool large) {
     // walk to the end, few above the regions of a count.
     const int bits = cells >= 40 ? (large ? 17 : 14) : cells >= 25 ? (large ? 14 : 12) : 0;
     if (bits > 0) {
-        slots_ = LargeArray<Slot>(std::size_t(1) << bits);
+        slots_ = LargeArray<Slot>(std::size_t(1) << bits, LargeArray<Slot>::Start::Zeros);
         shift_ = 64 - bits;
     }
 }
@@ -131,7 +132,7 @@ constexpr std::uint64_t unshared = 1;
 
 void RegionTable::add(int bits) {
     auto level = std::make_unique<Level>();
-    level->slots = LargeArray<Slot>(std::size_t(1) << bits);
+    level->slots = LargeArray<Slot>(std::size_t(1) << bits, LargeArray<Slot>::Start::Zeros);
     level->mask = (std::size_t(1) << bits) - 1;
     level->shift = 64 - bits;
     levels_[std::size_t(count_.load(std::memory_order_relaxed))].store(level.get(),
@@ -296,6 +297,7 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     if (!slot && !overflow_.empty())
         if (const auto it = overflow_.find(key); it != overflow_.end())
             return it->second;
+    tick();
     RegionTable::Tilings t;
     try {
         t = workOut(key, cells);
@@ -425,6 +427,7 @@ std::uint64_t Counter::run(Mask free, unsigned left, int cells) {
         return cells == 0 ? 1 : regions_.count(regions_.key(free), left, cells);
     if (poll_.stop())
         return 0;
+    regions_.tick();
     Memo::Slot* slot = memo_.slot(free, left, cells);
     std::uint64_t sum = 0;
     if (slot && Memo::find(slot, free, left, sum))
@@ -595,12 +598,29 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     RegionTable regions(p, s, threads, order.longCount);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point alone = Clock::now() + aloneFor;
+    // Started by the calling thread once it has run alone for a while, between tasks or in the
+    // middle of one: a long count's first task can take a tenth of the whole, filling the
+    // tables of regions that the rest reuse.
+    std::function<void()> helped;
+    std::optional<Helpers> helpers;
+    auto call = [&] {
+        if (!helpers && next.load(std::memory_order_relaxed) < pl.tasks.size())
+            helpers.emplace(threads - 1, helped);
+    };
     auto work = [&](bool first) {
         std::vector<std::uint64_t> mine(fixed.size(), 0);
         std::uint64_t mineAll = 0;
         Counter counter(p, memo, regions, regionsAt, cancel);
-        for (std::size_t i; !cancelled && (!first || Clock::now() < alone) &&
-                            (i = next.fetch_add(1)) < pl.tasks.size();) {
+        if (first && threads > 1)
+            counter.every([&] {
+                if (Clock::now() < alone)
+                    return true;
+                call();
+                return false;
+            });
+        for (std::size_t i; !cancelled && (i = next.fetch_add(1)) < pl.tasks.size();) {
+            if (first && threads > 1 && !helpers && Clock::now() >= alone)
+                call();
             const Task& t = pl.tasks[i];
             const std::uint64_t found = counter.run(t.free, t.left, t.cells);
             mineAll += found * t.weight;
@@ -616,20 +636,27 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
         for (std::size_t r = 0; r < fixed.size(); ++r)
             fixed[r] += mine[r];
     };
+    helped = [&] {
+        try {
+            work(false);
+        } catch (...) {
+            // Out of memory: the others stop at their next task.
+            cancelled = true;
+            throw;
+        }
+    };
     // The calling thread alone first: most boards are counted before more threads would have
     // started, and those took longer on many threads than on one, sharing tables that one
     // thread had just begun to fill.
-    work(threads > 1);
-    if (!cancelled && next.load() < pl.tasks.size())
-        onThreads(threads, [&] {
-            try {
-                work(false);
-            } catch (...) {
-                // Out of memory: the others stop at their next task.
-                cancelled = true;
-                throw;
-            }
-        });
+    try {
+        work(true);
+    } catch (...) {
+        cancelled = true;
+        helpers.reset(); // they use what this frame holds
+        throw;
+    }
+    if (helpers)
+        helpers->wait();
     if (cancelled)
         return Counts{0, 0, true};
     Counts c;

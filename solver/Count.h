@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -169,6 +170,14 @@ public:
     void prefetch(Mask key) const { table_.prefetch(key); }
     // The tilings of the region `key` (`cells` free cells) that use pieces of `left` only.
     std::uint64_t count(Mask key, unsigned left, int cells);
+    // Called every so many nodes of the search and regions worked out, until it returns false:
+    // the first thread of a count starts the others from there, in the middle of a task that
+    // runs long (the first of a long count can take a fifth of it, filling tables of regions).
+    void every(std::function<bool()> tick) { tick_ = std::move(tick); }
+    void tick() {
+        if (tick_ && (++ticks_ & 0x3ff) == 0 && !tick_())
+            tick_ = nullptr;
+    }
 
 private:
     // Those of the region `key` by all the pieces: of a leaf, the bits and the counts.
@@ -197,6 +206,8 @@ private:
         std::uint32_t size = 0;
     };
     std::vector<Touched> touched_;
+    std::function<bool()> tick_;
+    std::uint32_t ticks_ = 0;
 };
 
 class Counter {
@@ -209,6 +220,7 @@ public:
     // The completions of a fill with `cells` free cells left; 0 once cancelled.
     std::uint64_t run(Mask free, unsigned left, int cells);
     bool cancelled() const { return poll_.cancelled(); }
+    void every(std::function<bool()> tick) { regions_.every(std::move(tick)); }
 
 private:
     const Placements& p_;

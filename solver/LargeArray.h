@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -25,14 +26,18 @@ template <typename T>
 class LargeArray {
 public:
     LargeArray() = default;
-    enum class Start { Cleared, AsItComes };
+    // Zeros: cleared, for a type whose cleared value is all zero bytes though it is not
+    // trivial (atomic words): fresh pages then need no writing either, which for the largest
+    // table of regions was most of a long count's first task on many threads.
+    enum class Start { Cleared, Zeros, AsItComes };
     explicit LargeArray(std::size_t size, Start start = Start::Cleared) : size_(size) {
         const std::size_t bytes = size * sizeof(T);
         if (bytes >= hugeFrom) {
             mapped_ = (bytes + huge - 1) / huge * huge;
             data_ = static_cast<T*>(map(mapped_));
             // Fresh pages read as zeros: a cleared table of plain values needs no writing.
-            if (data_ && start == Start::Cleared && std::is_trivial_v<T>)
+            if (data_ &&
+                (start == Start::Zeros || (start == Start::Cleared && std::is_trivial_v<T>)))
                 return;
         } else {
             data_ = static_cast<T*>(
@@ -40,7 +45,9 @@ public:
         }
         if (!data_)
             throw std::bad_alloc();
-        if (start == Start::Cleared)
+        if (start == Start::Zeros)
+            std::memset(static_cast<void*>(data_), 0, bytes);
+        else if (start == Start::Cleared)
             std::uninitialized_value_construct_n(data_, size);
         else
             std::uninitialized_default_construct_n(data_, size);

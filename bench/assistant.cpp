@@ -53,8 +53,12 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
                                                }},
                          jobs);
     std::vector<double> ms;
+    // By puzzle too: one slow board is lost among the thirty in the whole's p99.
+    std::vector<std::vector<double>> byPuzzle(puzzleCatalogue.size());
     for (auto _ : state) {
         ms.clear();
+        for (std::vector<double>& b : byPuzzle)
+            b.clear();
         for (const Position& p : playedPositions()) {
             now = p;
             answered = false;
@@ -64,8 +68,23 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
             while (!answered)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+            byPuzzle[std::size_t(p.puzzle)].push_back(ms.back());
         }
     }
+    double worst = 0;
+    int slowest = 0;
+    for (std::size_t i = 0; i < byPuzzle.size(); ++i) {
+        std::vector<double>& b = byPuzzle[i];
+        if (b.empty())
+            continue;
+        std::sort(b.begin(), b.end());
+        if (const double p99 = b[b.size() * 99 / 100]; p99 > worst) {
+            worst = p99;
+            slowest = int(i);
+        }
+    }
+    state.counters["worst_puzzle_p99_ms"] = worst;
+    state.counters["worst_puzzle"] = slowest;
     std::sort(ms.begin(), ms.end());
     state.counters["p50_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[ms.size() * 99 / 100];

@@ -251,8 +251,10 @@ public:
     }
 
 private:
-    // Nodes of the search: about what the tables cost to clear.
-    static constexpr std::uint32_t madeAfter = 1u << 16;
+    // Nodes of the search: about what the tables cost to make, now that they start as fresh
+    // zero pages. After 1 << 16, the positions of play that have no completion took up to 8 ms
+    // to say so, where the count rules them out in 2-6.
+    static constexpr std::uint32_t madeAfter = 1u << 13;
     void make();
 
     const Placements& p_;

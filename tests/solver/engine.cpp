@@ -108,6 +108,7 @@ private slots:
     void slowestBoards_data();
     void slowestBoards();
     void insideAFrame();
+    void noTilingFoundFast_data();
     void noTilingFoundFast();
 };
 
@@ -598,11 +599,25 @@ void SolverEngine::insideAFrame() {
         QVERIFY(framed.isFree(c));
 }
 
-// A board with no tiling that the first-found search gives up on with the count's pruning, once
-// it has run long: the answer is no, and a cancel is no "no".
+// Boards with no tiling that the first-found search gives up on with the count's pruning, once
+// it has run a while: the answer is no, and a cancel is no "no". The positions of play are those
+// the live mark was slowest on.
+void SolverEngine::noTilingFoundFast_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("8 x 8 less four cells")
+        << "........\n........\n........\n........\n........\n......#.\n....#...\n...#.#..\n";
+    QTest::newRow("4 x 15, the X by the end") << "...............\n.............X.\n"
+                                                 "............XXX\n.............X.\n";
+    QTest::newRow("8 x 8 (4), the X by a corner")
+        << "........\n........\n..#..#..\n........\n........\n..#..#X.\n.....XXX\n......X.\n";
+    QTest::newRow("ring, the Z at the foot")
+        << "####...####\n####...####\n####...####\n###.....###\n...........\n.....#.....\n"
+           "...........\n###.....###\n####Z..####\n####ZZZ####\n####..Z####\n";
+}
+
 void SolverEngine::noTilingFoundFast() {
-    const Problem problem = Problem::fromGrid(
-        "........\n........\n........\n........\n........\n......#.\n....#...\n...#.#..\n");
+    QFETCH(QString, grid);
+    const Problem problem = Problem::fromGrid(grid.toStdString());
     QCOMPARE(count(problem).all, quint64(0));
     const Answer a = exists(problem);
     QVERIFY(!a.yes && !a.cancelled);

@@ -579,6 +579,62 @@ Counts countCompletions(const Problem& problem, int threads, const Cancel* cance
     return countCompletions(problem, weighedOrderFor(problem, threads), threads, cancel);
 }
 
+namespace {
+// The tasks in runs of neighbours in the order of the search, a run to a thread, so that each
+// thread works in a part of the tree of its own, whose regions it mostly makes and reads
+// itself; once its run is done, a thread takes a run nobody has, then shares the one with the
+// most left. On one thread, the tasks in order.
+class Runs {
+public:
+    static constexpr std::size_t npos = ~std::size_t(0);
+    Runs(std::size_t tasks, std::size_t count) : runs_(std::max<std::size_t>(1, count)) {
+        for (std::size_t r = 0; r < runs_.size(); ++r) {
+            runs_[r].next = tasks * r / runs_.size();
+            runs_[r].end = tasks * (r + 1) / runs_.size();
+        }
+    }
+    // The next task for a thread last in run `run` (npos at first), npos when none is left.
+    std::size_t take(std::size_t& run) {
+        for (;;) {
+            if (run != npos) {
+                Run& r = runs_[run];
+                if (const std::size_t i = r.next.fetch_add(1); i < r.end)
+                    return i;
+            }
+            if (const std::size_t fresh = claimed_.fetch_add(1); fresh < runs_.size()) {
+                run = fresh;
+                continue;
+            }
+            std::size_t most = 0;
+            run = npos;
+            for (std::size_t r = 0; r < runs_.size(); ++r) {
+                const std::size_t n = runs_[r].next.load(std::memory_order_relaxed);
+                if (n < runs_[r].end && runs_[r].end - n > most) {
+                    most = runs_[r].end - n;
+                    run = r;
+                }
+            }
+            if (run == npos)
+                return npos;
+        }
+    }
+    bool left() const {
+        for (const Run& r : runs_)
+            if (r.next.load(std::memory_order_relaxed) < r.end)
+                return true;
+        return false;
+    }
+
+private:
+    struct Run {
+        alignas(64) std::atomic<std::size_t> next{0};
+        std::size_t end = 0;
+    };
+    std::vector<Run> runs_;
+    std::atomic<std::size_t> claimed_{0};
+};
+} // namespace
+
 Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
                         const Cancel* cancel) {
     const Placements p(problem, order.order, true);
@@ -592,7 +648,7 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     std::vector<std::uint64_t> fixed(pl.stabilizers.size(), 0);
     std::uint64_t all = 0;
     std::mutex sum;
-    std::atomic<std::size_t> next{0};
+    Runs runs(pl.tasks.size(), std::size_t(threads));
     std::atomic<bool> cancelled{false};
     Memo memo(p.cells(), false);
     RegionTable regions(p, s, threads, order.longCount);
@@ -604,7 +660,7 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     std::function<void()> helped;
     std::optional<Helpers> helpers;
     auto call = [&] {
-        if (!helpers && next.load(std::memory_order_relaxed) < pl.tasks.size())
+        if (!helpers && runs.left())
             helpers.emplace(threads - 1, helped);
     };
     auto work = [&](bool first) {
@@ -618,7 +674,8 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
                 call();
                 return false;
             });
-        for (std::size_t i; !cancelled && (i = next.fetch_add(1)) < pl.tasks.size();) {
+        std::size_t run = runs.npos;
+        for (std::size_t i; !cancelled && (i = runs.take(run)) != runs.npos;) {
             if (first && threads > 1 && !helpers && Clock::now() >= alone)
                 call();
             const Task& t = pl.tasks[i];

@@ -8,6 +8,7 @@
 #include "model/BoardFile.h"
 #include "model/GameFile.h"
 #include "model/Pieces.h"
+#include "platform/DialogBorder.h"
 #include "texts/Texts.h"
 
 #include <QFileDialog>
@@ -32,6 +33,8 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, const TextSer
     setObjectName(QStringLiteral("BoardEditor"));
     texts_.show(this, Text::EditorTitle, [this](const QString& t) { setWindowTitle(t); });
     setAttribute(Qt::WA_DeleteOnClose);
+    // It holds the window's input while open: it may not be minimised out of sight.
+    giveDialogBorder(*this);
     auto* layout = new QVBoxLayout(this);
 
     // The size: a spin box each, named by its label.

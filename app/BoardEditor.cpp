@@ -8,6 +8,7 @@
 #include "model/BoardFile.h"
 #include "model/GameFile.h"
 #include "model/Pieces.h"
+#include "platform/DialogBorder.h"
 #include "texts/Texts.h"
 
 #include <QFileDialog>
@@ -32,6 +33,8 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, const TextSer
     setObjectName(QStringLiteral("BoardEditor"));
     texts_.show(this, Text::EditorTitle, [this](const QString& t) { setWindowTitle(t); });
     setAttribute(Qt::WA_DeleteOnClose);
+    // It holds the window's input while open: it may not be minimised out of sight.
+    giveDialogBorder(*this);
     auto* layout = new QVBoxLayout(this);
 
     // The size: a spin box each, named by its label.
@@ -142,6 +145,7 @@ BoardEditor::BoardEditor(QWidget* parent, const Position& current, const TextSer
 
     // The board kept from before, else the current one; edits are measured from the current one.
     clean_ = EditorBoard::of(current);
+    whole_ = EditorBoard::wholeOf(current);
     load(*host_.kept ? **host_.kept : clean_);
     rows_->setFocus();
 }
@@ -257,9 +261,15 @@ void BoardEditor::showNumbers() {
                 .arg(QString::number(counts_->all), QString::number(counts_->distinct)));
 }
 
+EditorBoard BoardEditor::boardOut() const {
+    // Unchanged, the board is the game's own: a puzzle stays that puzzle.
+    const EditorBoard shown = board();
+    return shown == clean_ ? whole_ : shown;
+}
+
 void BoardEditor::play() {
-    const std::optional<Position> game =
-        newGameOn(grid_->rows(), grid_->columns(), grid_->blockedCells(), pieces());
+    const EditorBoard out = boardOut();
+    const std::optional<Position> game = newGameOn(out.rows, out.columns, out.blocked, out.pieces);
     if (!game) {
         playOffReason_ = Text::EditorPlayOffNoRoom;
         play_->setEnabled(false);
@@ -330,22 +340,25 @@ bool BoardEditor::openBoard(const QString& path) {
     }
     load(EditorBoard::of(*opened.position));
     clean_ = board();
+    whole_ = EditorBoard::wholeOf(*opened.position);
     *host_.folder = QFileInfo(path).absolutePath();
     return true;
 }
 
 bool BoardEditor::saveBoard(const QString& path) {
-    std::vector<std::string> grid(std::size_t(grid_->rows()),
-                                  std::string(std::size_t(grid_->columns()), '.'));
-    for (const Cell c : grid_->blockedCells())
+    const EditorBoard out = boardOut();
+    std::vector<std::string> grid(std::size_t(out.rows),
+                                  std::string(std::size_t(out.columns), '.'));
+    for (const Cell c : out.blocked)
         grid[std::size_t(c.row - 1)][std::size_t(c.column - 1)] = '#';
-    const QString problem = writeTextFile(writeBoardFile(grid, pieces(), "A board of Tesk."), path,
-                                          [this](Text id) { return text(id); });
+    const QString problem = writeTextFile(writeBoardFile(grid, out.pieces, "A board of Tesk."),
+                                          path, [this](Text id) { return text(id); });
     if (!problem.isEmpty()) {
         showProblem(problem);
         return false;
     }
     clean_ = board();
+    whole_ = out;
     *host_.folder = QFileInfo(path).absolutePath();
     return true;
 }

@@ -48,6 +48,8 @@ public:
     EditorGrid& grid() { return *grid_; }
     std::uint16_t pieces() const;
     EditorBoard board() const;
+    // The board Play and Save give: the one shown, or the game's own while it is unchanged.
+    EditorBoard boardOut() const;
     // Opens or saves a named file: false, with a message box that says why, when it cannot.
     bool openBoard(const QString& path);
     bool saveBoard(const QString& path);
@@ -86,6 +88,8 @@ private:
     QPushButton* play_;
     // The board as last opened, saved or shown by the game: what an edit is measured from.
     EditorBoard clean_;
+    // The game's board in its whole frame, which an unchanged board plays and saves as.
+    EditorBoard whole_;
     QPointer<QMessageBox> question_;
     // Why Play is off, or none.
     std::optional<Text> playOffReason_;

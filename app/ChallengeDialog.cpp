@@ -5,6 +5,7 @@
 #include "looks/PuzzleLooks.h"
 #include "model/Boards.h"
 #include "model/Rules.h"
+#include "platform/DialogBorder.h"
 #include "texts/Texts.h"
 
 #include <QComboBox>
@@ -36,6 +37,8 @@ ChallengeDialog::ChallengeDialog(QWidget* parent, const Position& inPlay, const 
     : QDialog(parent), texts_(texts), jobs_(&jobs), started_(std::move(started)) {
     setObjectName("ChallengeDialog");
     setAttribute(Qt::WA_DeleteOnClose);
+    // It holds the window's input while open: it may not be minimised out of sight.
+    giveDialogBorder(*this);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     boardLabel_ = new QLabel(this);

@@ -29,4 +29,16 @@ EditorBoard EditorBoard::of(const Position& p) {
     return board;
 }
 
+EditorBoard EditorBoard::wholeOf(const Position& p) {
+    EditorBoard board;
+    board.rows = p.Lignes();
+    board.columns = p.Colonnes();
+    board.pieces = piecesInPlay(p.current());
+    p.forEachCell([&](Cell c) {
+        if (p.at(c) == Position::Blocked)
+            board.blocked.push_back(c);
+    });
+    return board;
+}
+
 } // namespace tesk

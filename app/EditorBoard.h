@@ -20,6 +20,9 @@ struct EditorBoard {
     // A game's board as the game shows it: cut to the box of its cells in play (a triplication
     // board's blocks outside the figure are no part of it), the cells under pieces free.
     static EditorBoard of(const Position& position);
+    // The same board in its whole frame, blocks round the figure included: the board the game
+    // knows, a puzzle of the catalogue by its very cells.
+    static EditorBoard wholeOf(const Position& position);
     friend bool operator==(const EditorBoard&, const EditorBoard&) = default;
 };
 

@@ -422,6 +422,13 @@ void BoardEditorTest::triplicationBoardOpensAsTheGameShowsIt() {
     QCOMPARE(playOff(editor), why);
     QVERIFY(child<QLabel>(editor, "EditorPlayOff")->isVisible());
     QCOMPARE(play->accessibleDescription(), why);
+    // Saved unchanged, it is the puzzle still: the file opens as U Pentamino, not a board of
+    // one's own.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("u.tesk"));
+    QVERIFY(editor->saveBoard(path));
+    QVERIFY(w->parts().files.openGame(path));
+    QCOMPARE(w->state().puzzle, puzzleIndex("UPentamino1"));
     for (char letter : std::string("UVT"))
         piece(editor, letter)->click();
     QVERIFY(play->isEnabled());

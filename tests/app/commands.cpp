@@ -28,6 +28,8 @@ private slots:
     void aboutBoxIsModalAndHiddenAgain_data();
     void aboutBoxIsModalAndHiddenAgain();
     void aboutBoxHasADialogBorderAndComesBackWhenMinimised();
+    void modalToolsHaveADialogBorderAndComeBackWhenMinimised_data();
+    void modalToolsHaveADialogBorderAndComeBackWhenMinimised();
 };
 
 void Commands::quitEndsAtOnceWithZero_data() {
@@ -210,6 +212,31 @@ void Commands::aboutBoxHasADialogBorderAndComesBackWhenMinimised() {
     w.triggerItem(QStringLiteral("Apropos1"));
     QVERIFY(minimised);
     QVERIFY(shownAgain);
+}
+
+void Commands::modalToolsHaveADialogBorderAndComeBackWhenMinimised_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("board editor") << "Boardeditor1"
+                                  << "BoardEditor";
+    QTest::newRow("challenge") << "Challenge1"
+                               << "ChallengeDialog";
+}
+
+// The Tools dialogs that hold the window's input while open may not be minimised either.
+void Commands::modalToolsHaveADialogBorderAndComeBackWhenMinimised() {
+    QFETCH(QString, item);
+    QFETCH(QString, dialog);
+    MainWindow w;
+    w.triggerItem(item);
+    auto* box = w->findChild<QDialog*>(dialog);
+    QVERIFY(box && box->isVisible() && box->isModal());
+    const Qt::WindowFlags flags = box->windowFlags();
+    QVERIFY(
+        flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    box->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!box->isMinimized() && box->isVisible());
 }
 
 QTEST_MAIN(Commands)

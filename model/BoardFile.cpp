@@ -265,16 +265,22 @@ BoardRead readBoardFile(std::string_view text) {
     std::size_t nextRow = 0;
     const Line* piecesLine = nullptr;
     const Line* givenLine = nullptr;
-    // A list of letters after its key, up to a lone '\r', which is a line end of its own and no
-    // letter.
-    const auto readList = [&](const Line& line, std::string_view key, std::uint16_t& set) {
+    // The pieces line or the given line, each once: a list of letters after its key, up to a
+    // lone '\r', which is a line end of its own and no letter.
+    const auto readList = [&](const Line& line, const Line*& seen, FileFault::Kind twice,
+                              std::string_view key, std::optional<std::uint16_t>& into) {
+        if (seen)
+            return fault(twice, line.number, 1);
+        seen = &line;
         const std::string_view list = line.text.substr(key.size());
         const std::string_view before = list.substr(0, list.find('\r'));
+        std::uint16_t set = 0;
         FileFault out = readPieceList(before, set);
         if (!out && before.size() < list.size())
             out = loneReturn(line, characters(before) + 1);
         out.line = line.number;
         out.column += int(key.size());
+        into = set;
         return out;
     };
     for (const Line& line : lines) {
@@ -282,28 +288,12 @@ BoardRead readBoardFile(std::string_view text) {
         case Line::Comment:
             f = checkComment(line);
             break;
-        case Line::Pieces: {
-            if (piecesLine) {
-                f = fault(FileFault::Kind::PiecesTwice, line.number, 1);
-                break;
-            }
-            piecesLine = &line;
-            std::uint16_t set = 0;
-            f = readList(line, piecesKey, set);
-            board.pieces = set;
+        case Line::Pieces:
+            f = readList(line, piecesLine, FileFault::Kind::PiecesTwice, piecesKey, board.pieces);
             break;
-        }
-        case Line::Given: {
-            if (givenLine) {
-                f = fault(FileFault::Kind::GivenTwice, line.number, 1);
-                break;
-            }
-            givenLine = &line;
-            std::uint16_t set = 0;
-            f = readList(line, givenKey, set);
-            board.given = set;
+        case Line::Given:
+            f = readList(line, givenLine, FileFault::Kind::GivenTwice, givenKey, board.given);
             break;
-        }
         case Line::Grid:
             if (nextRow < rows.size() && rows[nextRow] == &line)
                 f = checkRow(line, int(++nextRow));

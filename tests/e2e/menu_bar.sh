@@ -21,10 +21,7 @@ begin_session
 [ -x "$tesk" ] || fail "no game binary at $tesk"
 need xdotool openbox import xprop xwininfo od
 
-export HOME=$work/home
-mkdir "$HOME"
-start_x_session "$work" wm || fail "no X session with a window manager"
-eval "$(xwininfo -root | awk '/Width:/ {print "sw=" $2} /Height:/ {print "sh=" $2}')"
+start_desktop
 
 start_game
 

@@ -18,8 +18,6 @@ begin_session
 [ -x "$tesk" ] || fail "no game binary at $tesk"
 need xdotool openbox import xwininfo od
 
-export HOME=$work/home
-mkdir "$HOME"
 # A game as the game saves it: the U, the V and the I placed on the 6 x 10.
 cat >"$work/three pieces.tesk" <<'GAME'
 ; A game of Tesk on the puzzle N6x10.
@@ -32,8 +30,7 @@ VIIIII....
 pieces: UVTLYNIXPWFZ
 GAME
 
-start_x_session "$work" wm || fail "no X session with a window manager"
-eval "$(xwininfo -root | awk '/Width:/ {print "sw=" $2} /Height:/ {print "sh=" $2}')"
+start_desktop
 
 start_game
 eval "$(xwininfo -id "$window" | awk '

@@ -28,12 +28,9 @@ fail() {
 [ -x "$tesk" ] || fail "no game binary at $tesk"
 need xdotool openbox import xwininfo od
 
-export HOME=$work/home
-mkdir "$HOME"
 # No sound server to be found: the private XDG_RUNTIME_DIR of the session holds none.
 unset PULSE_SERVER PULSE_RUNTIME_PATH
-start_x_session "$work" wm || fail "no X session with a window manager"
-sw=$(xwininfo -root | awk '/Width:/ {print $2}')
+start_desktop
 
 # Qt's options for the caption, the layout direction, the style and the geometry.
 "$tesk" -qwindowtitle Foo -reverse -style Windows -qwindowgeometry 300x200+10+10 \

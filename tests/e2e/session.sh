@@ -4,6 +4,9 @@
 #                         what stop_helpers stops (when the test defines it), then the window
 #                         manager and the X server, and removes $work
 #   need TOOL...          fails (the test's fail) unless every tool is on the PATH
+#   start_desktop         a home of the test's own in $work, then a private X session with a
+#                         window manager, and the screen's size in $sw and $sh; fails (the
+#                         test's fail) without one
 
 skip_unless() {
     local tool
@@ -41,4 +44,11 @@ need() {
     for tool in "$@"; do
         command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup installs it)"
     done
+}
+
+start_desktop() {
+    export HOME=$work/home
+    mkdir "$HOME"
+    start_x_session "$work" wm || fail "no X session with a window manager"
+    eval "$(xwininfo -root | awk '/Width:/ {print "sw=" $2} /Height:/ {print "sh=" $2}')"
 }

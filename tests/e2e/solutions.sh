@@ -18,14 +18,11 @@ begin_session
 [ -x "$tesk" ] || fail "no game binary at $tesk"
 need xdotool openbox import xwininfo od
 
-export HOME=$work/home
-mkdir "$HOME"
 "$solve" --puzzle 6x10 --all --distinct --numbered | sed -n '/^solution 2339$/,+6p' | tail -n 6 \
     >"$work/last.txt"
 [ "$(wc -l <"$work/last.txt")" -eq 6 ] || fail "tesk-solve prints no solution 2339"
 
-start_x_session "$work" wm || fail "no X session with a window manager"
-eval "$(xwininfo -root | awk '/Width:/ {print "sw=" $2} /Height:/ {print "sh=" $2}')"
+start_desktop
 
 start_game
 eval "$(xwininfo -id "$window" | awk '

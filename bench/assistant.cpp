@@ -53,12 +53,11 @@ void overPlayedPositions(benchmark::State& state, Ask ask) {
                                                }},
                          jobs);
     std::vector<double> ms;
-    // By puzzle too: one slow board is lost among the thirty in the whole's p99.
+    // By puzzle too: one slow board is lost among the thirty in the whole's p99. Over all four
+    // iterations: from its 133 answers, a puzzle's p99 is not its slowest one, which a moment's
+    // stall of the machine can make, while a slow position, asked four times, still shows.
     std::vector<std::vector<double>> byPuzzle(puzzleCatalogue.size());
     for (auto _ : state) {
-        ms.clear();
-        for (std::vector<double>& b : byPuzzle)
-            b.clear();
         for (const Position& p : playedPositions()) {
             now = p;
             answered = false;
@@ -104,8 +103,8 @@ void hintAfterAMove(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(markAfterAMove)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(hintAfterAMove)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(markAfterAMove)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(hintAfterAMove)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

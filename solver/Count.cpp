@@ -35,7 +35,7 @@ int regionsFrom(int cells, int symmetries) {
 void Pruning::make() {
     symmetries_ = std::make_unique<Symmetries>(p_);
     memo_ = std::make_unique<Memo>(p_.cells(), false);
-    regions_ = std::make_unique<RegionTable>(p_, *symmetries_, 1);
+    regions_ = std::make_unique<RegionTable>(p_, *symmetries_, 1, RegionTable::Use::Pruning);
     const int regionsAt = regionsFrom(p_.cells(), symmetries_->size());
     counter_ = std::make_unique<Counter>(p_, *memo_, *regions_, regionsAt, cancel_);
     // A fill a piece above the regions is counted from their tilings at once; above that, the
@@ -78,7 +78,7 @@ void Memo::store(Slot* s, Mask free, unsigned left, std::uint64_t count) {
     s->check.store(data ^ free, std::memory_order_relaxed);
 }
 
-RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, bool longCount) {
+RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, Use use) {
     // A symmetry that keeps every bit on its line of the fill: the regions a count ends in lie
     // beyond its frontier, and those of a mirrored frontier are the mirrors of those.
     for (int g = 1; g < s.size() && !mirrored_; ++g) {
@@ -106,20 +106,25 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
     const int cells = p.cells();
     // Each thread fills blocks of its own: large ones only for a count on one thread, where a
     // huge page saves faults; for many, the huge pages' zeroing would cost more than it saves.
-    blockWords_ = std::size_t(1) << (cells >= 50 && threads == 1 ? 18 : 14);
+    blockWords_ = std::size_t(1) << (cells >= 50 && threads == 1 && use != Use::Pruning ? 18 : 14);
     // Room for the regions of most boards of their size, so that a region is looked for in one
     // table only. Counted from regions of 30 cells, a lopsided board makes up to about 300,000
     // of them: grown four times from the usual size, it cleared 21 MB for 260,000, where one
     // table of 8 MB holds them (hard boards 0.87-0.93 of the time, random ones 0.96). The
     // longest make 410,000, which grew it to 40 MB where 16 MB hold them (0.73-0.84 of the
-    // time); fresh pages cost as much as a tenth of the search's time per megabyte.
+    // time); fresh pages cost as much as a tenth of the search's time per megabyte. The
+    // pruning of a first-found search makes a few thousand: its table of 8 MB, on a position
+    // of play with 56 free cells, took a third of the answer's time.
     const bool thirty = regionsFrom(cells, s.size()) == 30;
-    const int bits = thirty && longCount ? 20
-                     : thirty            ? 19
-                     : cells >= 50       ? 16
-                     : cells >= 40       ? 15
-                     : cells >= 25       ? 13
-                                         : 8;
+    const int bits = use == Use::Pruning               ? (cells >= 40   ? 14
+                                                          : cells >= 25 ? 13
+                                                                        : 8)
+                     : thirty && use == Use::LongCount ? 20
+                     : thirty                          ? 19
+                     : cells >= 50                     ? 16
+                     : cells >= 40                     ? 15
+                     : cells >= 25                     ? 13
+                                                       : 8;
     add(bits);
 }
 
@@ -575,6 +580,29 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
     return {{bool(k & 1), bool(k & 2), bool(k & 4)}, isLong};
 }
 
+FillOrder searchOrderFor(const Problem& problem, FillOrder current) {
+    // From each corner along the short side, and along both sides of a square board; by the
+    // whole search along 64 paths (along 16, the slowest position of play took 5.3 ms instead
+    // of 3.6).
+    const BoardMaps board = boardMaps(problem);
+    const bool square = board.rows == board.columns;
+    FillOrder best = current;
+    double least = HUGE_VAL, now = HUGE_VAL;
+    for (unsigned k = 0; k < 8; ++k) {
+        const FillOrder order{bool(k & 1), bool(k & 2), bool(k & 4)};
+        if (!square && order.byColumn != (board.columns > board.rows) && order != current)
+            continue;
+        const double size = treeSizes<1>(Placements(problem, order), 64, {0})[0];
+        if (order == current)
+            now = size;
+        if (size < least) {
+            least = size;
+            best = order;
+        }
+    }
+    return now <= 2 * least ? current : best;
+}
+
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel) {
     return countCompletions(problem, weighedOrderFor(problem, threads), threads, cancel);
 }
@@ -651,7 +679,8 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     Runs runs(pl.tasks.size(), std::size_t(threads));
     std::atomic<bool> cancelled{false};
     Memo memo(p.cells(), false);
-    RegionTable regions(p, s, threads, order.longCount);
+    RegionTable regions(p, s, threads,
+                        order.longCount ? RegionTable::Use::LongCount : RegionTable::Use::Count);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point alone = Clock::now() + aloneFor;
     // Started by the calling thread once it has run alone for a while, between tasks or in the

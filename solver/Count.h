@@ -57,9 +57,11 @@ private:
 // once, by whichever thread is first, and never changed; the words stay until the count ends.
 class RegionTable {
 public:
-    // `long`: the count was estimated long, and makes many regions.
+    // What the table is for, and so how many regions it is likely to hold: the pruning of a
+    // first-found search, a count, a count estimated long.
+    enum class Use { Pruning, Count, LongCount };
     RegionTable(const Placements& placements, const Symmetries& symmetries, int threads,
-                bool longCount = false);
+                Use use = Use::Count);
 
     // The region that stands for `free` and its mirror image along the lines of the fill, when
     // the board has that symmetry: the same pieces tile both in as many ways, and a search that
@@ -275,6 +277,9 @@ struct WeighedOrder {
     bool longCount = false;
 };
 WeighedOrder weighedOrderFor(const Problem& problem, int threads = 1);
+// The order for a first-found search that runs long in `current`: the one whose whole search
+// is estimated smallest, unless that of `current` is within twice of it.
+FillOrder searchOrderFor(const Problem& problem, FillOrder current);
 
 Counts countCompletions(const Problem& problem, int threads, const Cancel* cancel);
 // The same in a given order.

@@ -7,6 +7,7 @@
 #include "solver/Placements.h"
 
 #include <bit>
+#include <functional>
 #include <vector>
 
 namespace tesk::solver::detail {
@@ -49,6 +50,14 @@ public:
            DeadFills* dead = nullptr, Pruning* pruning = nullptr)
         : p_(placements), poll_(cancel), leaf_(leaf), dead_(dead), pruning_(pruning) {}
 
+    // After this many nodes, asks `goOn` whether to go on; when not, stops as if the leaf had
+    // stopped it, and outOfNodes() says so.
+    void askAfter(std::uint64_t nodes, const std::function<bool()>* goOn) {
+        nodesLeft_ = goOn ? nodes : 0;
+        goOn_ = goOn;
+    }
+    bool outOfNodes() const { return outOfNodes_; }
+
     Stack stack;
 
     // False when the leaf stopped the search or it was cancelled.
@@ -59,6 +68,10 @@ public:
         }
         if (poll_.stop())
             return false;
+        if (nodesLeft_ && --nodesLeft_ == 0 && !(*goOn_)()) {
+            outOfNodes_ = true;
+            return false;
+        }
         // Small fills are quicker searched again than looked up.
         const bool remember = dead_ && std::popcount(free) >= 10;
         if (remember && dead_->contains(free, left))
@@ -87,6 +100,9 @@ private:
     DeadFills* dead_;
     Pruning* pruning_;
     std::uint64_t leaves_ = 0;
+    std::uint64_t nodesLeft_ = 0;
+    const std::function<bool()>* goOn_ = nullptr;
+    bool outOfNodes_ = false;
 };
 
 } // namespace tesk::solver::detail

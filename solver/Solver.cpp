@@ -6,6 +6,8 @@
 #include "solver/Symmetries.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace tesk::solver {
 
@@ -18,8 +20,20 @@ Answer exists(const Problem& problem, const Cancel* cancel) {
     return {f.solution.has_value(), f.cancelled};
 }
 
-Found first(const Problem& problem, const Cancel* cancel, int preferred) {
-    const Placements p(problem);
+namespace {
+
+// Nodes searched in the board's own order before the others are weighed. Most positions of
+// play are answered within them. A few, most of them with no completion, took up to 6 ms in
+// that order where another takes well under 1: the one that begins by the cells that the
+// pieces laid make hard to cover, where a dead fill shows at once. Weighing the orders at the
+// start would cost more than most answers take.
+constexpr std::uint64_t weighedAfter = std::uint64_t(1) << 12;
+
+// The first completion in `order`. After `nodes` nodes, unless `goOn` says to go on, the search
+// stops and `outOfNodes` says so.
+Found firstIn(const Problem& problem, detail::FillOrder order, const Cancel* cancel, int preferred,
+              std::uint64_t nodes, const std::function<bool()>* goOn, bool& outOfNodes) {
+    const Placements p(problem, order);
     // Wanted only when some completions may leave it out.
     const bool everyPiece = std::popcount(p.pieces()) == problem.piecesToPlace();
     const unsigned wanted =
@@ -28,6 +42,7 @@ Found first(const Problem& problem, const Cancel* cancel, int preferred) {
     // Shared by both searches: a fill with no completion has none with the piece either.
     detail::DeadFills dead;
     detail::Pruning pruning(p, cancel);
+    outOfNodes = false;
     auto search = [&](unsigned need) {
         auto leaf = [&](const Stack& stack) {
             bool uses = need == 0;
@@ -38,13 +53,32 @@ Found first(const Problem& problem, const Cancel* cancel, int preferred) {
             return !uses;
         };
         Search<decltype(leaf)> s(p, cancel, leaf, &dead, &pruning);
+        s.askAfter(nodes, goOn);
         s.run(p.full(), p.pieces());
         found.cancelled = s.cancelled();
+        outOfNodes = s.outOfNodes();
     };
     if (wanted)
         search(wanted);
-    if (!found.solution && !found.cancelled)
+    if (!found.solution && !found.cancelled && !outOfNodes)
         search(0);
+    return found;
+}
+
+} // namespace
+
+Found first(const Problem& problem, const Cancel* cancel, int preferred) {
+    const detail::FillOrder own = Placements::shortSide(problem);
+    std::optional<detail::FillOrder> better;
+    const std::function<bool()> goOn = [&] {
+        if (!better)
+            better = detail::searchOrderFor(problem, own);
+        return *better == own;
+    };
+    bool outOfNodes = false;
+    Found found = firstIn(problem, own, cancel, preferred, weighedAfter, &goOn, outOfNodes);
+    if (outOfNodes)
+        found = firstIn(problem, *better, cancel, preferred, 0, nullptr, outOfNodes);
     return found;
 }
 

@@ -110,6 +110,8 @@ private slots:
     void insideAFrame();
     void noTilingFoundFast_data();
     void noTilingFoundFast();
+    void firstFoundInAnotherOrder_data();
+    void firstFoundInAnotherOrder();
 };
 
 void SolverEngine::knownCounts_data() {
@@ -613,6 +615,46 @@ void SolverEngine::noTilingFoundFast_data() {
     QTest::newRow("ring, the Z at the foot")
         << "####...####\n####...####\n####...####\n###.....###\n...........\n.....#.....\n"
            "...........\n###.....###\n####Z..####\n####ZZZ####\n####..Z####\n";
+    // Positions of play that the search along the short side from the top left is slow to
+    // rule out, and that another order rules out at once.
+    QTest::newRow("ring, the Z low") << "####...####\n####...####\n####...####\n###.....###\n"
+                                        "...........\n.....#.....\n...........\n###...Z.###\n"
+                                        "####ZZZ####\n####Z..####\n####...####\n";
+    QTest::newRow("circle, the P by the edge")
+        << "##.....##\n#....PP.#\n.....PPP.\n.........\n.........\n.........\n#.......#\n"
+           "##.....##\n";
+}
+
+// Solvable positions that the search in its first order is slow to complete, and that it
+// then completes in another: the answers hold, and are the same each time.
+void SolverEngine::firstFoundInAnotherOrder_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("preferred");
+    QTest::newRow("square, the Y along the top")
+        << "....YYYY\n.....Y..\n........\n...##...\n...##...\n........\n........\n........\n"
+        << 0;
+    QTest::newRow("8 x 8 (4), a preferred piece")
+        << "........\n........\n..#..#..\n........\n........\n..#..#..\n........\n........\n"
+        << 4;
+}
+
+void SolverEngine::firstFoundInAnotherOrder() {
+    QFETCH(QString, grid);
+    QFETCH(int, preferred);
+    const Problem problem = Problem::fromGrid(grid.toStdString());
+    QVERIFY(count(problem).all > 0);
+    QVERIFY(exists(problem).yes);
+    const Found found = first(problem, nullptr, preferred);
+    QVERIFY(found.solution);
+    QCOMPARE(completionFault(problem, *found.solution), QString());
+    QCOMPARE(first(problem, nullptr, preferred).solution, found.solution);
+    const Hint h = hint(problem, preferred);
+    QVERIFY(h.placement);
+    QCOMPARE(hint(problem, preferred).placement, h.placement);
+    if (preferred)
+        QCOMPARE(h.placement->button, preferred);
+    QVERIFY(
+        exists(Problem::fromGrid(problem.grid({*h.placement}), letters(problem.available()))).yes);
 }
 
 void SolverEngine::noTilingFoundFast() {

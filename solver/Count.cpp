@@ -323,8 +323,11 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells) {
     const auto depth = std::size_t(cells / 5);
     std::vector<std::uint64_t>& sums = sums_[depth];
     Touched& touched = touched_[depth];
+    // Room for the ranks of the sets of one piece fewer too, at which nothing is added.
     if (sums.empty())
-        sums.assign(std::size_t(pieceSets.from[depth + 1] - pieceSets.from[depth]), 0);
+        sums.assign(std::size_t(std::max(pieceSets.from[depth + 1] - pieceSets.from[depth],
+                                         pieceSets.from[depth] - pieceSets.from[depth - 1])),
+                    0);
     auto add = [&](unsigned pieces, std::uint64_t n) {
         const unsigned r = pieceSets.rank[pieces];
         if (sums[r] == 0) {
@@ -359,12 +362,23 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells) {
         for (std::size_t c = 0; c < n; ++c) {
             const unsigned bit = children[c].pieces;
             const RegionTable::Tilings t = tilings(children[c].free, cells - 5);
+            // Without a branch: whether a tiling of the child uses the piece laid, and whether
+            // its sum was touched before, are past guessing (5-8 % of the time of the lopsided
+            // boards). A tiling that uses it adds nothing, at the rank of its own pieces among
+            // the sets of one piece fewer, which the sums have room for.
             for (std::uint32_t i = 0; i < t.size; ++i) {
                 const std::uint64_t e = t.words[i];
-                if (!(e & bit))
-                    add(unsigned(e & 0xfff) | bit, e >> 12);
+                const std::uint64_t keep = std::uint64_t((e & bit) == 0);
+                const unsigned r = pieceSets.rank[unsigned(e & 0xfff) | bit];
+                sums[r] += (e >> 12) & (0 - keep);
+                touched.words[r >> 6] |= keep << (r & 63);
             }
         }
+        for (std::size_t w = 0; w < touched.words.size(); ++w)
+            if (touched.words[w]) {
+                touched.summary |= std::uint64_t(1) << w;
+                touched.size += std::uint32_t(std::popcount(touched.words[w]));
+            }
     }
     RegionTable::Tilings t{&none, touched.size};
     if (touched.size) {

@@ -25,7 +25,8 @@ bool wideFits() {
 #ifdef TESK_WIDE_FITS
 __attribute__((target("avx512f,avx512vl,popcnt"))) std::size_t
 pickEight(const Mask* masks, const std::uint32_t* pieces, std::uint32_t begin, std::uint32_t end,
-          Mask taken, unsigned notLeft, std::uint32_t* fits) {
+          Mask taken, unsigned notLeft, std::uint32_t* fits, const Mask* halo = nullptr,
+          Mask* fitMasks = nullptr, Mask* fitHalos = nullptr) {
     const __m512i t = _mm512_set1_epi64(static_cast<long long>(taken));
     const __m256i away = _mm256_set1_epi32(static_cast<int>(notLeft));
     __m256i at = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(begin)),
@@ -38,19 +39,110 @@ pickEight(const Mask* masks, const std::uint32_t* pieces, std::uint32_t begin, s
         const __mmask8 fit =
             _mm512_mask_testn_epi64_mask(in, m, t) & _mm256_mask_testn_epi32_mask(in, p, away);
         _mm256_mask_compressstoreu_epi32(fits + n, fit, at);
+        if (halo) {
+            _mm512_mask_compressstoreu_epi64(fitMasks + n, fit, m);
+            _mm512_mask_compressstoreu_epi64(fitHalos + n, fit,
+                                             _mm512_maskz_loadu_epi64(in, halo + k));
+        }
         n += std::size_t(__builtin_popcount(fit));
         at = _mm256_add_epi32(at, _mm256_set1_epi32(8));
     }
     return n;
 }
+
+// GCC 12 takes the intrinsics' undefined pass-through values for uninitialised ones.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// With the kinds of shifts known, so that their masks stay in registers.
+template <int Shifts>
+__attribute__((target("avx512f,avx512vl,popcnt"))) std::uint64_t
+isolatedEight(const Mask* masks, const Mask* halo, std::size_t n, Mask free, const Mask* from,
+              const Mask* to, const int* by) {
+    const __m512i all = _mm512_set1_epi64(static_cast<long long>(free));
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i one = _mm512_set1_epi64(1);
+    __m512i up[Shifts], down[Shifts];
+    __m128i step[Shifts];
+    for (int s = 0; s < Shifts; ++s) {
+        up[s] = _mm512_set1_epi64(static_cast<long long>(from[s]));
+        down[s] = _mm512_set1_epi64(static_cast<long long>(to[s]));
+        step[s] = _mm_cvtsi32_si128(by[s]);
+    }
+    std::uint64_t cut = 0;
+    for (std::size_t i = 0; i < n; i += 8) {
+        const auto in = static_cast<__mmask8>(n - i >= 8 ? 0xff : (1u << (n - i)) - 1);
+        const __m512i rest = _mm512_andnot_si512(_mm512_maskz_loadu_epi64(in, masks + i), all);
+        __m512i seeds = _mm512_and_si512(_mm512_maskz_loadu_epi64(in, halo + i), rest);
+        __mmask8 small = 0;
+        for (__mmask8 open = _mm512_test_epi64_mask(seeds, seeds); open;
+             open = _mm512_test_epi64_mask(seeds, seeds)) {
+            // Four steps from the two lowest seeds at once (their floods overlap in time): a
+            // region of five cells or more then holds five.
+            __m512i a = _mm512_and_si512(seeds, _mm512_sub_epi64(zero, seeds));
+            const __m512i others = _mm512_xor_si512(seeds, a);
+            __m512i b = _mm512_and_si512(others, _mm512_sub_epi64(zero, others));
+            const __mmask8 second = _mm512_test_epi64_mask(b, b);
+            for (int k = 0; k < 4; ++k) {
+                __m512i ga = a, gb = b;
+                for (int s = 0; s < Shifts; ++s) {
+                    ga = _mm512_or_si512(
+                        ga,
+                        _mm512_or_si512(_mm512_sll_epi64(_mm512_and_si512(a, up[s]), step[s]),
+                                        _mm512_srl_epi64(_mm512_and_si512(a, down[s]), step[s])));
+                    gb = _mm512_or_si512(
+                        gb,
+                        _mm512_or_si512(_mm512_sll_epi64(_mm512_and_si512(b, up[s]), step[s]),
+                                        _mm512_srl_epi64(_mm512_and_si512(b, down[s]), step[s])));
+                }
+                a = _mm512_and_si512(ga, rest);
+                b = _mm512_and_si512(gb, rest);
+            }
+            __m512i fa = a, fb = b;
+            for (int k = 0; k < 4; ++k) {
+                fa = _mm512_and_si512(fa, _mm512_sub_epi64(fa, one));
+                fb = _mm512_and_si512(fb, _mm512_sub_epi64(fb, one));
+            }
+            small |= open & static_cast<__mmask8>(~_mm512_test_epi64_mask(fa, fa));
+            small |= second & static_cast<__mmask8>(~_mm512_test_epi64_mask(fb, fb));
+            seeds = _mm512_andnot_si512(_mm512_or_si512(a, b), seeds);
+        }
+        cut |= std::uint64_t(small) << i;
+    }
+    return cut;
+}
+#pragma GCC diagnostic pop
 #endif
 } // namespace
 
-std::size_t Placements::pickWide(Range r, Mask free, unsigned left, Fits& fits) const {
+std::size_t Placements::pickWide(Range r, Mask free, unsigned left, Fits& fits,
+                                 std::uint64_t* cut) const {
 #ifdef TESK_WIDE_FITS
-    return pickEight(masks_.data(), pieceBit_.data(), r.begin, r.end, ~free, ~left, fits.data());
+    if (!cut || !wideHalo_)
+        return pickEight(masks_.data(), pieceBit_.data(), r.begin, r.end, ~free, ~left,
+                         fits.data());
+    // The fits' masks and halos side by side, for the floods to read eight at a time.
+    std::array<Mask, 64> masks, halos;
+    const std::size_t n = pickEight(masks_.data(), pieceBit_.data(), r.begin, r.end, ~free, ~left,
+                                    fits.data(), halo_.data(), masks.data(), halos.data());
+    const Mask *from = shiftFrom_.data(), *to = shiftTo_.data();
+    const int* by = shiftBy_.data();
+    switch (shifts_) {
+    case 1:
+        *cut = isolatedEight<1>(masks.data(), halos.data(), n, free, from, to, by);
+        break;
+    case 2:
+        *cut = isolatedEight<2>(masks.data(), halos.data(), n, free, from, to, by);
+        break;
+    case 3:
+        *cut = isolatedEight<3>(masks.data(), halos.data(), n, free, from, to, by);
+        break;
+    default:
+        *cut = isolatedEight<4>(masks.data(), halos.data(), n, free, from, to, by);
+        break;
+    }
+    return n;
 #else
-    (void)r, (void)free, (void)left, (void)fits;
+    (void)r, (void)free, (void)left, (void)fits, (void)cut;
     return 0;
 #endif
 }
@@ -86,6 +178,23 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
             if (const int n = bitOf(c + d); n >= 0)
                 neighbours_[std::size_t(b)] |= Mask(1) << n;
     }
+    // Most boards' neighbours are a few shifts of the bits: a rectangle's two, its lines' and
+    // its cells' along them.
+    std::array<Mask, 64> by{};
+    for (int b = 0; b < cells_; ++b)
+        for (Mask n = neighbours_[std::size_t(b)] & ~((Mask(2) << b) - 1); n; n &= n - 1)
+            by[std::size_t(std::countr_zero(n) - b)] |= Mask(1) << b;
+    bool fewShifts = true;
+    for (std::size_t d = 1; d < by.size() && fewShifts; ++d)
+        if (by[d]) {
+            fewShifts = std::size_t(shifts_) < maxShifts;
+            if (fewShifts) {
+                shiftFrom_[std::size_t(shifts_)] = by[d];
+                shiftTo_[std::size_t(shifts_)] = by[d] << d;
+                shiftBy_[std::size_t(shifts_++)] = int(d);
+            }
+        }
+    wideHalo_ = wide_ && fewShifts;
 
     // Every placement of every available piece, sorted by lowest bit then piece.
     struct Item {

@@ -75,8 +75,9 @@ public:
         const auto cell = std::size_t(std::countr_zero(free));
         Fits fits;
         std::size_t n = 0;
+        std::uint64_t cut = 0;
         if (wide_) {
-            n = pickWide(lowest_[cell], free, left, fits);
+            n = pickWide(lowest_[cell], free, left, fits, &cut);
         } else {
             const auto& at = ranges_[cell];
             for (unsigned l = left; l; l &= l - 1)
@@ -85,7 +86,9 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint16_t k = fits[i];
             const Mask rest = free ^ masks_[k];
-            if (!isolates(k, rest) && !visit(k, rest, int(pieceOf_[k])))
+            if (wideHalo_ ? (cut >> i & 1) != 0 : isolates(k, rest))
+                continue;
+            if (!visit(k, rest, int(pieceOf_[k])))
                 return false;
         }
         return true;
@@ -97,13 +100,15 @@ public:
     void eachOfAll(Mask free, Visit&& visit) const {
         Fits fits;
         const Range at = lowest_[std::size_t(std::countr_zero(free))];
-        const std::size_t n =
-            wide_ ? pickWide(at, free, pieces_, fits) : pickFits(at, free, fits, 0);
+        std::uint64_t cut = 0;
+        const std::size_t n = wide_ ? pickWide(at, free, pieces_, fits, Halo ? &cut : nullptr)
+                                    : pickFits(at, free, fits, 0);
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint16_t k = fits[i];
             const Mask rest = free ^ masks_[k];
-            if (!Halo || !isolates(k, rest))
-                visit(k, rest, int(pieceOf_[k]));
+            if (Halo && (wideHalo_ ? (cut >> i & 1) != 0 : isolates(k, rest)))
+                continue;
+            visit(k, rest, int(pieceOf_[k]));
         }
     }
 
@@ -130,7 +135,10 @@ private:
     // The same for the pieces of `left`, eight placements at a compare, where the processor has
     // the instructions (looked for when the program runs: it starts on any x86-64). The
     // placements of a cell lie in the order of their pieces, so the fits come as above.
-    std::size_t pickWide(Range r, Mask free, unsigned left, Fits& fits) const;
+    // With `cut`, also those that isolates() says leave a region too small, as bits: eight at a
+    // time, each flood a step out in every direction at once, where the board's neighbours
+    // are a few shifts of the bits (wideHalo_); else isolates() is asked for each.
+    std::size_t pickWide(Range r, Mask free, unsigned left, Fits& fits, std::uint64_t* cut) const;
 
     // A region of fewer than five free cells beside the new piece can never be covered.
     bool isolates(std::uint16_t k, Mask rest) const {
@@ -181,6 +189,15 @@ private:
     // For each placement, the free cells beside it; for each cell, its neighbours.
     std::vector<Mask> halo_;
     std::array<Mask, 64> neighbours_{};
+    // The neighbours as shifts of the bits, for pickWide's floods: the cells of shiftFrom_[i]
+    // have a neighbour shiftBy_[i] bits higher, those of shiftTo_[i] one as many bits lower.
+    // Most boards have at most four kinds; with more, the floods cost more than they save (the
+    // crosses), and isolates() is asked instead.
+    static constexpr std::size_t maxShifts = 4;
+    std::array<Mask, maxShifts> shiftFrom_{}, shiftTo_{};
+    std::array<int, maxShifts> shiftBy_{};
+    int shifts_ = 0;
+    bool wideHalo_ = false;
 };
 
 // Polls a cancel request every few thousand nodes, so a search stops well within a millisecond.

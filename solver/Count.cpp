@@ -275,6 +275,31 @@ constexpr PieceSets numberPieceSets() {
 
 constexpr PieceSets pieceSets = numberPieceSets();
 
+// The bits set in the first `n` words: with the processor's instruction where it has one (looked
+// for when the program runs), as the C library's routine, called for each word, was a thirtieth
+// of a count.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("popcnt"))) std::size_t bitsInByInstruction(const std::uint64_t* words,
+                                                                  std::size_t n) {
+    std::size_t bits = 0;
+    for (std::size_t w = 0; w < n; ++w)
+        bits += std::size_t(__builtin_popcountll(words[w]));
+    return bits;
+}
+const bool popcountInstruction = __builtin_cpu_supports("popcnt");
+#endif
+
+std::size_t bitsIn(const std::uint64_t* words, std::size_t n) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (popcountInstruction)
+        return bitsInByInstruction(words, n);
+#endif
+    std::size_t bits = 0;
+    for (std::size_t w = 0; w < n; ++w)
+        bits += std::size_t(std::popcount(words[w]));
+    return bits;
+}
+
 // A leaf's tilings kept as bits from this many sets of pieces: a few are searched as quickly in
 // the line or two that they fill.
 constexpr std::uint32_t leafBitsFrom = 16;
@@ -374,11 +399,10 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells) {
                 touched.words[r >> 6] |= keep << (r & 63);
             }
         }
-        for (std::size_t w = 0; w < touched.words.size(); ++w)
-            if (touched.words[w]) {
-                touched.summary |= std::uint64_t(1) << w;
-                touched.size += std::uint32_t(std::popcount(touched.words[w]));
-            }
+        const std::size_t used = leafBits(depth);
+        for (std::size_t w = 0; w < used; ++w)
+            touched.summary |= std::uint64_t(touched.words[w] != 0) << w;
+        touched.size = std::uint32_t(bitsIn(touched.words.data(), used));
     }
     RegionTable::Tilings t{&none, touched.size};
     if (touched.size) {
@@ -429,9 +453,8 @@ std::uint64_t Regions::count(Mask key, unsigned left, int cells) {
         const std::uint64_t before = (std::uint64_t(1) << (r & 63)) - 1;
         if (!(s.words[word] >> (r & 63) & 1))
             return 0;
-        auto at = std::size_t(std::popcount(s.words[word] & before));
-        for (std::size_t w = 0; w < word; ++w)
-            at += std::size_t(std::popcount(s.words[w]));
+        const std::size_t at =
+            bitsIn(s.words, word) + std::size_t(std::popcount(s.words[word] & before));
         return s.words[leafBits(std::size_t(cells / 5)) + at];
     }
     std::uint64_t sum = 0;

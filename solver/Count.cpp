@@ -185,7 +185,10 @@ RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& u
     }
     // At most five eighths full, so that a search for a missing region ends soon; when full, a
     // table four times the size beside it, so that there are seldom more than two to look in.
-    if (full(newest)) {
+    // Where the claims are told in batches, looked at only when this thread is to tell its
+    // next: at every claim, reading the word that the other threads write cost 6 % of a long
+    // count's time on eight threads.
+    if ((newest.mask < batchedFrom || unsaid == 0) && full(newest)) {
         {
             const std::lock_guard<std::mutex> hold(lock_);
             const int now = count_.load(std::memory_order_relaxed);

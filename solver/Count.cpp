@@ -281,7 +281,7 @@ constexpr PieceSets pieceSets = numberPieceSets();
 // The bits set in the first `n` words: with the processor's instruction where it has one (looked
 // for when the program runs), as the C library's routine, called for each word, was a thirtieth
 // of a count.
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(TESK_SOLVER_BASELINE)
 __attribute__((target("popcnt"))) std::size_t bitsInByInstruction(const std::uint64_t* words,
                                                                   std::size_t n) {
     std::size_t bits = 0;
@@ -293,7 +293,7 @@ const bool popcountInstruction = __builtin_cpu_supports("popcnt");
 #endif
 
 std::size_t bitsIn(const std::uint64_t* words, std::size_t n) {
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(TESK_SOLVER_BASELINE)
     if (popcountInstruction)
         return bitsInByInstruction(words, n);
 #endif

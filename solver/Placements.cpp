@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(TESK_SOLVER_BASELINE)
 #include <immintrin.h>
 #define TESK_WIDE_FITS 1
 #endif

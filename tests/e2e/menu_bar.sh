@@ -97,9 +97,14 @@ about_by_keys "maximized" Left Up
 lit_at $((wx + 8)) $((wy + line / 2)) alt || fail "Alt alone leaves the first title unlit"
 xdotool key Escape
 
-/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/unmaximize.py" "$window" ||
-    fail "could not ask the window manager to restore the window"
-wait_for restored || fail "restored, the window is $((ww + fl + fr))x$((wh + ft + fb)), not 452x345"
+# Asked again when the window manager let the request go by: on a loaded machine it once did,
+# with the About box just gone.
+for attempt in 1 2 3; do
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/unmaximize.py" "$window" ||
+        fail "could not ask the window manager to restore the window"
+    wait_for restored && break
+done
+restored || fail "restored, the window is $((ww + fl + fr))x$((wh + ft + fb)), not 452x345"
 find_client_area
 [ "$menu" -eq $((2 * line)) ] ||
     fail "restored, the client area starts $menu pixels down, not below two lines of $line"

@@ -13,11 +13,12 @@ namespace tesk::solver::detail {
 namespace {
 
 // Depth-first over the completions of a fill. A fill the memo knows to have none is not entered;
-// each fill walked to its end leaves its count there, for the walk and for counts alike.
+// each fill walked to its end leaves its count there, for the walk and for counts alike. Only
+// fills of `rememberFrom` free cells or more are looked for and kept.
 class Walker {
 public:
-    Walker(const Placements& placements, Memo& memo, const Cancel* cancel)
-        : p_(placements), memo_(memo), poll_(cancel) {}
+    Walker(const Placements& placements, Memo& memo, int rememberFrom, const Cancel* cancel)
+        : p_(placements), memo_(memo), rememberFrom_(rememberFrom), poll_(cancel) {}
 
     Stack stack;
 
@@ -33,7 +34,7 @@ public:
             stopped_ = true;
             return 0;
         }
-        Memo::Slot* slot = memo_.slot(free, left, cells);
+        Memo::Slot* slot = cells >= rememberFrom_ ? memo_.slot(free, left, cells) : nullptr;
         std::uint64_t sum = 0;
         if (slot && Memo::find(slot, free, left, sum) && sum == 0)
             return 0;
@@ -55,6 +56,7 @@ public:
 private:
     const Placements& p_;
     Memo& memo_;
+    int rememberFrom_;
     Poll poll_;
     bool stopped_ = false;
 };
@@ -78,6 +80,11 @@ bool enumerateCompletions(const Problem& problem,
     if (threads > 1)
         split(p, pl, std::size_t(threads) * 64);
     Memo memo(p.cells(), true);
+    // The small fills on one thread only: on many, their reads and writes of the one memo met
+    // in the caches, and walking a small dead fill again costs less. Listed on fifteen threads,
+    // the 8 x 8 (1) then took 0.62 of the time, the circle 0.7, the lopsided two-corners board
+    // 0.52, the 6 x 10 0.87; on one thread, without them, the 6 x 10 took 1.4 times as long.
+    const int rememberFrom = threads > 1 ? 30 : 0;
 
     // One completion of each orbit under its root's stabilizer is walked on; out gets it with
     // its orbit's size, or each of its distinct images.
@@ -103,7 +110,7 @@ bool enumerateCompletions(const Problem& problem,
     };
 
     if (threads == 1) {
-        Walker w(p, memo, cancel);
+        Walker w(p, memo, rememberFrom, cancel);
         Solution solution;
         solution.reserve(MaxDepth);
         for (const Task& t : pl.tasks) {
@@ -147,7 +154,7 @@ bool enumerateCompletions(const Problem& problem,
     };
     Helpers helpers(threads, [&] {
         try {
-            Walker w(p, memo, cancel);
+            Walker w(p, memo, rememberFrom, cancel);
             Solution solution;
             for (std::size_t i; !stop && (i = next.fetch_add(1)) < pl.tasks.size();)
                 walk(w, solution, i);
@@ -168,7 +175,7 @@ bool enumerateCompletions(const Problem& problem,
     } stopAtEnd{stop};
     // The calling thread walks a task itself when none of the helpers has taken it: all of
     // them when none could be started.
-    Walker own(p, memo, cancel);
+    Walker own(p, memo, rememberFrom, cancel);
     Solution solution;
     bool complete = true;
     for (std::size_t i = 0; i < batches.size() && complete;) {

@@ -28,9 +28,7 @@ start_game
 # The client window's place and size on the screen, and the frame the window manager gives it.
 measure() {
     read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
-    eval "$(xwininfo -id "$window" | awk '
-        /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}
-        /^  Width:/ {print "ww=" $2} /^  Height:/ {print "wh=" $2}')"
+    read_geometry "$window" w
 }
 maximized() {
     measure

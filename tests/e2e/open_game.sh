@@ -33,8 +33,7 @@ GAME
 start_desktop
 
 start_game
-eval "$(xwininfo -id "$window" | awk '
-    /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}')"
+read_geometry "$window" w
 find_client_area
 
 fuchsia="255 0 255"

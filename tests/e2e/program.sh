@@ -48,9 +48,7 @@ done
 name=$(xdotool getwindowname "$window")
 [ "$name" = "Tesk" ] || fail "the window is titled '$name', not 'Tesk'"
 
-eval "$(xwininfo -id "$window" | awk '
-    /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}
-    /^  Width:/ {print "ww=" $2}')"
+read_geometry "$window" w
 
 find_client_area
 

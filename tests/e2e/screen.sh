@@ -122,5 +122,14 @@ window_gone() {
     return 1
 }
 
+# The client area of window ID on the screen, as PREFIXx, PREFIXy (its top left corner),
+# PREFIXw and PREFIXh: by xwininfo, not xdotool, which counts the window manager's frame twice.
+# Usage: read_geometry ID [PREFIX]
+read_geometry() {
+    eval "$(xwininfo -id "$1" | awk -v p="${2:-}" '
+        /Absolute upper-left X:/ {print p "x=" $4} /Absolute upper-left Y:/ {print p "y=" $4}
+        /^  Width:/ {print p "w=" $2} /^  Height:/ {print p "h=" $2}')"
+}
+
 # Cell (r, c) of the 6 x 10 board at (224, 136): 35-pixel cells behind 2-pixel lines.
 cell() { echo "$((224 + 37 * ($2 - 1) + 19)) $((136 + 37 * ($1 - 1) + 19))"; }

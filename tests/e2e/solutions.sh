@@ -25,8 +25,7 @@ need xdotool openbox import xwininfo od
 start_desktop
 
 start_game
-eval "$(xwininfo -id "$window" | awk '
-    /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}')"
+read_geometry "$window" w
 find_client_area
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true

@@ -26,8 +26,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 sleep 0.5
-eval "$(xwininfo -id "$window" | awk '
-    /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}')"
+read_geometry "$window" w
 find_client_area
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true
@@ -41,9 +40,7 @@ frame_of() {
     read -r fl fr ft fb < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
                             sed -n 's/.*= //; s/,/ /gp')
     [ -n "${fb:-}" ] || return 1
-    eval "$(xwininfo -id "$1" | awk '
-        /Absolute upper-left X:/ {print "x=" $4} /Absolute upper-left Y:/ {print "y=" $4}
-        /^  Width:/ {print "w=" $2} /^  Height:/ {print "h=" $2}')"
+    read_geometry "$1"
     echo "$((x - fl)) $((y - ft)) $((x + w + fr - 1)) $((y + h + fb - 1))"
 }
 frame=""

@@ -44,9 +44,7 @@ read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; 
 [ -n "${fb:-}" ] || fail "the window manager gives no frame extents"
 # The client window's place on the screen (xwininfo, not xdotool, which counts the frame twice).
 geometry_ok() {
-    eval "$(xwininfo -id "$window" | awk '
-        /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}
-        /^  Width:/ {print "ww=" $2} /^  Height:/ {print "wh=" $2}')"
+    read_geometry "$window" w
     [ $((wx - fl)) -eq 0 ] && [ $((wy - ft)) -eq 0 ] &&
         [ $((ww + fl + fr)) -eq "$sw" ] && [ $((wh + ft + fb)) -eq "$sh" ]
 }
@@ -155,9 +153,7 @@ about=$(visible_window '^About$')
 about_centred() {
     read -r al ar at ab < <(xprop -id "$about" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g')
     [ -n "${ab:-}" ] || return 1
-    eval "$(xwininfo -id "$about" | awk '
-        /Absolute upper-left X:/ {print "ax=" $4} /Absolute upper-left Y:/ {print "ay=" $4}
-        /^  Width:/ {print "aw=" $2} /^  Height:/ {print "ah=" $2}')"
+    read_geometry "$about" a
     # Twice the frame's centre against the screen's, to stay in whole pixels.
     local dx=$((2 * (ax - al) + aw + al + ar - sw)) dy=$((2 * (ay - at) + ah + at + ab - sh))
     [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
@@ -199,9 +195,7 @@ xwininfo -id "$about" 2>/dev/null | grep -q 'IsViewable' && fail "OK did not clo
     fail "could not ask the window manager to restore the window"
 restored_ok() {
     read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
-    eval "$(xwininfo -id "$window" | awk '
-        /Absolute upper-left X:/ {print "wx=" $4} /Absolute upper-left Y:/ {print "wy=" $4}
-        /^  Width:/ {print "ww=" $2} /^  Height:/ {print "wh=" $2}')"
+    read_geometry "$window" w
     [ $((wx - fl)) -eq 192 ] && [ $((wy - ft)) -eq 111 ] &&
         [ $((ww + fl + fr)) -eq 452 ] && [ $((wh + ft + fb)) -eq 345 ]
 }

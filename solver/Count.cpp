@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -106,7 +107,7 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
     const int cells = p.cells();
     // Each thread fills blocks of its own: large ones only for a count on one thread, where a
     // huge page saves faults; for many, the huge pages' zeroing would cost more than it saves.
-    blockWords_ = std::size_t(1) << (cells >= 50 && threads == 1 && use != Use::Pruning ? 18 : 14);
+    blockWords_ = std::size_t(1) << (cells >= 50 && threads == 1 && use != Use::Pruning ? 19 : 15);
     // Room for the regions of most boards of their size, so that a region is looked for in one
     // table only. Counted from regions of 30 cells, a lopsided board makes up to about 300,000
     // of them: grown four times from the usual size, it cleared 21 MB for 260,000, where one
@@ -133,6 +134,8 @@ constexpr int sizeShift = 48;
 // A slot whose tilings are kept by the thread that worked them out, their address being too
 // large to pack.
 constexpr std::uint64_t unshared = 1;
+// In a slot's address, which is that of a 32-bit word: its tilings are wide.
+constexpr std::uint64_t wideBit = 2;
 } // namespace
 
 void RegionTable::add(int bits) {
@@ -154,9 +157,9 @@ RegionTable::Tilings RegionTable::await(const Slot& slot) {
         std::this_thread::yield();
     if (found == unshared)
         return {};
-    return {reinterpret_cast<const std::uint64_t*>(
-                std::uintptr_t(found & ((std::uint64_t(1) << sizeShift) - 1))),
-            std::uint32_t(found >> sizeShift)};
+    return {reinterpret_cast<const std::uint32_t*>(
+                std::uintptr_t(found & ((std::uint64_t(1) << sizeShift) - 1) & ~wideBit)),
+            std::uint32_t(found >> sizeShift), (found & wideBit) != 0};
 }
 
 RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& unsaid) {
@@ -226,7 +229,8 @@ RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& u
 bool RegionTable::fill(Slot* slot, Tilings t) {
     const auto at = std::uint64_t(reinterpret_cast<std::uintptr_t>(t.words));
     const bool fits = at >> sizeShift == 0;
-    slot->found.store(fits ? at | std::uint64_t(t.size) << sizeShift : unshared,
+    slot->found.store(fits ? at | (t.wide ? wideBit : 0) | std::uint64_t(t.size) << sizeShift
+                           : unshared,
                       std::memory_order_release);
     return fits;
 }
@@ -235,17 +239,17 @@ void RegionTable::release(Slot* slot) {
     slot->found.store(unshared, std::memory_order_release);
 }
 
-std::uint64_t* RegionTable::room(Block*& block, std::size_t size) {
+std::uint32_t* RegionTable::room(Block*& block, std::size_t size) {
     if (!block || block->words.size() - block->used < size) {
         const std::lock_guard<std::mutex> hold(lock_);
         blocks_.push_back(std::make_unique<Block>(
-            Block{LargeArray<std::uint64_t>(std::max(size, blockWords_),
-                                            LargeArray<std::uint64_t>::Start::AsItComes),
+            Block{LargeArray<std::uint32_t>(std::max(size, blockWords_),
+                                            LargeArray<std::uint32_t>::Start::AsItComes),
                   0}));
         block = blocks_.back().get();
     }
     // The words already there never move.
-    std::uint64_t* at = block->words.data() + block->used;
+    std::uint32_t* at = block->words.data() + block->used;
     block->used += size;
     return at;
 }
@@ -278,30 +282,68 @@ constexpr PieceSets numberPieceSets() {
 
 constexpr PieceSets pieceSets = numberPieceSets();
 
-// The bits set in the first `n` words: with the processor's instruction where it has one (looked
-// for when the program runs), as the C library's routine, called for each word, was a thirtieth
-// of a count.
+// A word of 64 bits in the table's words of 32, as two of them.
+std::uint64_t load64(const std::uint32_t* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+void store64(std::uint32_t* at, std::uint64_t word) {
+    std::memcpy(at, &word, sizeof word);
+}
+
+// The `i`th of 64-bit words, held as such or in the table's words.
+std::uint64_t word64(const std::uint64_t* words, std::size_t i) {
+    return words[i];
+}
+std::uint64_t word64(const std::uint32_t* words, std::size_t i) {
+    return load64(words + 2 * i);
+}
+
+// The bits set in the first `n` words of 64 bits: with the processor's instruction where it has
+// one (looked for when the program runs), as the C library's routine, called for each word, was a
+// thirtieth of a count.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(TESK_SOLVER_BASELINE)
-__attribute__((target("popcnt"))) std::size_t bitsInByInstruction(const std::uint64_t* words,
+template <typename Word>
+__attribute__((target("popcnt"))) std::size_t bitsInByInstruction(const Word* words,
                                                                   std::size_t n) {
     std::size_t bits = 0;
     for (std::size_t w = 0; w < n; ++w)
-        bits += std::size_t(__builtin_popcountll(words[w]));
+        bits += std::size_t(__builtin_popcountll(word64(words, w)));
     return bits;
 }
 const bool popcountInstruction = __builtin_cpu_supports("popcnt");
 #endif
 
-std::size_t bitsIn(const std::uint64_t* words, std::size_t n) {
+template <typename Word>
+std::size_t bitsIn(const Word* words, std::size_t n) {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(TESK_SOLVER_BASELINE)
     if (popcountInstruction)
         return bitsInByInstruction(words, n);
 #endif
     std::size_t bits = 0;
     for (std::size_t w = 0; w < n; ++w)
-        bits += std::size_t(std::popcount(words[w]));
+        bits += std::size_t(std::popcount(word64(words, w)));
     return bits;
 }
+
+// A region's entries, narrow or wide.
+template <bool Wide>
+struct Entries {
+    const std::uint32_t* words;
+    std::uint64_t operator[](std::size_t i) const {
+        if constexpr (Wide)
+            return load64(words + 2 * i);
+        else
+            return words[i];
+    }
+};
+
+// The largest count a narrow entry holds: with its pieces, or alone after a leaf's bits.
+constexpr std::uint64_t narrowCounts = (std::uint64_t(1) << 20) - 1;
+constexpr std::uint64_t narrowLeafCounts = 0xffffffff;
+// Counts from which the tests have the entries wide; never, but for them.
+std::atomic<std::uint64_t> wideFrom{~std::uint64_t(0)};
 
 // A leaf's tilings kept as bits from this many sets of pieces: a few are searched as quickly in
 // the line or two that they fill.
@@ -313,12 +355,16 @@ constexpr std::size_t leafBits(std::size_t pieces) {
 }
 } // namespace
 
+void keepWideFrom(std::uint64_t count) {
+    wideFrom.store(count == 0 ? ~std::uint64_t(0) : count, std::memory_order_relaxed);
+}
+
 Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
     : p_(p), table_(table), poll_(poll), exact_(std::popcount(p.pieces()) * 5 == p.cells()),
       sums_(13), touched_(13) {}
 
 RegionTable::Tilings Regions::tilings(Mask key, int cells) {
-    static constexpr std::uint64_t none = 0;
+    static constexpr std::uint32_t none = 0;
     // Once cancelled the count is thrown away, and with it what the table holds.
     if (poll_.stop())
         return {&none, 0};
@@ -345,8 +391,8 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     return t;
 }
 
-RegionTable::Tilings Regions::workOut(Mask key, int cells) {
-    static constexpr std::uint64_t none = 0;
+RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
+    static constexpr std::uint32_t none = 0;
     const Mask free = key & ~leaf;
     const auto depth = std::size_t(cells / 5);
     std::vector<std::uint64_t>& sums = sums_[depth];
@@ -387,20 +433,25 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells) {
             prefetch(child);
             children[n++] = {child, 1u << piece};
         });
-        for (std::size_t c = 0; c < n; ++c) {
-            const unsigned bit = children[c].pieces;
-            const RegionTable::Tilings t = tilings(children[c].free, cells - 5);
-            // Without a branch: whether a tiling of the child uses the piece laid, and whether
-            // its sum was touched before, are past guessing (5-8 % of the time of the lopsided
-            // boards). A tiling that uses it adds nothing, at the rank of its own pieces among
-            // the sets of one piece fewer, which the sums have room for.
-            for (std::uint32_t i = 0; i < t.size; ++i) {
-                const std::uint64_t e = t.words[i];
+        // Without a branch: whether a tiling of the child uses the piece laid, and whether its
+        // sum was touched before, are past guessing (5-8 % of the time of the lopsided boards).
+        // A tiling that uses it adds nothing, at the rank of its own pieces among the sets of
+        // one piece fewer, which the sums have room for.
+        auto merge = [&](auto entries, std::uint32_t size, unsigned bit) {
+            for (std::uint32_t i = 0; i < size; ++i) {
+                const std::uint64_t e = entries[i];
                 const std::uint64_t keep = std::uint64_t((e & bit) == 0);
                 const unsigned r = pieceSets.rank[unsigned(e & 0xfff) | bit];
                 sums[r] += (e >> 12) & (0 - keep);
                 touched.words[r >> 6] |= keep << (r & 63);
             }
+        };
+        for (std::size_t c = 0; c < n; ++c) {
+            const RegionTable::Tilings t = tilings(children[c].free, cells - 5);
+            if (t.wide)
+                merge(Entries<true>{t.words}, t.size, children[c].pieces);
+            else
+                merge(Entries<false>{t.words}, t.size, children[c].pieces);
         }
         const std::size_t used = leafBits(depth);
         for (std::size_t w = 0; w < used; ++w)
@@ -410,37 +461,59 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells) {
     RegionTable::Tilings t{&none, touched.size};
     if (touched.size) {
         // In the order of the pieces used, read off the bits: of a leaf, the bits themselves,
-        // then the counts alone.
+        // then the counts alone. Narrow when every count fits.
         const bool bits = (key & leaf) && touched.size >= leafBitsFrom;
         const std::size_t bitWords = bits ? leafBits(depth) : 0;
-        std::uint64_t* words = table_.room(block_, bitWords + touched.size);
+        const std::size_t each = wide ? 2 : 1;
+        std::uint32_t* words = table_.room(block_, 2 * bitWords + each * std::size_t(touched.size));
         t.words = words;
-        std::copy_n(touched.words.begin(), bitWords, words);
-        words += bitWords;
+        t.wide = wide;
+        for (std::size_t w = 0; w < bitWords; ++w)
+            store64(words + 2 * w, touched.words[w]);
+        words += 2 * bitWords;
+        std::uint64_t most = 0;
         const std::uint16_t* sets = pieceSets.set.data() + pieceSets.from[depth];
         for (std::uint64_t w = touched.summary; w; w &= w - 1) {
             const int at = std::countr_zero(w);
             for (std::uint64_t b = touched.words[std::size_t(at)]; b; b &= b - 1) {
                 const auto r = std::size_t(at) << 6 | std::size_t(std::countr_zero(b));
-                *words++ = bits ? sums[r] : sums[r] << 12 | sets[r];
+                const std::uint64_t entry = bits ? sums[r] : sums[r] << 12 | sets[r];
+                most |= sums[r];
+                if (wide)
+                    store64(words, entry);
+                else
+                    *words = std::uint32_t(entry);
+                words += each;
                 sums[r] = 0;
             }
             touched.words[std::size_t(at)] = 0;
         }
         touched.summary = 0;
         touched.size = 0;
+        // The counts' bits together: above the narrow ones' exactly when one count is. Then
+        // worked out again into wide words, the narrow ones left unused: no region has needed
+        // it yet.
+        if (!wide && (most > (bits ? narrowLeafCounts : narrowCounts) ||
+                      most >= wideFrom.load(std::memory_order_relaxed)))
+            return workOut(key, cells, true);
     }
     return t;
 }
 
 std::uint64_t Regions::count(Mask key, unsigned left, int cells) {
     const RegionTable::Tilings s = tilings(key, cells);
+    return s.wide ? countIn(Entries<true>{s.words}, s, left, cells)
+                  : countIn(Entries<false>{s.words}, s, left, cells);
+}
+
+template <typename Entries>
+std::uint64_t Regions::countIn(Entries e, const RegionTable::Tilings& s, unsigned left,
+                               int cells) const {
     if (exact_) {
         // Every piece left is used: the bit of exactly those, and the count after as many
         // counts as there are bits before it.
         if (s.size < leafBitsFrom) {
             // Or, of a few, the one entry of exactly those, found by halves.
-            const std::uint64_t* e = s.words;
             std::uint32_t lo = 0, hi = s.size;
             while (lo < hi) {
                 const std::uint32_t mid = (lo + hi) / 2;
@@ -454,16 +527,16 @@ std::uint64_t Regions::count(Mask key, unsigned left, int cells) {
         const unsigned r = pieceSets.rank[left];
         const std::size_t word = r >> 6;
         const std::uint64_t before = (std::uint64_t(1) << (r & 63)) - 1;
-        if (!(s.words[word] >> (r & 63) & 1))
+        const std::uint64_t bits = word64(s.words, word);
+        if (!(bits >> (r & 63) & 1))
             return 0;
-        const std::size_t at =
-            bitsIn(s.words, word) + std::size_t(std::popcount(s.words[word] & before));
-        return s.words[leafBits(std::size_t(cells / 5)) + at];
+        const std::size_t at = bitsIn(s.words, word) + std::size_t(std::popcount(bits & before));
+        return Entries{s.words + 2 * leafBits(std::size_t(cells / 5))}[at];
     }
     std::uint64_t sum = 0;
     for (std::uint32_t i = 0; i < s.size; ++i)
-        if ((s.words[i] & 0xfff & ~left) == 0)
-            sum += s.words[i] >> 12;
+        if ((e[i] & 0xfff & ~left) == 0)
+            sum += e[i] >> 12;
     return sum;
 }
 

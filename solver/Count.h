@@ -55,6 +55,8 @@ private:
 // count reaches the same region with many different pieces left, and most regions have no
 // tiling at all whatever the pieces. Shared by the threads of one count: a region is written
 // once, by whichever thread is first, and never changed; the words stay until the count ends.
+// The words have 32 bits, which hold the counts of every region met so far; a region with a
+// count too large for them keeps all of its own in words of 64 bits (wide).
 class RegionTable {
 public:
     // What the table is for, and so how many regions it is likely to hold: the pruning of a
@@ -86,8 +88,9 @@ public:
     }
 
     struct Tilings {
-        const std::uint64_t* words = nullptr; // none while unknown
+        const std::uint32_t* words = nullptr; // none while unknown
         std::uint32_t size = 0;
+        bool wide = false; // each word of 64 bits, as two of these, the low one first
     };
     struct Slot;
     // A region's tilings (when another thread is working them out, once it has); else none,
@@ -113,13 +116,14 @@ public:
     // Room for `size` words that stays put until the table goes; for one thread, which keeps
     // the block it was last given in `block`.
     struct Block {
-        LargeArray<std::uint64_t> words;
+        LargeArray<std::uint32_t> words;
         std::size_t used = 0;
     };
-    std::uint64_t* room(Block*& block, std::size_t size);
+    std::uint32_t* room(Block*& block, std::size_t size);
 
     // Two words, four to a cache line: the region, and where its tilings are with how many
-    // (the address in the low 48 bits, the number above), 0 while they are worked out.
+    // (the address in the low 48 bits, the number above, and whether they are wide as bit 1 of
+    // the address, which is always clear), 0 while they are worked out.
     struct Slot {
         std::atomic<Mask> key{0};
         std::atomic<std::uint64_t> found{0};
@@ -184,8 +188,13 @@ public:
 private:
     // Those of the region `key` by all the pieces: of a leaf, the bits and the counts.
     RegionTable::Tilings tilings(Mask key, int cells);
-    // The same worked out from those of the smaller regions.
-    RegionTable::Tilings workOut(Mask key, int cells);
+    // The same worked out from those of the smaller regions, in narrow words unless a count
+    // needs wide ones (or `wide`).
+    RegionTable::Tilings workOut(Mask key, int cells, bool wide = false);
+    // count() from the region's entries, narrow or wide.
+    template <typename Entries>
+    std::uint64_t countIn(Entries entries, const RegionTable::Tilings& tilings, unsigned left,
+                          int cells) const;
     // Where every piece left is used, the board has at most 60 free cells, so no free cell is
     // the highest bit: it marks the key of a leaf.
     static constexpr Mask leaf = Mask(1) << 63;
@@ -231,6 +240,11 @@ private:
     Regions regions_;
     int regionsFrom_;
 };
+
+// For tests: the count from which a region keeps its tilings in wide words, which are otherwise
+// only for counts that 32 bits do not hold (none has yet). For every count from then on; 0
+// restores that.
+void keepWideFrom(std::uint64_t count);
 
 // Where a count of a board of `cells` free cells with `symmetries` (the identity among them)
 // hands its fills over to the regions.

@@ -1,6 +1,7 @@
 // The solver against known counts, random positions reached in play, and bad input.
 
 #include "model/Rules.h"
+#include "solver/Count.h"
 #include "solver/PuzzleCounts.h"
 #include "solver/ReferenceSolver.h"
 #include "solver/Solver.h"
@@ -107,6 +108,8 @@ private slots:
     void everyOrientation();
     void slowestBoards_data();
     void slowestBoards();
+    void wideTilings_data();
+    void wideTilings();
     void insideAFrame();
     void noTilingFoundFast_data();
     void noTilingFoundFast();
@@ -560,6 +563,44 @@ void SolverEngine::slowestBoards() {
             const Counts c = count(problem, threads);
             QCOMPARE(c.all, reference.all);
             QCOMPARE(c.distinct, reference.distinct);
+        }
+    }
+}
+
+// The tilings of a region whose counts do not fit the table's narrow words are kept in wide
+// ones. No board has such a count: the tests lower the bar, so that regions of both kinds meet
+// in one count, or all are wide.
+void SolverEngine::wideTilings_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("pieces");
+    QTest::newRow("6 x 10") << QStringList(6, QString(10, '.')) << "UVTLYNIXPWFZ";
+    QTest::newRow("two corners of 8 x 8")
+        << QStringList{".......#", ".......#", "........", "........",
+                       "........", "........", "........", "......##"}
+        << "UVTLYNIXPWFZ";
+    // Not every piece used: the regions are looked up by the pieces left, not exactly.
+    QTest::newRow("5 x 5, twelve pieces") << QStringList(5, QString(5, '.')) << "UVTLYNIXPWFZ";
+    QTest::newRow("7 x 5, eleven pieces")
+        << QStringList{".....", ".....", ".....", ".....", ".....", ".....", "....."}
+        << "UVTLYNIPWFZ";
+}
+
+void SolverEngine::wideTilings() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, pieces);
+    const Problem problem = Problem::fromGrid(rows.join('\n').toStdString(), pieces.toStdString());
+    // Narrow, as they are counted; the other tests hold these against the reference counter.
+    const Counts narrow = count(problem, 1);
+    QVERIFY(narrow.all > 0);
+    struct Restore {
+        ~Restore() { solver::detail::keepWideFrom(0); }
+    } restore;
+    for (std::uint64_t from : {2, 1}) {
+        solver::detail::keepWideFrom(from);
+        for (int threads : {1, 4}) {
+            const Counts c = count(problem, threads);
+            QCOMPARE(c.all, narrow.all);
+            QCOMPARE(c.distinct, narrow.distinct);
         }
     }
 }

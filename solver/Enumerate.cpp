@@ -73,18 +73,23 @@ struct Batch {
 bool enumerateCompletions(const Problem& problem,
                           const std::function<bool(const Solution&, std::uint64_t)>& each,
                           int threads, const Cancel* cancel, Which which) {
-    const Placements p(problem, fillOrderFor(problem, threads), true);
+    const WeighedOrder order = weighedOrderFor(problem, threads);
+    const Placements p(problem, order.order, true);
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);
     if (threads > 1)
         split(p, pl, std::size_t(threads) * 64);
-    Memo memo(p.cells(), true);
     // The small fills on one thread only: on many, their reads and writes of the one memo met
     // in the caches, and walking a small dead fill again costs less. Listed on fifteen threads,
     // the 8 x 8 (1) then took 0.62 of the time, the circle 0.7, the lopsided two-corners board
     // 0.52, the 6 x 10 0.87; on one thread, without them, the 6 x 10 took 1.4 times as long.
     const int rememberFrom = threads > 1 ? 30 : 0;
+    // Large on one thread, and for a long walk on many; else few fills are kept, and the large
+    // memo's fresh pages cost more than they save: on fifteen threads, the distinct tilings of
+    // the 8 x 8 with the centre hole were listed in 3.6 ms instead of 3.9 (its slowest of 13
+    // runs in 3.9 instead of 8.6), the 6 x 10's in 8.2 instead of 8.8.
+    Memo memo(p.cells(), threads == 1 || order.longCount);
 
     // One completion of each orbit under its root's stabilizer is walked on; out gets it with
     // its orbit's size, or each of its distinct images.

@@ -791,7 +791,13 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     std::mutex sum;
     Runs runs(pl.tasks.size(), std::size_t(threads));
     std::atomic<bool> cancelled{false};
-    Memo memo(p.cells(), false);
+    // A long count on many threads gives each thread a memo of its own: the fills a thread
+    // meets are mostly those of its own part of the tree, and the lines of one shared memo went
+    // back and forth between the threads' caches (on the lopsided boards, 0.92-0.98 of the time
+    // on eight threads and 0.94-0.96 on fifteen). A short one shares the memo, which the first
+    // thread has filled before the others start.
+    const bool ownMemos = order.longCount && threads > 1;
+    Memo shared(ownMemos ? 0 : p.cells(), false);
     RegionTable regions(p, s, threads,
                         order.longCount ? RegionTable::Use::LongCount : RegionTable::Use::Count);
     using Clock = std::chrono::steady_clock;
@@ -808,7 +814,10 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     auto work = [&](bool first) {
         std::vector<std::uint64_t> mine(fixed.size(), 0);
         std::uint64_t mineAll = 0;
-        Counter counter(p, memo, regions, regionsAt, cancel);
+        std::optional<Memo> own;
+        if (ownMemos)
+            own.emplace(p.cells(), false);
+        Counter counter(p, own ? *own : shared, regions, regionsAt, cancel);
         if (first && threads > 1)
             counter.every([&] {
                 if (Clock::now() < alone)

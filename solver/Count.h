@@ -1,7 +1,8 @@
 #pragma once
 
-// Counting completions: the memo of partial fills shared by the threads of one count, the
-// counter that reads and fills it, and the count of a whole problem on many threads.
+// Counting completions: the memo of partial fills (shared by the threads of a short count, one
+// for each thread of a long one), the counter that reads and fills it, and the count of a whole
+// problem on many threads.
 
 #include "solver/LargeArray.h"
 #include "solver/Placements.h"

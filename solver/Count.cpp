@@ -634,7 +634,10 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
     // the same search however it lies.
     // - On a board of 55 cells or more, the product of the estimates of the nodes above 20 and
     //   above 15 free cells, along 64 paths; where that says the count is long (from about
-    //   50 ms on one thread), again along 256 paths in the orders within four times the best.
+    //   50 ms on one thread), again along 1,024 paths in the orders within four times the
+    //   best. Along 256, the estimates of the orders were too close to tell apart: on the 13
+    //   lopsided boards of the benchmark, each timed in its eight orders, the order chosen took
+    //   1.21 times the best on average (up to 1.69), along 1,024 1.08, for 3 ms more weighing.
     //   The estimate misses how much a count's regions are shared; between the two depths it
     //   weighs the search above them against their number. Against the estimate of the whole
     //   search along 64 paths: 36 lopsided 60-cell boards, timed in each of their orders, took
@@ -685,7 +688,7 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
             if (!weigh[o])
                 size[o] = HUGE_VAL;
         }
-        k = weighAll(256);
+        k = weighAll(1024);
     }
     // A search this small is over before the orders are weighed.
     if (above15[k] < 500)

@@ -655,6 +655,8 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
     std::array<bool, 8> weigh{};
     for (std::size_t k = 0; k < 8; ++k)
         weigh[k] = square == 2 || bool(k & 1) == shortSide.byColumn;
+    // Each order's placements, made once for both weighings.
+    std::array<std::optional<Placements>, 8> placements;
     auto weighAll = [&](int probes) {
         std::atomic<std::size_t> next{0};
         // On more threads only where the weighing is long: starting them took longer than
@@ -663,7 +665,10 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
             for (std::size_t k; (k = next.fetch_add(1)) < 8;) {
                 if (!weigh[k])
                     continue;
-                const Placements p(problem, {bool(k & 1), bool(k & 2), bool(k & 4)}, true);
+                if (!placements[k])
+                    placements[k].emplace(problem, FillOrder{bool(k & 1), bool(k & 2), bool(k & 4)},
+                                          true);
+                const Placements& p = *placements[k];
                 if (large) {
                     const std::array<double, 2> s = treeSizes<2>(p, probes, {20, 15});
                     size[k] = s[0] * s[1];

@@ -62,6 +62,9 @@ constexpr const char* hardBoards[] = {
     // The slowest a climb found once the table of regions was sized for long counts.
     "#......#\n........\n........\n........\n........\n........\n........\n......##\n",
     "#......#\n.......#\n........\n........\n........\n........\n........\n#.......\n",
+    // The slowest a climb found once the likely orders were weighed along 1,024 paths.
+    "#......#\n#....#..\n........\n........\n........\n........\n........\n........\n",
+    ".......#\n.......#\n........\n........\n.......#\n........\n........\n.......#\n",
 };
 
 void countHardBoard(benchmark::State& state) {

@@ -685,8 +685,14 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
     };
     std::size_t k = weighAll(large ? 64 : 16);
     constexpr double longCount = 3e11;
-    const bool isLong = large && size[k] >= longCount;
-    if (isLong) {
+    // The smallest of the estimates is the likeliest to be far too small: where the second
+    // smallest says long, the orders are weighed again too. A climbed board's smallest said
+    // 3.0e11 where 1,024 paths said 3.6e12, and it was counted in that order in 3.4 times the
+    // time of the best.
+    std::array<double, 8> sorted = size;
+    std::partial_sort(sorted.begin(), sorted.begin() + 2, sorted.end());
+    bool isLong = large && size[k] >= longCount;
+    if (large && (isLong || sorted[1] >= longCount)) {
         const double best = size[k];
         for (std::size_t o = 0; o < 8; ++o) {
             weigh[o] = size[o] <= 4 * best;
@@ -694,6 +700,7 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
                 size[o] = HUGE_VAL;
         }
         k = weighAll(1024);
+        isLong = isLong || size[k] >= longCount;
     }
     // A search this small is over before the orders are weighed.
     if (above15[k] < 500)

@@ -65,6 +65,8 @@ constexpr const char* hardBoards[] = {
     // The slowest a climb found once the likely orders were weighed along 1,024 paths.
     "#......#\n#....#..\n........\n........\n........\n........\n........\n........\n",
     ".......#\n.......#\n........\n........\n.......#\n........\n........\n.......#\n",
+    // And once a board whose second smallest estimate says long is weighed again.
+    "........\n........\n........\n........\n........\n.......#\n........\n##.....#\n",
 };
 
 void countHardBoard(benchmark::State& state) {

@@ -584,26 +584,57 @@ std::array<double, N> treeSizes(const Placements& p, int probes, std::array<int,
     std::mt19937_64 rng(0x7e5c);
     std::array<double, N> total{};
     const int lowest = *std::min_element(stops.begin(), stops.end());
+    // The paths share their first few nodes, whose children are found once (the weighing of a
+    // lopsided board then took 0.6 of its time): a node of those, by the choices that lead to
+    // it.
+    constexpr int knownDepth = 3;
+    struct Known {
+        bool found = false;
+        std::vector<Child> children;
+        std::vector<std::int32_t> next; // the node each child leads to, -1 while none
+    };
+    std::vector<Known> known(1);
     for (int probe = 0; probe < probes; ++probe) {
         Mask free = p.full();
         unsigned left = p.pieces();
         double weight = 1;
-        for (int cells = p.cells(); free && cells > lowest; cells -= 5) {
+        std::size_t at = 0;
+        for (int cells = p.cells(), depth = 0; free && cells > lowest; cells -= 5, ++depth) {
             for (std::size_t i = 0; i < N; ++i)
                 if (cells > stops[i])
                     total[i] += weight;
             Children children;
             std::size_t n = 0;
-            p.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
-                children[n++] = {rest, left ^ (1u << piece)};
-                return n < children.size();
-            });
+            const Child* from = children.data();
+            if (depth < knownDepth && known[at].found) {
+                from = known[at].children.data();
+                n = known[at].children.size();
+            } else {
+                p.eachFit(free, left, [&](std::uint16_t, Mask rest, int piece) {
+                    children[n++] = {rest, left ^ (1u << piece)};
+                    return n < children.size();
+                });
+                if (depth < knownDepth) {
+                    known[at].found = true;
+                    known[at].children.assign(children.begin(), children.begin() + n);
+                    known[at].next.assign(n, -1);
+                }
+            }
             if (n == 0)
                 break;
             weight *= double(n);
-            const Child& c = children[rng() % n];
+            const std::size_t choice = std::size_t(rng() % n);
+            const Child& c = from[choice];
             free = c.free;
             left = c.pieces;
+            if (depth + 1 < knownDepth) {
+                if (known[at].next[choice] < 0) {
+                    const auto fresh = std::int32_t(known.size());
+                    known.emplace_back();
+                    known[at].next[choice] = fresh;
+                }
+                at = std::size_t(known[at].next[choice]);
+            }
         }
     }
     for (double& t : total)

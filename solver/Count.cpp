@@ -644,10 +644,6 @@ std::array<double, N> treeSizes(const Placements& p, int probes, std::array<int,
 
 } // namespace
 
-FillOrder fillOrderFor(const Problem& problem, int threads) {
-    return weighedOrderFor(problem, threads).order;
-}
-
 WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
     // The box of the cells in play, not the board around it: a small board inside a blocked
     // frame is filled as the same board alone, along the box's short side (a 15 x 4 inside a

@@ -284,9 +284,8 @@ private:
     int askFrom_ = 0;
 };
 
-// The order the counts and enumerations fill a problem in, weighed on up to `threads` threads.
-FillOrder fillOrderFor(const Problem& problem, int threads = 1);
-// The same, and whether the search in that order is estimated long.
+// The order the counts and enumerations fill a problem in, weighed on up to `threads` threads,
+// and whether the search in that order is estimated long.
 struct WeighedOrder {
     FillOrder order;
     bool longCount = false;

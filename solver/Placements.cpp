@@ -38,11 +38,14 @@ pickEight(const Mask* masks, const std::uint32_t* pieces, std::uint32_t begin, s
         const __m256i p = _mm256_maskz_loadu_epi32(in, pieces + k);
         const __mmask8 fit =
             _mm512_mask_testn_epi64_mask(in, m, t) & _mm256_mask_testn_epi32_mask(in, p, away);
-        _mm256_mask_compressstoreu_epi32(fits + n, fit, at);
+        // Compressed in a register and stored whole: stored compressed, which writes only the
+        // fits, a count took 1.05 times as long.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fits + n),
+                            _mm256_maskz_compress_epi32(fit, at));
         if (halo) {
-            _mm512_mask_compressstoreu_epi64(fitMasks + n, fit, m);
-            _mm512_mask_compressstoreu_epi64(fitHalos + n, fit,
-                                             _mm512_maskz_loadu_epi64(in, halo + k));
+            _mm512_storeu_si512(fitMasks + n, _mm512_maskz_compress_epi64(fit, m));
+            _mm512_storeu_si512(fitHalos + n, _mm512_maskz_compress_epi64(
+                                                  fit, _mm512_maskz_loadu_epi64(in, halo + k)));
         }
         n += std::size_t(__builtin_popcount(fit));
         at = _mm256_add_epi32(at, _mm256_set1_epi32(8));
@@ -76,35 +79,38 @@ isolatedEight(const Mask* masks, const Mask* halo, std::size_t n, Mask free, con
         __mmask8 small = 0;
         for (__mmask8 open = _mm512_test_epi64_mask(seeds, seeds); open;
              open = _mm512_test_epi64_mask(seeds, seeds)) {
-            // Four steps from the two lowest seeds at once (their floods overlap in time): a
-            // region of five cells or more then holds five.
-            __m512i a = _mm512_and_si512(seeds, _mm512_sub_epi64(zero, seeds));
-            const __m512i others = _mm512_xor_si512(seeds, a);
-            __m512i b = _mm512_and_si512(others, _mm512_sub_epi64(zero, others));
-            const __mmask8 second = _mm512_test_epi64_mask(b, b);
+            // Four steps from the four lowest seeds at once (their floods overlap in time): a
+            // region of five cells or more then holds five. From the two lowest, a count took
+            // 1.02-1.03 times as long.
+            constexpr int S = 4;
+            __m512i a[S];
+            __mmask8 has[S];
+            __m512i others = seeds;
+            for (int j = 0; j < S; ++j) {
+                a[j] = _mm512_and_si512(others, _mm512_sub_epi64(zero, others));
+                others = _mm512_xor_si512(others, a[j]);
+                has[j] = _mm512_test_epi64_mask(a[j], a[j]);
+            }
             for (int k = 0; k < 4; ++k) {
-                __m512i ga = a, gb = b;
-                for (int s = 0; s < Shifts; ++s) {
-                    ga = _mm512_or_si512(
-                        ga,
-                        _mm512_or_si512(_mm512_sll_epi64(_mm512_and_si512(a, up[s]), step[s]),
-                                        _mm512_srl_epi64(_mm512_and_si512(a, down[s]), step[s])));
-                    gb = _mm512_or_si512(
-                        gb,
-                        _mm512_or_si512(_mm512_sll_epi64(_mm512_and_si512(b, up[s]), step[s]),
-                                        _mm512_srl_epi64(_mm512_and_si512(b, down[s]), step[s])));
+                for (int j = 0; j < S; ++j) {
+                    __m512i g = a[j];
+                    for (int s = 0; s < Shifts; ++s)
+                        g = _mm512_or_si512(
+                            g, _mm512_or_si512(
+                                   _mm512_sll_epi64(_mm512_and_si512(a[j], up[s]), step[s]),
+                                   _mm512_srl_epi64(_mm512_and_si512(a[j], down[s]), step[s])));
+                    a[j] = _mm512_and_si512(g, rest);
                 }
-                a = _mm512_and_si512(ga, rest);
-                b = _mm512_and_si512(gb, rest);
             }
-            __m512i fa = a, fb = b;
-            for (int k = 0; k < 4; ++k) {
-                fa = _mm512_and_si512(fa, _mm512_sub_epi64(fa, one));
-                fb = _mm512_and_si512(fb, _mm512_sub_epi64(fb, one));
+            __m512i covered = zero;
+            for (int j = 0; j < S; ++j) {
+                __m512i f = a[j];
+                for (int k = 0; k < 4; ++k)
+                    f = _mm512_and_si512(f, _mm512_sub_epi64(f, one));
+                small |= has[j] & static_cast<__mmask8>(~_mm512_test_epi64_mask(f, f));
+                covered = _mm512_or_si512(covered, a[j]);
             }
-            small |= open & static_cast<__mmask8>(~_mm512_test_epi64_mask(fa, fa));
-            small |= second & static_cast<__mmask8>(~_mm512_test_epi64_mask(fb, fb));
-            seeds = _mm512_andnot_si512(_mm512_or_si512(a, b), seeds);
+            seeds = _mm512_andnot_si512(covered, seeds);
         }
         cut |= std::uint64_t(small) << i;
     }
@@ -121,7 +127,7 @@ std::size_t Placements::pickWide(Range r, Mask free, unsigned left, Fits& fits,
         return pickEight(masks_.data(), pieceBit_.data(), r.begin, r.end, ~free, ~left,
                          fits.data());
     // The fits' masks and halos side by side, for the floods to read eight at a time.
-    std::array<Mask, 64> masks, halos;
+    std::array<Mask, 64 + 8> masks, halos;
     const std::size_t n = pickEight(masks_.data(), pieceBit_.data(), r.begin, r.end, ~free, ~left,
                                     fits.data(), halo_.data(), masks.data(), halos.data());
     const Mask *from = shiftFrom_.data(), *to = shiftTo_.data();
@@ -136,8 +142,20 @@ std::size_t Placements::pickWide(Range r, Mask free, unsigned left, Fits& fits,
     case 3:
         *cut = isolatedEight<3>(masks.data(), halos.data(), n, free, from, to, by);
         break;
-    default:
+    case 4:
         *cut = isolatedEight<4>(masks.data(), halos.data(), n, free, from, to, by);
+        break;
+    case 5:
+        *cut = isolatedEight<5>(masks.data(), halos.data(), n, free, from, to, by);
+        break;
+    case 6:
+        *cut = isolatedEight<6>(masks.data(), halos.data(), n, free, from, to, by);
+        break;
+    case 7:
+        *cut = isolatedEight<7>(masks.data(), halos.data(), n, free, from, to, by);
+        break;
+    default:
+        *cut = isolatedEight<8>(masks.data(), halos.data(), n, free, from, to, by);
         break;
     }
     return n;

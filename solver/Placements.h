@@ -118,8 +118,9 @@ private:
         std::uint16_t end = 0;
     };
 
-    // The placements at one cell that fit, at most one per orientation of every piece.
-    using Fits = std::array<std::uint32_t, 64>;
+    // The placements at one cell that fit, at most one per orientation of every piece, with
+    // room for the eight that pickWide writes at once past the last.
+    using Fits = std::array<std::uint32_t, 64 + 8>;
     // Adds those of `r` that fit in `free` after the first `n`; how many there are then. Picked
     // out without a branch: which of the few fit is past guessing, and a wrong guess cost more
     // than looking at all.
@@ -191,9 +192,10 @@ private:
     std::array<Mask, 64> neighbours_{};
     // The neighbours as shifts of the bits, for pickWide's floods: the cells of shiftFrom_[i]
     // have a neighbour shiftBy_[i] bits higher, those of shiftTo_[i] one as many bits lower.
-    // Most boards have at most four kinds; with more, the floods cost more than they save (the
-    // crosses), and isolates() is asked instead.
-    static constexpr std::size_t maxShifts = 4;
+    // Every board of the game has at most eight kinds; with more, isolates() is asked instead.
+    // The floods of five to eight kinds cost less than asking it: the crosses and the lopsided
+    // 60-cell boards counted in 0.86-0.94 of the time.
+    static constexpr std::size_t maxShifts = 8;
     std::array<Mask, maxShifts> shiftFrom_{}, shiftTo_{};
     std::array<int, maxShifts> shiftBy_{};
     int shifts_ = 0;

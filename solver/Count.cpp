@@ -106,9 +106,13 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
         shapes_[i] = {p.mask(k), p.pieceOf(k)};
     }
     const int cells = p.cells();
-    // Each thread fills blocks of its own: large ones only for a count on one thread, where a
-    // huge page saves faults; for many, the huge pages' zeroing would cost more than it saves.
-    blockWords_ = std::size_t(1) << (cells >= 50 && threads == 1 && use != Use::Pruning ? 19 : 15);
+    // Each thread fills blocks of its own: large ones, where a huge page saves faults, for a
+    // count on one thread and a long one on many; for a short count on many, the huge pages'
+    // zeroing would cost more than it saves. A long count's words on many threads, in pages of
+    // 4 kB, took 1.02-1.3 times as long (the lopsided boards on 2, 4, 8 and 15 threads), for
+    // 33-37 MB at most where huge pages take 37-55.
+    const bool large = use == Use::LongCount || (threads == 1 && use == Use::Count);
+    blockWords_ = std::size_t(1) << (cells >= 50 && large ? 19 : 15);
     // Room for the regions of most boards of their size, so that a region is looked for in one
     // table only. Counted from regions of 30 cells, a lopsided board makes up to about 300,000
     // of them: grown four times from the usual size, it cleared 21 MB for 260,000, where one

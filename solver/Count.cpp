@@ -121,10 +121,18 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
     // time); fresh pages cost as much as a tenth of the search's time per megabyte. The
     // pruning of a first-found search makes a few thousand: its table of 8 MB, on a position
     // of play with 56 free cells, took a third of the answer's time.
+    // On one thread, where nothing else looks while it moves, a full table moves into one
+    // twice the size, and so starts small: the lopsided boards make 64,000-390,000 regions,
+    // and a table of 16 MB where 4 or 12 hold them took them a fifth to a half longer when
+    // the system's pages were cold (cleared by the virtual machine's host, the first count of
+    // a process: 33 ms instead of 57-80 on a board of 110,000 regions, 128-155 instead of
+    // 140-203 on one of 380,000); the moves cost 1-4 % when the pages are warm.
     const bool thirty = regionsFrom(cells, s.size()) == 30;
+    moves_ = threads == 1;
     const int bits = use == Use::Pruning               ? (cells >= 40   ? 14
                                                           : cells >= 25 ? 13
                                                                         : 8)
+                     : thirty && moves_                ? 18
                      : thirty && use == Use::LongCount ? 20
                      : thirty                          ? 19
                      : cells >= 50                     ? 16
@@ -142,6 +150,34 @@ constexpr std::uint64_t unshared = 1;
 // In a slot's address, which is that of a 32-bit word: its tilings are wide.
 constexpr std::uint64_t wideBit = 2;
 } // namespace
+
+void RegionTable::move() {
+    grow_ = false;
+    if (count_.load(std::memory_order_relaxed) != 1)
+        return;
+    const Level& old = *owned_.back();
+    auto level = std::make_unique<Level>();
+    const int bits = 64 - old.shift + 1;
+    level->slots = LargeArray<Slot>(std::size_t(1) << bits, LargeArray<Slot>::Start::Zeros);
+    level->mask = (std::size_t(1) << bits) - 1;
+    level->shift = 64 - bits;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i <= old.mask; ++i) {
+        const Mask key = old.slots[i].key.load(std::memory_order_relaxed);
+        if (key == 0)
+            continue;
+        std::size_t at = std::size_t((key * 0x9e3779b97f4a7c15ull) >> level->shift);
+        while (level->slots[at].key.load(std::memory_order_relaxed) != 0)
+            at = (at + 1) & level->mask;
+        level->slots[at].key.store(key, std::memory_order_relaxed);
+        level->slots[at].found.store(old.slots[i].found.load(std::memory_order_relaxed),
+                                     std::memory_order_relaxed);
+        ++used;
+    }
+    level->used.store(used, std::memory_order_relaxed);
+    levels_[0].store(level.get(), std::memory_order_relaxed);
+    owned_.back() = std::move(level);
+}
 
 void RegionTable::add(int bits) {
     auto level = std::make_unique<Level>();
@@ -197,16 +233,22 @@ RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& u
     // next: at every claim, reading the word that the other threads write cost 6 % of a long
     // count's time on eight threads.
     if ((newest.mask < batchedFrom || unsaid == 0) && full(newest)) {
-        {
-            const std::lock_guard<std::mutex> hold(lock_);
-            const int now = count_.load(std::memory_order_relaxed);
-            if (now == n) {
-                if (n == int(levels_.size()))
-                    return {}; // no room: the caller keeps it
-                add(64 - newest.shift + 2);
+        // On one thread, moved into a larger table at the next settle(); meanwhile this one
+        // fills on, up to seven eighths.
+        if (moves_ && 8 * newest.used.load(std::memory_order_relaxed) <= 7 * (newest.mask + 1)) {
+            grow_ = true;
+        } else {
+            {
+                const std::lock_guard<std::mutex> hold(lock_);
+                const int now = count_.load(std::memory_order_relaxed);
+                if (now == n) {
+                    if (n == int(levels_.size()))
+                        return {}; // no room: the caller keeps it
+                    add(64 - newest.shift + 2);
+                }
             }
+            return look(free, claimed, unsaid);
         }
-        return look(free, claimed, unsaid);
     }
     // Claimed before it is worked out, so that the other threads wait for it rather than work
     // it out again.
@@ -506,6 +548,7 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
 }
 
 std::uint64_t Regions::count(Mask key, unsigned left, int cells) {
+    table_.settle();
     const RegionTable::Tilings s = tilings(key, cells);
     return s.wide ? countIn(Entries<true>{s.words}, s, left, cells)
                   : countIn(Entries<false>{s.words}, s, left, cells);

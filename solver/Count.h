@@ -106,6 +106,12 @@ public:
         __builtin_prefetch(
             &newest.slots[std::size_t((free * 0x9e3779b97f4a7c15ull) >> newest.shift)]);
     }
+    // On one thread, where a full table is moved into one twice the size: between two lookups
+    // of the regions a count ends in, when no region is being worked out.
+    void settle() {
+        if (grow_)
+            move();
+    }
     static constexpr std::size_t claimBatch = 16;
     static constexpr std::size_t batchedFrom = (std::size_t(1) << 15) - 1;
     // False when the tilings' address does not fit a slot: the slot then says so, and each
@@ -141,10 +147,16 @@ private:
         alignas(64) std::atomic<std::size_t> used{0};
     };
     void add(int bits); // under lock_ once the threads run
+    void move();
     static Tilings await(const Slot& slot);
-    static bool full(const Level& level) {
-        return 8 * level.used.load(std::memory_order_relaxed) > 5 * (level.mask + 1);
+    // At most five eighths full, or three quarters for the table of one thread, which moves
+    // into a larger one instead of adding one beside it.
+    bool full(const Level& level) const {
+        return 8 * level.used.load(std::memory_order_relaxed) > (moves_ ? 6 : 5) * (level.mask + 1);
     }
+    // Whether the table grows by moving (on one thread), and is to at the next settle().
+    bool moves_ = false;
+    bool grow_ = false;
     std::array<std::atomic<Level*>, 10> levels_{};
     std::atomic<int> count_{0};
     std::vector<std::unique_ptr<Level>> owned_;

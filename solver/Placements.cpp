@@ -80,8 +80,8 @@ isolatedEight(const Mask* masks, const Mask* halo, std::size_t n, Mask free, con
         for (__mmask8 open = _mm512_test_epi64_mask(seeds, seeds); open;
              open = _mm512_test_epi64_mask(seeds, seeds)) {
             // Four steps from the four lowest seeds at once (their floods overlap in time): a
-            // region of five cells or more then holds five. From the two lowest, a count took
-            // 1.02-1.03 times as long.
+            // region of five cells or more then holds five. From the two lowest, the 6 x 10 took
+            // 1.02 times as long, the 8 x 8 as long.
             constexpr int S = 4;
             __m512i a[S];
             __mmask8 has[S];

@@ -156,11 +156,7 @@ void RegionTable::move() {
     if (count_.load(std::memory_order_relaxed) != 1)
         return;
     const Level& old = *owned_.back();
-    auto level = std::make_unique<Level>();
-    const int bits = 64 - old.shift + 1;
-    level->slots = LargeArray<Slot>(std::size_t(1) << bits, LargeArray<Slot>::Start::Zeros);
-    level->mask = (std::size_t(1) << bits) - 1;
-    level->shift = 64 - bits;
+    std::unique_ptr<Level> level = makeLevel(64 - old.shift + 1);
     std::size_t used = 0;
     for (std::size_t i = 0; i <= old.mask; ++i) {
         const Mask key = old.slots[i].key.load(std::memory_order_relaxed);
@@ -179,11 +175,16 @@ void RegionTable::move() {
     owned_.back() = std::move(level);
 }
 
-void RegionTable::add(int bits) {
+std::unique_ptr<RegionTable::Level> RegionTable::makeLevel(int bits) {
     auto level = std::make_unique<Level>();
     level->slots = LargeArray<Slot>(std::size_t(1) << bits, LargeArray<Slot>::Start::Zeros);
     level->mask = (std::size_t(1) << bits) - 1;
     level->shift = 64 - bits;
+    return level;
+}
+
+void RegionTable::add(int bits) {
+    std::unique_ptr<Level> level = makeLevel(bits);
     levels_[std::size_t(count_.load(std::memory_order_relaxed))].store(level.get(),
                                                                        std::memory_order_relaxed);
     owned_.push_back(std::move(level));

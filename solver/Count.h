@@ -146,6 +146,7 @@ private:
         // On a line of its own: every claim writes it, every look reads the fields above.
         alignas(64) std::atomic<std::size_t> used{0};
     };
+    static std::unique_ptr<Level> makeLevel(int bits);
     void add(int bits); // under lock_ once the threads run
     void move();
     static Tilings await(const Slot& slot);

@@ -194,7 +194,7 @@ private:
     // have a neighbour shiftBy_[i] bits higher, those of shiftTo_[i] one as many bits lower.
     // Every board of the game has at most eight kinds; with more, isolates() is asked instead.
     // The floods of five to eight kinds cost less than asking it: the crosses and the lopsided
-    // 60-cell boards counted in 0.86-0.94 of the time.
+    // 60-cell boards counted in 0.86-0.90 of the time.
     static constexpr std::size_t maxShifts = 8;
     std::array<Mask, maxShifts> shiftFrom_{}, shiftTo_{};
     std::array<int, maxShifts> shiftBy_{};

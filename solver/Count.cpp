@@ -85,8 +85,10 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
     // beyond its frontier, and those of a mirrored frontier are the mirrors of those.
     for (int g = 1; g < s.size() && !mirrored_; ++g) {
         bool alongLines = true;
-        for (int b = 0; b < p.cells() && alongLines; ++b)
+        for (Mask m = p.full(); m && alongLines; m &= m - 1) {
+            const int b = std::countr_zero(m);
             alongLines = p.lineOf(std::countr_zero(s.image(Mask(1) << b, g))) == p.lineOf(b);
+        }
         if (!alongLines)
             continue;
         mirrored_ = true;
@@ -409,7 +411,7 @@ void keepWideFrom(std::uint64_t count) {
 
 Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
     : p_(p), table_(table), poll_(poll), exact_(std::popcount(p.pieces()) * 5 == p.cells()),
-      sums_(13), touched_(13) {}
+      leaf_(exact_ ? Mask(1) << (63 - std::countl_zero(~p.full())) : 0), sums_(13), touched_(13) {}
 
 RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     static constexpr std::uint32_t none = 0;
@@ -441,7 +443,7 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
 
 RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
     static constexpr std::uint32_t none = 0;
-    const Mask free = key & ~leaf;
+    const Mask free = key & ~leaf_;
     const auto depth = std::size_t(cells / 5);
     std::vector<std::uint64_t>& sums = sums_[depth];
     Touched& touched = touched_[depth];
@@ -510,7 +512,7 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
     if (touched.size) {
         // In the order of the pieces used, read off the bits: of a leaf, the bits themselves,
         // then the counts alone. Narrow when every count fits.
-        const bool bits = (key & leaf) && touched.size >= leafBitsFrom;
+        const bool bits = (key & leaf_) && touched.size >= leafBitsFrom;
         const std::size_t bitWords = bits ? leafBits(depth) : 0;
         const std::size_t each = wide ? 2 : 1;
         std::uint32_t* words = table_.room(block_, 2 * bitWords + each * std::size_t(touched.size));

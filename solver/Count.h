@@ -185,7 +185,7 @@ public:
     // left is used, a leaf's region is kept as a set of bits, one for each set of pieces that
     // tiles it, and then the counts: most leaves (nineteen in twenty on the hard boards) find
     // their pieces tile nothing, which one word of the bits says.
-    Mask key(Mask free) const { return table_.canonical(free) | (exact_ ? leaf : 0); }
+    Mask key(Mask free) const { return table_.canonical(free) | leaf_; }
     // Asks the memory for the region's place in the table ahead of its lookup.
     void prefetch(Mask key) const { table_.prefetch(key); }
     // The tilings of the region `key` (`cells` free cells) that use pieces of `left` only.
@@ -209,15 +209,14 @@ private:
     template <typename Entries>
     std::uint64_t countIn(Entries entries, const RegionTable::Tilings& tilings, unsigned left,
                           int cells) const;
-    // Where every piece left is used, the board has at most 60 free cells, so no free cell is
-    // the highest bit: it marks the key of a leaf.
-    static constexpr Mask leaf = Mask(1) << 63;
-
     const Placements& p_;
     RegionTable& table_;
     Poll& poll_;
     // Whether every piece left is used by every completion.
     bool exact_;
+    // Then the board has at most 60 free cells, so some bit is never a free cell: the highest
+    // such marks the key of a leaf. Else none.
+    Mask leaf_;
     RegionTable::Block* block_ = nullptr;
     std::size_t unsaid_ = 0;
     // Regions the table had no room for, kept by this thread alone.

@@ -176,32 +176,58 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
     auto slot = [&](Cell c) { return std::size_t((c.row - 1) * p.columns() + c.column - 1); };
     const int outer = order.byColumn ? p.columns() : p.rows();
     const int inner = order.byColumn ? p.rows() : p.columns();
+    auto cellAt = [&](int i, int j) {
+        Cell c = order.byColumn ? Cell{j, i} : Cell{i, j};
+        if (order.fromBottom)
+            c.row = p.rows() + 1 - c.row;
+        if (order.fromRight)
+            c.column = p.columns() + 1 - c.column;
+        return c;
+    };
+    // Where the box of the free cells has at most 64 squares, each square of it has a bit, the
+    // blocked ones never free: the neighbours are then two shifts of the bits, along the lines
+    // and across them, where numbering the free cells alone makes a kind of shift for each gap's
+    // length (up to five on the lopsided 8 x 8 boards: they counted in 0.91-0.98 of the time,
+    // the 8 x 8 with the centre hole in 0.96). Else the free cells alone, in the order of the
+    // fill.
+    int first = outer + 1, last = 0, low = inner + 1, high = 0;
+    for (int i = 1; i <= outer; ++i)
+        for (int j = 1; j <= inner; ++j)
+            if (p.isFree(cellAt(i, j))) {
+                first = std::min(first, i);
+                last = std::max(last, i);
+                low = std::min(low, j);
+                high = std::max(high, j);
+            }
+    const int span = high - low + 1;
+    const bool boxed = last >= first && (last - first + 1) * span <= 64;
     for (int i = 1; i <= outer; ++i)
         for (int j = 1; j <= inner; ++j) {
-            Cell c = order.byColumn ? Cell{j, i} : Cell{i, j};
-            if (order.fromBottom)
-                c.row = p.rows() + 1 - c.row;
-            if (order.fromRight)
-                c.column = p.columns() + 1 - c.column;
+            const Cell c = cellAt(i, j);
             if (p.isFree(c)) {
-                bitAt_[slot(c)] = cells_;
-                cellOf_[std::size_t(cells_++)] = c;
+                const int b = boxed ? (i - first) * span + (j - low) : cells_;
+                bitAt_[slot(c)] = b;
+                cellOf_[std::size_t(b)] = c;
+                full_ |= Mask(1) << b;
+                ++cells_;
             }
         }
-    full_ = cells_ == 64 ? ~Mask(0) : (Mask(1) << cells_) - 1;
 
-    for (int b = 0; b < cells_; ++b) {
-        const Cell c = cellOf_[std::size_t(b)];
+    for (Mask m = full_; m; m &= m - 1) {
+        const auto b = std::size_t(std::countr_zero(m));
+        const Cell c = cellOf_[b];
         for (Cell d : {Cell{-1, 0}, Cell{1, 0}, Cell{0, -1}, Cell{0, 1}})
             if (const int n = bitOf(c + d); n >= 0)
-                neighbours_[std::size_t(b)] |= Mask(1) << n;
+                neighbours_[b] |= Mask(1) << n;
     }
     // Most boards' neighbours are a few shifts of the bits: a rectangle's two, its lines' and
     // its cells' along them.
     std::array<Mask, 64> by{};
-    for (int b = 0; b < cells_; ++b)
+    for (Mask m = full_; m; m &= m - 1) {
+        const int b = std::countr_zero(m);
         for (Mask n = neighbours_[std::size_t(b)] & ~((Mask(2) << b) - 1); n; n &= n - 1)
             by[std::size_t(std::countr_zero(n) - b)] |= Mask(1) << b;
+    }
     bool fewShifts = true;
     for (std::size_t d = 1; d < by.size() && fewShifts; ++d)
         if (by[d]) {

@@ -51,8 +51,8 @@ public:
         const Cell c = cellOf(bit);
         return order_.byColumn ? c.column : c.row;
     }
-    int cells() const { return cells_; } // free cells, bits 0..cells-1
-    Mask full() const { return full_; }
+    int cells() const { return cells_; }        // free cells
+    Mask full() const { return full_; }         // their bits, in the order they are filled
     unsigned pieces() const { return pieces_; } // bit b for palette button b + 1
     std::size_t size() const { return masks_.size(); }
     Mask mask(std::uint16_t k) const { return masks_[k]; }

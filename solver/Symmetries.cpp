@@ -96,9 +96,10 @@ Symmetries::Labels Symmetries::labels(const Stack& stack) const {
 bool Symmetries::leads(const Labels& label, const std::vector<int>& among) const {
     // Over a group, comparing with each preimage is comparing with each image.
     for (int g : among)
-        for (int b = 0; b < p_.cells(); ++b) {
-            const std::uint8_t mine = label[std::size_t(b)];
-            const std::uint8_t image = label[maps_[std::size_t(g)][std::size_t(b)]];
+        for (Mask m = p_.full(); m; m &= m - 1) {
+            const auto b = std::size_t(std::countr_zero(m));
+            const std::uint8_t mine = label[b];
+            const std::uint8_t image = label[maps_[std::size_t(g)][b]];
             if (mine != image) {
                 if (image < mine)
                     return false;
@@ -113,8 +114,10 @@ std::vector<int> Symmetries::distinctImages(const Labels& label) const {
     std::vector<Labels> seen{label};
     for (int g = 1; g < size(); ++g) {
         Labels image{};
-        for (int b = 0; b < p_.cells(); ++b)
-            image[maps_[std::size_t(g)][std::size_t(b)]] = label[std::size_t(b)];
+        for (Mask m = p_.full(); m; m &= m - 1) {
+            const auto b = std::size_t(std::countr_zero(m));
+            image[maps_[std::size_t(g)][b]] = label[b];
+        }
         if (std::find(seen.begin(), seen.end(), image) == seen.end()) {
             seen.push_back(image);
             out.push_back(g);

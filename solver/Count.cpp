@@ -45,12 +45,13 @@ void Pruning::make() {
     askFrom_ = regionsAt + 5;
 }
 
-Memo::Memo(int cells, bool large) {
+Memo::Memo(int cells, bool large, bool count) {
     // About as many entries as a full board has partial fills worth remembering: many for a
     // walk to the end, few above the regions of a count.
     const int bits = cells >= 40 ? (large ? 17 : 14) : cells >= 25 ? (large ? 14 : 12) : 0;
     if (bits > 0) {
-        slots_ = LargeArray<Slot>(std::size_t(1) << bits, LargeArray<Slot>::Start::Zeros);
+        slots_ = LargeArray<Slot>(std::size_t(1) << bits, LargeArray<Slot>::Start::Zeros,
+                                  count ? 0 : LargeArray<Slot>::hugeFromMegabyte);
         shift_ = 64 - bits;
     }
 }
@@ -890,7 +891,7 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     // on eight threads and 0.94-0.96 on fifteen). A short one shares the memo, which the first
     // thread has filled before the others start.
     const bool ownMemos = order.longCount && threads > 1;
-    Memo shared(ownMemos ? 0 : p.cells(), false);
+    Memo shared(ownMemos ? 0 : p.cells(), false, true);
     RegionTable regions(p, s, threads,
                         order.longCount ? RegionTable::Use::LongCount : RegionTable::Use::Count);
     using Clock = std::chrono::steady_clock;
@@ -910,7 +911,7 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
         std::uint64_t mineAll = 0;
         std::optional<Memo> own;
         if (ownMemos)
-            own.emplace(p.cells(), false);
+            own.emplace(p.cells(), false, true);
         Counter counter(p, own ? *own : shared, regions, regionsAt, cancel);
         if (first && threads > 1)
             counter.every([&] {

@@ -242,12 +242,20 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
 
     // Every placement of every available piece, sorted by lowest bit then piece.
     struct Item {
-        int low;
-        int piece;
         Mask mask;
-        Move move;
+        Cell anchor;
+        std::uint8_t low;
+        std::uint8_t piece;
+        std::uint8_t orientation;
     };
+    // Room for all at once: grown as they came, the copies' fresh pages were a fiftieth of the
+    // 8 x 8's count.
     std::vector<Item> items;
+    std::size_t most = 0;
+    for (int button = 1; button <= PieceCount; ++button)
+        if (pieces_ & (1u << (button - 1)))
+            most += std::size_t(orientationsOf(button).distinct * p.rows() * p.columns());
+    items.reserve(most);
     for (int button = 1; button <= PieceCount; ++button) {
         if (!(pieces_ & (1u << (button - 1))))
             continue;
@@ -268,8 +276,9 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
                         m |= Mask(1) << b;
                     }
                     if (fits)
-                        items.push_back({std::countr_zero(m), button - 1, m,
-                                         Move::place(button, orientation, Cell{r, c} + shape[0])});
+                        items.push_back({m, Cell{r, c} + shape[0],
+                                         std::uint8_t(std::countr_zero(m)),
+                                         std::uint8_t(button - 1), std::uint8_t(orientation)});
                 }
         }
     }
@@ -295,6 +304,11 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
             });
             run = end;
         }
+    masks_.reserve(items.size());
+    pieceOf_.reserve(items.size());
+    pieceBit_.reserve(items.size());
+    moves_.reserve(items.size());
+    halo_.reserve(items.size());
     for (const std::uint32_t i : sorted) {
         const Item& it = items[i];
         Range& r = ranges_[std::size_t(it.low)][std::size_t(it.piece)];
@@ -308,7 +322,7 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
         masks_.push_back(it.mask);
         pieceOf_.push_back(std::uint8_t(it.piece));
         pieceBit_.push_back(1u << it.piece);
-        moves_.push_back(it.move);
+        moves_.push_back(Move::place(it.piece + 1, it.orientation, it.anchor));
         Mask around = 0;
         for (Mask m = it.mask; m; m &= m - 1)
             around |= neighbours_[std::size_t(std::countr_zero(m))];

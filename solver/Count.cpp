@@ -30,8 +30,10 @@ constexpr std::chrono::microseconds aloneFor{1500};
 int regionsFrom(int cells, int symmetries) {
     // The search above the regions is the larger the fewer symmetries cut it: on a 60-cell board
     // with at most two, counting from larger regions pays (1.2 to 1.7 times fewer instructions
-    // on the lopsided boards measured), with more it costs (1.2 times more on 6 x 10).
-    return cells >= 55 && symmetries <= 2 ? 30 : 25;
+    // on the lopsided boards measured); with four, as on the rectangles, it pays too (6 x 10,
+    // 5 x 12 and 4 x 15 in 0.94, 0.92 and 0.85 of the time, whole processes on one thread);
+    // with eight it costs (the 8 x 8 with the centre hole 1.05 times as long).
+    return cells >= 55 && symmetries <= 4 ? 30 : 25;
 }
 
 void Pruning::make() {
@@ -130,7 +132,9 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
     // the system's pages were cold (cleared by the virtual machine's host, the first count of
     // a process: 33 ms instead of 57-80 on a board of 110,000 regions, 128-155 instead of
     // 140-203 on one of 380,000); the moves cost 1-4 % when the pages are warm.
-    const bool thirty = regionsFrom(cells, s.size()) == 30;
+    // The rectangles, with four symmetries, make a tenth as many regions as the lopsided boards:
+    // about 12,000 on 6 x 10.
+    const bool thirty = regionsFrom(cells, s.size()) == 30 && s.size() <= 2;
     moves_ = threads == 1;
     const int bits = use == Use::Pruning               ? (cells >= 40   ? 14
                                                           : cells >= 25 ? 13

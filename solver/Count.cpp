@@ -100,15 +100,17 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
                 mirror_[byte][v] = s.image(Mask(v) << (8 * byte) & p.full(), g);
     }
     int shape = 4;
-    while ((std::size_t(1) << shape) < 2 * p.size() + 2)
+    while (2 * (std::size_t(1) << shape) < 3 * p.size() + 2)
         ++shape;
-    shapes_.assign(std::size_t(1) << shape, {});
+    shapes_.assign(std::size_t(1) << shape, 0);
+    shapePieces_.assign(shapes_.size(), 0);
     shapeShift_ = 64 - shape;
     for (std::uint16_t k = 0; k < p.size(); ++k) {
         std::size_t i = std::size_t((p.mask(k) * 0x9e3779b97f4a7c15ull) >> shapeShift_);
-        while (shapes_[i].mask != 0)
+        while (shapes_[i] != 0)
             i = (i + 1) & (shapes_.size() - 1);
-        shapes_[i] = {p.mask(k), p.pieceOf(k)};
+        shapes_[i] = p.mask(k);
+        shapePieces_[i] = std::uint8_t(p.pieceOf(k));
     }
     const int cells = p.cells();
     // Each thread fills blocks of its own: large ones, where a huge page saves faults, for a

@@ -83,9 +83,9 @@ public:
     int pieceOn(Mask mask) const {
         for (std::size_t i = std::size_t((mask * 0x9e3779b97f4a7c15ull) >> shapeShift_);;
              i = (i + 1) & (shapes_.size() - 1)) {
-            const Shape& s = shapes_[i];
-            if (s.mask == mask || s.mask == 0)
-                return s.mask ? s.piece : -1;
+            const Mask s = shapes_[i];
+            if (s == mask || s == 0)
+                return s ? int(shapePieces_[i]) : -1;
         }
     }
 
@@ -162,12 +162,11 @@ private:
     std::array<std::atomic<Level*>, 10> levels_{};
     std::atomic<int> count_{0};
     std::vector<std::unique_ptr<Level>> owned_;
-    // Every placement's mask by hash, open addressed: at most half full.
-    struct Shape {
-        Mask mask = 0;
-        int piece = -1;
-    };
-    std::vector<Shape> shapes_;
+    // Every placement's mask by hash, open addressed, and its piece: at most two thirds full.
+    // With the pieces beside the masks, and half full, their fresh pages were a fiftieth of a
+    // count of the 6 x 10.
+    std::vector<Mask> shapes_;
+    std::vector<std::uint8_t> shapePieces_;
     // Whether the board has the mirror canonical() uses, and its image of each byte of a mask,
     // by byte.
     bool mirrored_ = false;

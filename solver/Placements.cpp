@@ -322,7 +322,8 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
         masks_.push_back(it.mask);
         pieceOf_.push_back(std::uint8_t(it.piece));
         pieceBit_.push_back(1u << it.piece);
-        moves_.push_back(Move::place(it.piece + 1, it.orientation, it.anchor));
+        moves_.push_back(
+            {std::uint8_t(it.anchor.row), std::uint8_t(it.anchor.column), it.orientation});
         Mask around = 0;
         for (Mask m = it.mask; m; m &= m - 1)
             around |= neighbours_[std::size_t(std::countr_zero(m))];

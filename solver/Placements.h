@@ -61,7 +61,10 @@ public:
     int bitOf(Cell cell) const;
     Cell cellOf(int bit) const { return cellOf_[std::size_t(bit)]; }
 
-    Move placement(std::uint16_t k) const { return moves_[k]; }
+    Move placement(std::uint16_t k) const {
+        const Anchor& a = moves_[k];
+        return Move::place(pieceOf_[k] + 1, a.orientation, Cell{a.row, a.column});
+    }
     // The piece `piece` (button - 1) on the cells of `mask`.
     Move placement(Mask mask, int piece) const;
     Solution solution(const Stack& stack) const;
@@ -183,8 +186,12 @@ private:
     std::vector<std::uint8_t> pieceOf_;
     std::vector<std::uint32_t> pieceBit_; // 1 << pieceOf_, for pickWide
     bool wide_ = false;
-    // Each placement as the model's move, for the answers.
-    std::vector<Move> moves_;
+    // Each placement as the model's move, for the answers, by its first cell and orientation: a
+    // count needs none, and as moves their fresh pages were a fiftieth of a count of the 6 x 10.
+    struct Anchor {
+        std::uint8_t row, column, orientation;
+    };
+    std::vector<Anchor> moves_;
     std::array<std::array<Range, 12>, 64> ranges_{};
     std::array<Range, 64> lowest_{}; // all pieces' together
     // For each placement, the free cells beside it; for each cell, its neighbours.

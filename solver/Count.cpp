@@ -917,7 +917,7 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
         std::uint64_t mineAll = 0;
         std::optional<Memo> own;
         if (ownMemos)
-            own.emplace(p.cells(), false, true);
+            own.emplace(p.cells(), false);
         Counter counter(p, own ? *own : shared, regions, regionsAt, cancel);
         if (first && threads > 1)
             counter.every([&] {

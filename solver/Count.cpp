@@ -265,7 +265,10 @@ RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& u
     for (;; at = (at + 1) & newest.mask) {
         Slot& slot = newest.slots[at];
         Mask key = 0;
-        if (slot.key.compare_exchange_strong(key, free, std::memory_order_relaxed)) {
+        // On one thread the slot found empty above is free to take: the processor's exchange,
+        // which waits for every store before it, took 1-3 % of a count.
+        if (moves_ ? (slot.key.store(free, std::memory_order_relaxed), true)
+                   : slot.key.compare_exchange_strong(key, free, std::memory_order_relaxed)) {
             // Told a large table in batches: one word that every thread wrote at every claim
             // was a third of a count's time on eight threads. The claims untold stay far
             // below the room left when the table counts as full, for up to 256 threads.

@@ -1,5 +1,6 @@
 #include "solver/Count.h"
 
+#include "solver/Processor.h"
 #include "solver/Symmetries.h"
 
 #include "model/Geometry.h"
@@ -372,7 +373,7 @@ __attribute__((target("popcnt"))) std::size_t bitsInByInstruction(const Word* wo
         bits += std::size_t(__builtin_popcountll(word64(words, w)));
     return bits;
 }
-const bool popcountInstruction = __builtin_cpu_supports("popcnt");
+const bool popcountInstruction = processor().popcount;
 #endif
 
 template <typename Word>

@@ -1,5 +1,7 @@
 #include "solver/Placements.h"
 
+#include "solver/Processor.h"
+
 #include "model/Pieces.h"
 
 #include <algorithm>
@@ -14,9 +16,7 @@ namespace tesk::solver::detail {
 namespace {
 bool wideFits() {
 #ifdef TESK_WIDE_FITS
-    static const bool has = __builtin_cpu_supports("avx512f") &&
-                            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("popcnt");
-    return has;
+    return processor().wide;
 #else
     return false;
 #endif

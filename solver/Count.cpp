@@ -48,13 +48,14 @@ void Pruning::make() {
     askFrom_ = regionsAt + 5;
 }
 
-Memo::Memo(int cells, bool large, bool count) {
+Memo::Memo(int cells, bool large) {
     // About as many entries as a full board has partial fills worth remembering: many for a
-    // walk to the end, few above the regions of a count.
-    const int bits = cells >= 40 ? (large ? 17 : 14) : cells >= 25 ? (large ? 14 : 12) : 0;
+    // walk to the end, few above the regions of a count. Above the regions 4,096 hold as many
+    // as 16,384 did (64 kB, where 256 kB of fresh pages were 2 % of a process counting the
+    // 6 x 10 or the 8 x 8, and on a huge page cost a long-running game 40 us a count).
+    const int bits = cells >= 40 ? (large ? 17 : 12) : cells >= 25 ? (large ? 14 : 12) : 0;
     if (bits > 0) {
-        slots_ = LargeArray<Slot>(std::size_t(1) << bits, LargeArray<Slot>::Start::Zeros,
-                                  count ? 0 : LargeArray<Slot>::hugeFromMegabyte);
+        slots_ = LargeArray<Slot>(std::size_t(1) << bits, LargeArray<Slot>::Start::Zeros);
         shift_ = 64 - bits;
     }
 }
@@ -901,7 +902,7 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     // on eight threads and 0.94-0.96 on fifteen). A short one shares the memo, which the first
     // thread has filled before the others start.
     const bool ownMemos = order.longCount && threads > 1;
-    Memo shared(ownMemos ? 0 : p.cells(), false, true);
+    Memo shared(ownMemos ? 0 : p.cells(), false);
     RegionTable regions(p, s, threads,
                         order.longCount ? RegionTable::Use::LongCount : RegionTable::Use::Count);
     using Clock = std::chrono::steady_clock;

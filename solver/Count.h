@@ -34,10 +34,8 @@ using Children = std::array<Child, 12 * 8>;
 class Memo {
 public:
     // Large for the fills of a walk down to its last pieces, else for those of a count above
-    // its regions. A count's on a huge page when one is shared by its threads (6 x 10 and
-    // 8 x 8 counted in 0.97-0.98 of the time), not when each thread of a long count has one
-    // (on eight, 14 MB more to clear).
-    Memo(int cells, bool large, bool count = false);
+    // its regions.
+    Memo(int cells, bool large);
 
     struct Slot {
         std::atomic<std::uint64_t> check{0};

@@ -8,7 +8,6 @@
 // arena of the thread that freed it, and a game that counts on several threads would keep one
 // table for each.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,16 +30,9 @@ public:
     // trivial (atomic words): fresh pages then need no writing either, which for the largest
     // table of regions was most of a long count's first task on many threads.
     enum class Start { Cleared, Zeros, AsItComes };
-    // On huge pages from `hugeFrom` bytes. Below a megabyte only for a table made once per
-    // count: a fault of a huge page, zeroing included, took a third of the time of 64 faults of
-    // small ones (24 against 74 us), but huge pages for the tables of every hint now and then
-    // stalled one by 8 ms, the system out of free huge pages.
-    static constexpr std::size_t hugeFromMegabyte = std::size_t(1) << 20;
-    explicit LargeArray(std::size_t size, Start start = Start::Cleared,
-                        std::size_t hugeFrom = hugeFromMegabyte)
-        : size_(size) {
+    explicit LargeArray(std::size_t size, Start start = Start::Cleared) : size_(size) {
         const std::size_t bytes = size * sizeof(T);
-        if (bytes >= std::max(hugeFrom, leastHuge)) {
+        if (bytes >= hugeFrom) {
             mapped_ = (bytes + huge - 1) / huge * huge;
             data_ = static_cast<T*>(map(mapped_));
             // Fresh pages read as zeros: a cleared table of plain values needs no writing.
@@ -92,7 +84,7 @@ public:
 private:
     static constexpr std::size_t huge = std::size_t(2) << 20;
     // Below this a huge page would be mostly zeroed for nothing.
-    static constexpr std::size_t leastHuge = std::size_t(1) << 18;
+    static constexpr std::size_t hugeFrom = std::size_t(1) << 20;
     // `bytes`, a whole number of huge pages, on a boundary of one; null when refused.
     static void* map(std::size_t bytes) {
 #if __has_include(<sys/mman.h>)

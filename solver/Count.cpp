@@ -136,20 +136,23 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
     // the system's pages were cold (cleared by the virtual machine's host, the first count of
     // a process: 33 ms instead of 57-80 on a board of 110,000 regions, 128-155 instead of
     // 140-203 on one of 380,000); the moves cost 1-4 % when the pages are warm.
-    // The rectangles, with four symmetries, make a tenth as many regions as the lopsided boards:
-    // about 12,000 on 6 x 10.
-    const bool thirty = regionsFrom(cells, s.size()) == 30 && s.size() <= 2;
+    // Boards with four symmetries make a tenth to a fifth as many: 12,000 on the 6 x 10, 68,000
+    // on the circle, which in a table of 1 MB moved it once and made its probes long (1.03
+    // times as long as in one of 2 MB, which takes the same huge page).
+    const bool thirty = regionsFrom(cells, s.size()) == 30;
+    const bool lopsided = thirty && s.size() <= 2;
     moves_ = threads == 1;
-    const int bits = use == Use::Pruning               ? (cells >= 40   ? 14
-                                                          : cells >= 25 ? 13
-                                                                        : 8)
-                     : thirty && moves_                ? 18
-                     : thirty && use == Use::LongCount ? 20
-                     : thirty                          ? 19
-                     : cells >= 50                     ? 16
-                     : cells >= 40                     ? 15
-                     : cells >= 25                     ? 13
-                                                       : 8;
+    const int bits = use == Use::Pruning                 ? (cells >= 40   ? 14
+                                                            : cells >= 25 ? 13
+                                                                          : 8)
+                     : lopsided && moves_                ? 18
+                     : lopsided && use == Use::LongCount ? 20
+                     : lopsided                          ? 19
+                     : thirty                            ? 17
+                     : cells >= 50                       ? 16
+                     : cells >= 40                       ? 15
+                     : cells >= 25                       ? 13
+                                                         : 8;
     add(bits);
 }
 

@@ -56,7 +56,10 @@ for kb in 400000 200000 100000 50000 20000; do
     run "ulimit -v $kb" 8 "$hard"
     if [ "$status" -ge 128 ]; then
         fail "the count under $kb kB was killed by signal $((status - 128)): $out"
-    elif [ "$status" -eq 3 ] && [ "$out" = "out of memory" ]; then
+    elif [ "$status" -eq 3 ] && { [ "$out" = "out of memory" ] ||
+        [ "$out" = "$expected"$'\n'"out of memory" ]; }; then
+        # Refused at the count, or at the listing after a count that fitted: which of the two
+        # depends on how much room the threads' memory arenas took.
         oom=$((oom + 1))
     elif [ "$status" -ne 0 ] || [ "$(head -n 1 <<<"$out")" != "$expected" ]; then
         fail "the count under $kb kB: status $status, output: $out"

@@ -199,8 +199,13 @@ restored_ok() {
     [ $((wx - fl)) -eq 192 ] && [ $((wy - ft)) -eq 111 ] &&
         [ $((ww + fl + fr)) -eq 452 ] && [ $((wh + ft + fb)) -eq 345 ]
 }
-for _ in $(seq 50); do
+for i in $(seq 50); do
     restored_ok && break
+    # A machine under load now and then saw the window manager leave the first request undone
+    # (still maximized after 5 s): asked again halfway.
+    if [ "$i" -eq 25 ] && xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED; then
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/unmaximize.py" "$window" || true
+    fi
     sleep 0.1
 done
 # The state tells a request the window manager left undone from a restore the game did not size.

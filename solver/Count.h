@@ -162,8 +162,8 @@ private:
     std::atomic<int> count_{0};
     std::vector<std::unique_ptr<Level>> owned_;
     // Every placement's mask by hash, open addressed, and its piece: at most two thirds full.
-    // With the pieces beside the masks, and half full, their fresh pages were a fiftieth of a
-    // count of the 6 x 10.
+    // Kept as pairs of mask and piece in a table half full, their fresh pages were a fiftieth of
+    // a count of the 6 x 10.
     std::vector<Mask> shapes_;
     std::vector<std::uint8_t> shapePieces_;
     // Whether the board has the mirror canonical() uses, and its image of each byte of a mask,

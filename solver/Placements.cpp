@@ -307,7 +307,7 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
     masks_.reserve(items.size());
     pieceOf_.reserve(items.size());
     pieceBit_.reserve(items.size());
-    moves_.reserve(items.size());
+    anchors_.reserve(items.size());
     halo_.reserve(items.size());
     for (const std::uint32_t i : sorted) {
         const Item& it = items[i];
@@ -322,7 +322,7 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
         masks_.push_back(it.mask);
         pieceOf_.push_back(std::uint8_t(it.piece));
         pieceBit_.push_back(1u << it.piece);
-        moves_.push_back(
+        anchors_.push_back(
             {std::uint8_t(it.anchor.row), std::uint8_t(it.anchor.column), it.orientation});
         Mask around = 0;
         for (Mask m = it.mask; m; m &= m - 1)

@@ -62,7 +62,7 @@ public:
     Cell cellOf(int bit) const { return cellOf_[std::size_t(bit)]; }
 
     Move placement(std::uint16_t k) const {
-        const Anchor& a = moves_[k];
+        const Anchor& a = anchors_[k];
         return Move::place(pieceOf_[k] + 1, a.orientation, Cell{a.row, a.column});
     }
     // The piece `piece` (button - 1) on the cells of `mask`.
@@ -191,7 +191,7 @@ private:
     struct Anchor {
         std::uint8_t row, column, orientation;
     };
-    std::vector<Anchor> moves_;
+    std::vector<Anchor> anchors_;
     std::array<std::array<Range, 12>, 64> ranges_{};
     std::array<Range, 64> lowest_{}; // all pieces' together
     // For each placement, the free cells beside it; for each cell, its neighbours.

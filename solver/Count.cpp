@@ -418,6 +418,16 @@ constexpr std::uint32_t leafBitsFrom = 16;
 constexpr std::size_t leafBits(std::size_t pieces) {
     return (std::size_t(pieceSets.from[pieces + 1] - pieceSets.from[pieces]) + 63) / 64;
 }
+// After the bits, for each of their 64-bit words the bits set in those before it, as 16-bit
+// halves of the table's words: a lookup then counts the bits of one word only.
+constexpr std::size_t leafRanks(std::size_t pieces) {
+    return (leafBits(pieces) + 1) / 2;
+}
+std::uint16_t bitsBefore(const std::uint32_t* ranks, std::size_t word) {
+    std::uint16_t n;
+    std::memcpy(&n, reinterpret_cast<const char*>(ranks) + 2 * word, sizeof n);
+    return n;
+}
 } // namespace
 
 void keepWideFrom(std::uint64_t count) {
@@ -529,13 +539,20 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
         // then the counts alone. Narrow when every count fits.
         const bool bits = (key & leaf_) && touched.size >= leafBitsFrom;
         const std::size_t bitWords = bits ? leafBits(depth) : 0;
+        const std::size_t rankWords = bits ? leafRanks(depth) : 0;
         const std::size_t each = wide ? 2 : 1;
-        std::uint32_t* words = table_.room(block_, 2 * bitWords + each * std::size_t(touched.size));
+        std::uint32_t* words =
+            table_.room(block_, 2 * bitWords + rankWords + each * std::size_t(touched.size));
         t.words = words;
         t.wide = wide;
-        for (std::size_t w = 0; w < bitWords; ++w)
+        std::uint16_t before = 0;
+        for (std::size_t w = 0; w < bitWords; ++w) {
             store64(words + 2 * w, touched.words[w]);
-        words += 2 * bitWords;
+            std::memcpy(reinterpret_cast<char*>(words + 2 * bitWords) + 2 * w, &before,
+                        sizeof before);
+            before = std::uint16_t(before + std::popcount(touched.words[w]));
+        }
+        words += 2 * bitWords + rankWords;
         std::uint64_t most = 0;
         const std::uint16_t* sets = pieceSets.set.data() + pieceSets.from[depth];
         for (std::uint64_t w = touched.summary; w; w &= w - 1) {
@@ -596,8 +613,11 @@ std::uint64_t Regions::countIn(Entries e, const RegionTable::Tilings& s, unsigne
         const std::uint64_t bits = word64(s.words, word);
         if (!(bits >> (r & 63) & 1))
             return 0;
-        const std::size_t at = bitsIn(s.words, word) + std::size_t(std::popcount(bits & before));
-        return Entries{s.words + 2 * leafBits(std::size_t(cells / 5))}[at];
+        const auto pieces = std::size_t(cells / 5);
+        const std::uint32_t* ranks = s.words + 2 * leafBits(pieces);
+        const std::size_t at =
+            bitsBefore(ranks, word) + std::size_t(std::popcount(bits & before));
+        return Entries{ranks + leafRanks(pieces)}[at];
     }
     std::uint64_t sum = 0;
     for (std::uint32_t i = 0; i < s.size; ++i)

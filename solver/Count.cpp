@@ -163,6 +163,8 @@ constexpr int sizeShift = 48;
 constexpr std::uint64_t unshared = 1;
 // In a slot's address, which is that of a 32-bit word: its tilings are wide.
 constexpr std::uint64_t wideBit = 2;
+// With an address: the tilings are a leaf's children.
+constexpr std::uint64_t childrenBit = 1;
 } // namespace
 
 void RegionTable::move() {
@@ -213,9 +215,10 @@ RegionTable::Tilings RegionTable::await(const Slot& slot) {
         std::this_thread::yield();
     if (found == unshared)
         return {};
-    return {reinterpret_cast<const std::uint32_t*>(
-                std::uintptr_t(found & ((std::uint64_t(1) << sizeShift) - 1) & ~wideBit)),
-            std::uint32_t(found >> sizeShift), (found & wideBit) != 0};
+    return {reinterpret_cast<const std::uint32_t*>(std::uintptr_t(
+                found & ((std::uint64_t(1) << sizeShift) - 1) & ~(wideBit | childrenBit))),
+            std::uint32_t(found >> sizeShift), (found & wideBit) != 0,
+            (found & childrenBit) != 0};
 }
 
 RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& unsaid) {
@@ -294,7 +297,8 @@ RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& u
 bool RegionTable::fill(Slot* slot, Tilings t) {
     const auto at = std::uint64_t(reinterpret_cast<std::uintptr_t>(t.words));
     const bool fits = at >> sizeShift == 0;
-    slot->found.store(fits ? at | (t.wide ? wideBit : 0) | std::uint64_t(t.size) << sizeShift
+    slot->found.store(fits ? at | (t.wide ? wideBit : 0) | (t.children ? childrenBit : 0) |
+                                 std::uint64_t(t.size) << sizeShift
                            : unshared,
                       std::memory_order_release);
     return fits;
@@ -434,9 +438,86 @@ void keepWideFrom(std::uint64_t count) {
     wideFrom.store(count == 0 ? ~std::uint64_t(0) : count, std::memory_order_relaxed);
 }
 
-Regions::Regions(const Placements& p, RegionTable& table, Poll& poll)
+Regions::Regions(const Placements& p, RegionTable& table, Poll& poll, int childrenAt)
     : p_(p), table_(table), poll_(poll), exact_(std::popcount(p.pieces()) * 5 == p.cells()),
-      leaf_(exact_ ? Mask(1) << (63 - std::countl_zero(~p.full())) : 0), sums_(13), touched_(13) {}
+      leaf_(exact_ ? Mask(1) << (63 - std::countl_zero(~p.full())) : 0),
+      childrenAt_(exact_ ? childrenAt : 0), sums_(13), touched_(13) {}
+
+bool Regions::asBits(int cells, std::uint32_t size) const {
+    return size >= leafBitsFrom || cells + 5 == childrenAt_;
+}
+
+RegionTable::Tilings Regions::keepChildren(Mask free, int cells) {
+    static constexpr std::uint32_t none = 0;
+    Children children;
+    std::size_t n = 0;
+    p_.eachOfAll<true>(free, [&](std::uint16_t, Mask rest, int piece) {
+        const Mask child = table_.canonical(rest) | leaf_;
+        prefetch(child);
+        children[n++] = {child, unsigned(piece)};
+    });
+    std::array<std::uint64_t, 2 * std::tuple_size_v<Children>> kept;
+    std::size_t k = 0;
+    for (std::size_t c = 0; c < n; ++c) {
+        const RegionTable::Tilings t = tilings(children[c].free, cells - 5);
+        if (t.size == 0)
+            continue;
+        kept[k++] = std::uint64_t(reinterpret_cast<std::uintptr_t>(t.words));
+        kept[k++] = std::uint64_t(t.size) << 8 | (t.wide ? 16 : 0) | children[c].pieces;
+    }
+    if (k == 0)
+        return {&none, 0};
+    std::uint32_t* words = table_.room(block_, 2 * k);
+    std::memcpy(words, kept.data(), 8 * k);
+    return {words, std::uint32_t(k / 2), false, true};
+}
+
+namespace {
+// The tilings of the set `left` in each child (a pointer and its size, whether wide and the
+// piece laid) that lays a piece of it, children being leaves kept as bits. Without a branch:
+// whether a child's piece is left and the set tiles it are past guessing, which took a tenth of
+// a count of the 6 x 10 more.
+__attribute__((always_inline)) inline std::uint64_t
+sumOfChildren(const std::uint32_t* list, std::uint32_t n, unsigned left, std::size_t pieces) {
+    const std::size_t bitWords = leafBits(pieces), ranks = leafRanks(pieces);
+    std::uint64_t sum = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint64_t info = load64(list + 4 * i + 2);
+        const auto* words =
+            reinterpret_cast<const std::uint32_t*>(std::uintptr_t(load64(list + 4 * i)));
+        const unsigned piece = unsigned(info & 15);
+        const unsigned has = left >> piece & 1;
+        // Of a child whose piece is not left, the first set's bit, which adds nothing.
+        const unsigned r = pieceSets.rank[(left ^ (1u << piece)) & (0u - has)];
+        const std::size_t word = r >> 6;
+        const std::uint64_t bits = load64(words + 2 * word);
+        const std::uint64_t hit = bits >> (r & 63) & has;
+        const std::size_t at =
+            bitsBefore(words + 2 * bitWords, word) +
+            std::size_t(std::popcount(bits & ((std::uint64_t(1) << (r & 63)) - 1)));
+        const std::uint32_t* counts = words + 2 * bitWords + ranks;
+        const std::uint64_t count = (info & 16) ? load64(counts + 2 * at) : counts[at];
+        sum += count & (0 - hit);
+    }
+    return sum;
+}
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(TESK_SOLVER_BASELINE)
+__attribute__((target("popcnt"))) std::uint64_t
+sumOfChildrenByInstruction(const std::uint32_t* list, std::uint32_t n, unsigned left,
+                           std::size_t pieces) {
+    return sumOfChildren(list, n, left, pieces);
+}
+#endif
+} // namespace
+
+std::uint64_t Regions::countChildren(const RegionTable::Tilings& s, unsigned left, int cells) {
+    const auto pieces = std::size_t(cells / 5 - 1);
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(TESK_SOLVER_BASELINE)
+    if (popcountInstruction)
+        return sumOfChildrenByInstruction(s.words, s.size, left, pieces);
+#endif
+    return sumOfChildren(s.words, s.size, left, pieces);
+}
 
 RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     static constexpr std::uint32_t none = 0;
@@ -454,7 +535,8 @@ RegionTable::Tilings Regions::tilings(Mask key, int cells) {
     tick();
     RegionTable::Tilings t;
     try {
-        t = workOut(key, cells);
+        t = cells == childrenAt_ && (key & leaf_) ? keepChildren(key & ~leaf_, cells)
+                                                  : workOut(key, cells);
     } catch (...) {
         // Those waiting for it would wait for ever.
         if (slot)
@@ -537,7 +619,7 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
     if (touched.size) {
         // In the order of the pieces used, read off the bits: of a leaf, the bits themselves,
         // then the counts alone. Narrow when every count fits.
-        const bool bits = (key & leaf_) && touched.size >= leafBitsFrom;
+        const bool bits = (key & leaf_) && asBits(cells, touched.size);
         const std::size_t bitWords = bits ? leafBits(depth) : 0;
         const std::size_t rankWords = bits ? leafRanks(depth) : 0;
         const std::size_t each = wide ? 2 : 1;
@@ -585,6 +667,8 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
 std::uint64_t Regions::count(Mask key, unsigned left, int cells) {
     table_.settle();
     const RegionTable::Tilings s = tilings(key, cells);
+    if (s.children)
+        return countChildren(s, left, cells);
     return s.wide ? countIn(Entries<true>{s.words}, s, left, cells)
                   : countIn(Entries<false>{s.words}, s, left, cells);
 }
@@ -595,7 +679,7 @@ std::uint64_t Regions::countIn(Entries e, const RegionTable::Tilings& s, unsigne
     if (exact_) {
         // Every piece left is used: the bit of exactly those, and the count after as many
         // counts as there are bits before it.
-        if (s.size < leafBitsFrom) {
+        if (!asBits(cells, s.size)) {
             // Or, of a few, the one entry of exactly those, found by halves.
             std::uint32_t lo = 0, hi = s.size;
             while (lo < hi) {
@@ -911,6 +995,12 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     Plan pl = plan(p, s);
     threads = std::max(1, threads);
     const int regionsAt = regionsFrom(p.cells(), s.size());
+    // Where four symmetries or more cut the search above the leaves, each leaf is looked up a
+    // few times only (six on the 6 x 10, for 76 sets of pieces that tile it): its children
+    // asked at each lookup cost less than its tilings by every set (the 6 x 10, 5 x 12 and the
+    // circle in 0.91, 0.95 and 0.95 of the time, whole processes). With fewer, the lopsided
+    // 60-cell boards look each leaf up ten times, and took 1.1-1.2 times as long.
+    const int childrenAt = s.size() >= 4 ? regionsAt : 0;
     if (threads > 1)
         split(p, pl, std::size_t(threads) * 256);
     // Per root, the completions of its tasks and those each of its stabilizer fixes.
@@ -946,7 +1036,7 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
         std::optional<Memo> own;
         if (ownMemos)
             own.emplace(p.cells(), false);
-        Counter counter(p, own ? *own : shared, regions, regionsAt, cancel);
+        Counter counter(p, own ? *own : shared, regions, regionsAt, cancel, childrenAt);
         if (first && threads > 1)
             counter.every([&] {
                 if (Clock::now() < alone)

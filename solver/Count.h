@@ -92,6 +92,9 @@ public:
         const std::uint32_t* words = nullptr; // none while unknown
         std::uint32_t size = 0;
         bool wide = false; // each word of 64 bits, as two of these, the low one first
+        // A leaf's children instead: for each, the address of its tilings and then its size,
+        // whether wide and the piece laid, as two words of 64 bits.
+        bool children = false;
     };
     struct Slot;
     // A region's tilings (when another thread is working them out, once it has); else none,
@@ -179,7 +182,7 @@ private:
 // One thread's view of the table: it works out the regions it meets that nobody has yet.
 class Regions {
 public:
-    Regions(const Placements& placements, RegionTable& table, Poll& poll);
+    Regions(const Placements& placements, RegionTable& table, Poll& poll, int childrenAt = 0);
     // The region a count's leaf at `free` looks up: the table's key for it. When every piece
     // left is used, a leaf's region is kept as a set of bits, one for each set of pieces that
     // tiles it, and then the counts: most leaves (nineteen in twenty on the hard boards) find
@@ -204,6 +207,13 @@ private:
     // The same worked out from those of the smaller regions, in narrow words unless a count
     // needs wide ones (or `wide`).
     RegionTable::Tilings workOut(Mask key, int cells, bool wide = false);
+    // Whether a leaf of `cells` cells with `size` sets of pieces that tile it keeps them as
+    // bits: those of many, and the children of leaves that keep their children, which are
+    // looked up without a branch.
+    bool asBits(int cells, std::uint32_t size) const;
+    // A leaf's children, whose tilings are leaves' too, for countChildren().
+    RegionTable::Tilings keepChildren(Mask free, int cells);
+    std::uint64_t countChildren(const RegionTable::Tilings& tilings, unsigned left, int cells);
     // count() from the region's entries, narrow or wide.
     template <typename Entries>
     std::uint64_t countIn(Entries entries, const RegionTable::Tilings& tilings, unsigned left,
@@ -216,6 +226,8 @@ private:
     // Then the board has at most 60 free cells, so some bit is never a free cell: the highest
     // such marks the key of a leaf. Else none.
     Mask leaf_;
+    // The size of the leaves that keep their children (0 for none).
+    int childrenAt_;
     RegionTable::Block* block_ = nullptr;
     std::size_t unsaid_ = 0;
     // Regions the table had no room for, kept by this thread alone.
@@ -235,11 +247,12 @@ private:
 
 class Counter {
 public:
-    // Fills of at most `regionsFrom` free cells are counted from the tilings of their region.
+    // Fills of at most `regionsFrom` free cells are counted from the tilings of their region;
+    // with `childrenAt`, the leaves of that many cells keep their children (Regions).
     Counter(const Placements& placements, Memo& memo, RegionTable& regions, int regionsFrom,
-            const Cancel* cancel)
-        : p_(placements), memo_(memo), poll_(cancel), regions_(placements, regions, poll_),
-          regionsFrom_(regionsFrom) {}
+            const Cancel* cancel, int childrenAt = 0)
+        : p_(placements), memo_(memo), poll_(cancel),
+          regions_(placements, regions, poll_, childrenAt), regionsFrom_(regionsFrom) {}
     // The completions of a fill with `cells` free cells left; 0 once cancelled.
     std::uint64_t run(Mask free, unsigned left, int cells);
     bool cancelled() const { return poll_.cancelled(); }

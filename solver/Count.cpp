@@ -217,8 +217,7 @@ RegionTable::Tilings RegionTable::await(const Slot& slot) {
         return {};
     return {reinterpret_cast<const std::uint32_t*>(std::uintptr_t(
                 found & ((std::uint64_t(1) << sizeShift) - 1) & ~(wideBit | childrenBit))),
-            std::uint32_t(found >> sizeShift), (found & wideBit) != 0,
-            (found & childrenBit) != 0};
+            std::uint32_t(found >> sizeShift), (found & wideBit) != 0, (found & childrenBit) != 0};
 }
 
 RegionTable::Tilings RegionTable::look(Mask free, Slot*& claimed, std::size_t& unsaid) {
@@ -361,38 +360,32 @@ void store64(std::uint32_t* at, std::uint64_t word) {
     std::memcpy(at, &word, sizeof word);
 }
 
-// The `i`th of 64-bit words, held as such or in the table's words.
-std::uint64_t word64(const std::uint64_t* words, std::size_t i) {
-    return words[i];
-}
-std::uint64_t word64(const std::uint32_t* words, std::size_t i) {
-    return load64(words + 2 * i);
-}
-
-// The bits set in the first `n` words of 64 bits: with the processor's instruction where it has
-// one (looked for when the program runs), as the C library's routine, called for each word, was a
-// thirtieth of a count.
+// The bits set in the first `n` words of 64 bits, and in `before` those in the words before each:
+// with the processor's instruction where it has one (looked for when the program runs), as the
+// C library's routine, called for each word, was a thirtieth of a count.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(TESK_SOLVER_BASELINE)
-template <typename Word>
-__attribute__((target("popcnt"))) std::size_t bitsInByInstruction(const Word* words,
-                                                                  std::size_t n) {
+__attribute__((target("popcnt"))) std::size_t
+bitsInByInstruction(const std::uint64_t* words, std::size_t n, std::uint16_t* before) {
     std::size_t bits = 0;
-    for (std::size_t w = 0; w < n; ++w)
-        bits += std::size_t(__builtin_popcountll(word64(words, w)));
+    for (std::size_t w = 0; w < n; ++w) {
+        before[w] = std::uint16_t(bits);
+        bits += std::size_t(__builtin_popcountll(words[w]));
+    }
     return bits;
 }
 const bool popcountInstruction = processor().popcount;
 #endif
 
-template <typename Word>
-std::size_t bitsIn(const Word* words, std::size_t n) {
+std::size_t bitsIn(const std::uint64_t* words, std::size_t n, std::uint16_t* before) {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(TESK_SOLVER_BASELINE)
     if (popcountInstruction)
-        return bitsInByInstruction(words, n);
+        return bitsInByInstruction(words, n, before);
 #endif
     std::size_t bits = 0;
-    for (std::size_t w = 0; w < n; ++w)
-        bits += std::size_t(std::popcount(word64(words, w)));
+    for (std::size_t w = 0; w < n; ++w) {
+        before[w] = std::uint16_t(bits);
+        bits += std::size_t(std::popcount(words[w]));
+    }
     return bits;
 }
 
@@ -554,6 +547,8 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
     const auto depth = std::size_t(cells / 5);
     std::vector<std::uint64_t>& sums = sums_[depth];
     Touched& touched = touched_[depth];
+    // The bits set before each word of those of the sets of pieces, for a leaf kept as bits.
+    std::array<std::uint16_t, std::tuple_size_v<decltype(touched.words)>> before;
     // Room for the ranks of the sets of one piece fewer too, at which nothing is added.
     if (sums.empty())
         sums.assign(std::size_t(std::max(pieceSets.from[depth + 1] - pieceSets.from[depth],
@@ -613,7 +608,7 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
         const std::size_t used = leafBits(depth);
         for (std::size_t w = 0; w < used; ++w)
             touched.summary |= std::uint64_t(touched.words[w] != 0) << w;
-        touched.size = std::uint32_t(bitsIn(touched.words.data(), used));
+        touched.size = std::uint32_t(bitsIn(touched.words.data(), used, before.data()));
     }
     RegionTable::Tilings t{&none, touched.size};
     if (touched.size) {
@@ -627,12 +622,10 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
             table_.room(block_, 2 * bitWords + rankWords + each * std::size_t(touched.size));
         t.words = words;
         t.wide = wide;
-        std::uint16_t before = 0;
-        for (std::size_t w = 0; w < bitWords; ++w) {
-            store64(words + 2 * w, touched.words[w]);
-            std::memcpy(reinterpret_cast<char*>(words + 2 * bitWords) + 2 * w, &before,
-                        sizeof before);
-            before = std::uint16_t(before + std::popcount(touched.words[w]));
+        if (bits) {
+            bitsIn(touched.words.data(), bitWords, before.data());
+            std::memcpy(words, touched.words.data(), 8 * bitWords);
+            std::memcpy(words + 2 * bitWords, before.data(), 2 * bitWords);
         }
         words += 2 * bitWords + rankWords;
         std::uint64_t most = 0;
@@ -694,13 +687,12 @@ std::uint64_t Regions::countIn(Entries e, const RegionTable::Tilings& s, unsigne
         const unsigned r = pieceSets.rank[left];
         const std::size_t word = r >> 6;
         const std::uint64_t before = (std::uint64_t(1) << (r & 63)) - 1;
-        const std::uint64_t bits = word64(s.words, word);
+        const std::uint64_t bits = load64(s.words + 2 * word);
         if (!(bits >> (r & 63) & 1))
             return 0;
         const auto pieces = std::size_t(cells / 5);
         const std::uint32_t* ranks = s.words + 2 * leafBits(pieces);
-        const std::size_t at =
-            bitsBefore(ranks, word) + std::size_t(std::popcount(bits & before));
+        const std::size_t at = bitsBefore(ranks, word) + std::size_t(std::popcount(bits & before));
         return Entries{ranks + leafRanks(pieces)}[at];
     }
     std::uint64_t sum = 0;

@@ -1,7 +1,11 @@
 #include "solver/Processor.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#else
 #include <cpuid.h>
+#endif
 #endif
 
 namespace tesk::solver::detail {
@@ -10,6 +14,12 @@ namespace {
 Processor ask() {
     Processor p;
 #if defined(__x86_64__) && defined(__GNUC__)
+#if __has_include(<sys/platform/x86.h>)
+    // What the C library found when the program started, the system's saving of the registers
+    // included: each question to the processor is a trip to the virtual machine's host, 3-5 us.
+    p.popcount = CPU_FEATURE_ACTIVE(POPCNT);
+    p.wide = p.popcount && CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512VL);
+#else
     unsigned a = 0, b = 0, c = 0, d = 0;
     if (!__get_cpuid(1, &a, &b, &c, &d))
         return p;
@@ -24,6 +34,7 @@ Processor ask() {
     if (!__get_cpuid_count(7, 0, &a, &b, &c, &d))
         return p;
     p.wide = p.popcount && (b & bit_AVX512F) && (b & bit_AVX512VL);
+#endif
 #endif
     return p;
 }

@@ -97,9 +97,11 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
         if (!alongLines)
             continue;
         mirrored_ = true;
+        // Each byte's image from that of its bits but the lowest, and the lowest one's.
         for (std::size_t byte = 0; byte < 8; ++byte)
             for (std::size_t v = 1; v < 256; ++v)
-                mirror_[byte][v] = s.image(Mask(v) << (8 * byte) & p.full(), g);
+                mirror_[byte][v] = mirror_[byte][v & (v - 1)] |
+                                   s.image(Mask(v & (0 - v)) << (8 * byte) & p.full(), g);
     }
     int shape = 4;
     while (2 * (std::size_t(1) << shape) < 3 * p.size() + 2)

@@ -62,16 +62,16 @@ Symmetries::Symmetries(const Placements& placements) : p_(placements) {
             identity[std::size_t(b)] = std::uint8_t(b);
         maps_.push_back(identity);
     }
-    for (int g = 0; g < size(); ++g) {
-        fixed_.emplace_back(p_.size());
-        const std::array<std::uint8_t, 64>& to = maps_[std::size_t(g)];
-        for (std::uint16_t k = 0; k < p_.size(); ++k) {
+    fixedBy_.assign(p_.size(), 1);
+    for (std::uint16_t k = 0; k < p_.size(); ++k) {
+        const Mask mask = p_.mask(k);
+        for (int g = 1; g < size(); ++g) {
             // Most placements lose a square at the first: the rest then need no image.
-            const Mask mask = p_.mask(k);
+            const std::array<std::uint8_t, 64>& to = maps_[std::size_t(g)];
             Mask m = mask;
             while (m && (mask >> to[std::size_t(std::countr_zero(m))] & 1))
                 m &= m - 1;
-            fixed_.back()[k] = m == 0;
+            fixedBy_[k] = std::uint8_t(fixedBy_[k] | (m == 0) << g);
         }
     }
 }
@@ -145,9 +145,8 @@ Plan plan(const Placements& p, const Symmetries& s) {
     // The piece with the fewest orbits, counted as the placements each symmetry fixes over
     // the number of symmetries (Burnside), which needs no image of any placement.
     std::array<std::size_t, PieceCount> fixedOf{};
-    for (int g = 0; g < s.size(); ++g)
-        for (std::uint16_t k = 0; k < p.size(); ++k)
-            fixedOf[std::size_t(p.pieceOf(k))] += s.fixes(g, k);
+    for (std::uint16_t k = 0; k < p.size(); ++k)
+        fixedOf[std::size_t(p.pieceOf(k))] += std::size_t(s.fixing(k));
     int piece = -1;
     for (unsigned l = p.pieces(); l; l &= l - 1) {
         const int next = std::countr_zero(l);

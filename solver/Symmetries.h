@@ -7,6 +7,7 @@
 #include "solver/Placements.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -35,7 +36,9 @@ public:
     int size() const { return int(maps_.size()); }
     Mask image(Mask mask, int map) const;
     // Whether a symmetry maps a placement onto itself.
-    bool fixes(int map, std::uint16_t k) const { return fixed_[std::size_t(map)][k]; }
+    bool fixes(int map, std::uint16_t k) const { return fixedBy_[k] >> map & 1; }
+    // How many symmetries map a placement onto itself, the identity among them.
+    int fixing(std::uint16_t k) const { return std::popcount(fixedBy_[k]); }
 
     // A completion as the piece on each bit.
     using Labels = std::array<std::uint8_t, 64>;
@@ -49,7 +52,8 @@ public:
 private:
     const Placements& p_;
     std::vector<std::array<std::uint8_t, 64>> maps_;
-    std::vector<std::vector<bool>> fixed_;
+    // Per placement, a bit for each symmetry that maps it onto itself.
+    std::vector<std::uint8_t> fixedBy_;
 };
 
 // A part of the search: a partial fill, how many completions each of its own stands for, and

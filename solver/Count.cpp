@@ -117,13 +117,16 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
         shapePieces_[i] = std::uint8_t(p.pieceOf(k));
     }
     const int cells = p.cells();
-    // Each thread fills blocks of its own: large ones, where a huge page saves faults, for a
-    // count on one thread and a long one on many; for a short count on many, the huge pages'
-    // zeroing would cost more than it saves. A long count's words on many threads, in pages of
-    // 4 kB, took 1.02-1.3 times as long (the lopsided boards on 2, 4, 8 and 15 threads), for
-    // 33-37 MB at most where huge pages take 37-55.
+    // The words in large blocks, where a huge page saves faults, for a count on one thread and
+    // a long one on many; for a short count on many, the huge pages' zeroing would cost more
+    // than it saves. A long count's words on many threads, in pages of 4 kB, took 1.02-1.3
+    // times as long (the lopsided boards on 2, 4, 8 and 15 threads), for 33-37 MB at most
+    // where huge pages take 37-55. On many threads each takes an eighth of a block at a time:
+    // with a block each, the fresh pages left unused at the end were a fifth of the words
+    // (eleven blocks of 2 MB where eight held them).
     const bool large = use == Use::LongCount || (threads == 1 && use == Use::Count);
     blockWords_ = std::size_t(1) << (cells >= 50 && large ? 19 : 15);
+    pieceWords_ = threads == 1 ? blockWords_ : blockWords_ / 8;
     // Room for the regions of most boards of their size, so that a region is looked for in one
     // table only. Counted from regions of 30 cells, a lopsided board makes up to about 300,000
     // of them: grown four times from the usual size, it cleared 21 MB for 260,000, where one
@@ -309,19 +312,18 @@ void RegionTable::release(Slot* slot) {
     slot->found.store(unshared, std::memory_order_release);
 }
 
-std::uint32_t* RegionTable::room(Block*& block, std::size_t size) {
-    if (!block || block->words.size() - block->used < size) {
-        const std::lock_guard<std::mutex> hold(lock_);
-        blocks_.push_back(std::make_unique<Block>(
-            Block{LargeArray<std::uint32_t>(std::max(size, blockWords_),
-                                            LargeArray<std::uint32_t>::Start::AsItComes),
-                  0}));
-        block = blocks_.back().get();
+void RegionTable::give(Piece& piece, std::size_t size) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    const std::size_t words = std::max(size, pieceWords_);
+    if (blocks_.empty() || blocks_.back().size() - used_ < words) {
+        blocks_.emplace_back(std::max(words, blockWords_),
+                             LargeArray<std::uint32_t>::Start::AsItComes);
+        used_ = 0;
     }
     // The words already there never move.
-    std::uint32_t* at = block->words.data() + block->used;
-    block->used += size;
-    return at;
+    piece.at = blocks_.back().data() + used_;
+    piece.left = words;
+    used_ += words;
 }
 
 namespace {
@@ -462,7 +464,7 @@ RegionTable::Tilings Regions::keepChildren(Mask free, int cells) {
     }
     if (k == 0)
         return {&none, 0};
-    std::uint32_t* words = table_.room(block_, 2 * k);
+    std::uint32_t* words = table_.room(piece_, 2 * k);
     std::memcpy(words, kept.data(), 8 * k);
     return {words, std::uint32_t(k / 2), false, true};
 }
@@ -621,7 +623,7 @@ RegionTable::Tilings Regions::workOut(Mask key, int cells, bool wide) {
         const std::size_t rankWords = bits ? leafRanks(depth) : 0;
         const std::size_t each = wide ? 2 : 1;
         std::uint32_t* words =
-            table_.room(block_, 2 * bitWords + rankWords + each * std::size_t(touched.size));
+            table_.room(piece_, 2 * bitWords + rankWords + each * std::size_t(touched.size));
         t.words = words;
         t.wide = wide;
         if (bits) {

@@ -124,12 +124,19 @@ public:
     static void release(Slot* slot);
 
     // Room for `size` words that stays put until the table goes; for one thread, which keeps
-    // the block it was last given in `block`.
-    struct Block {
-        LargeArray<std::uint32_t> words;
-        std::size_t used = 0;
+    // what is left of the piece it was last given in `piece`.
+    struct Piece {
+        std::uint32_t* at = nullptr;
+        std::size_t left = 0;
     };
-    std::uint32_t* room(Block*& block, std::size_t size);
+    std::uint32_t* room(Piece& piece, std::size_t size) {
+        if (piece.left < size)
+            give(piece, size);
+        std::uint32_t* at = piece.at;
+        piece.at += size;
+        piece.left -= size;
+        return at;
+    }
 
     // Two words, four to a cache line: the region, and where its tilings are with how many
     // (the address in the low 48 bits, the number above, and whether they are wide as bit 1 of
@@ -175,8 +182,11 @@ private:
     std::array<std::array<Mask, 256>, 8> mirror_{};
     int shapeShift_ = 64;
     std::mutex lock_;
-    std::vector<std::unique_ptr<Block>> blocks_;
-    std::size_t blockWords_ = 0;
+    // The words, in blocks given to the threads in pieces, each piece to one thread.
+    void give(Piece& piece, std::size_t size);
+    std::vector<LargeArray<std::uint32_t>> blocks_;
+    std::size_t used_ = 0; // of the newest block
+    std::size_t blockWords_ = 0, pieceWords_ = 0;
 };
 
 // One thread's view of the table: it works out the regions it meets that nobody has yet.
@@ -228,7 +238,7 @@ private:
     Mask leaf_;
     // The size of the leaves that keep their children (0 for none).
     int childrenAt_;
-    RegionTable::Block* block_ = nullptr;
+    RegionTable::Piece piece_;
     std::size_t unsaid_ = 0;
     // Regions the table had no room for, kept by this thread alone.
     std::unordered_map<Mask, RegionTable::Tilings> overflow_;

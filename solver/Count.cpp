@@ -489,9 +489,12 @@ sumOfChildren(const std::uint32_t* list, std::uint32_t n, unsigned left, std::si
         const std::size_t word = r >> 6;
         const std::uint64_t bits = load64(words + 2 * word);
         const std::uint64_t hit = bits >> (r & 63) & has;
+        // Where the set is not, the first count, which is there: the place after the bits
+        // before it can be past the last.
         const std::size_t at =
-            bitsBefore(words + 2 * bitWords, word) +
-            std::size_t(std::popcount(bits & ((std::uint64_t(1) << (r & 63)) - 1)));
+            (bitsBefore(words + 2 * bitWords, word) +
+             std::size_t(std::popcount(bits & ((std::uint64_t(1) << (r & 63)) - 1)))) &
+            (0 - std::size_t(hit));
         const std::uint32_t* counts = words + 2 * bitWords + ranks;
         const std::uint64_t count = (info & 16) ? load64(counts + 2 * at) : counts[at];
         sum += count & (0 - hit);

@@ -159,6 +159,11 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
                      : cells >= 25                       ? 13
                                                          : 8;
     add(bits);
+    if (large) {
+        const LargeArray<Slot>& slots = owned_.front()->slots;
+        spare_ = {static_cast<std::uint32_t*>(slots.spare()),
+                  slots.spareBytes() / sizeof(std::uint32_t)};
+    }
 }
 
 namespace {
@@ -193,7 +198,11 @@ void RegionTable::move() {
     }
     level->used.store(used, std::memory_order_relaxed);
     levels_[0].store(level.get(), std::memory_order_relaxed);
-    owned_.back() = std::move(level);
+    // The first table stays where words lie after its slots.
+    if (spareTaken_ && owned_.size() == 1)
+        owned_.push_back(std::move(level));
+    else
+        owned_.back() = std::move(level);
 }
 
 std::unique_ptr<RegionTable::Level> RegionTable::makeLevel(int bits) {
@@ -315,6 +324,12 @@ void RegionTable::release(Slot* slot) {
 void RegionTable::give(Piece& piece, std::size_t size) {
     const std::lock_guard<std::mutex> hold(lock_);
     const std::size_t words = std::max(size, pieceWords_);
+    if (spare_.left >= size) {
+        piece = spare_;
+        spare_ = {};
+        spareTaken_ = true;
+        return;
+    }
     if (blocks_.empty() || blocks_.back().size() - used_ < words) {
         blocks_.emplace_back(std::max(words, blockWords_),
                              LargeArray<std::uint32_t>::Start::AsItComes);

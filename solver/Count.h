@@ -186,6 +186,11 @@ private:
     void give(Piece& piece, std::size_t size);
     std::vector<LargeArray<std::uint32_t>> blocks_;
     std::size_t used_ = 0; // of the newest block
+    // The first words, in the huge page of the first table of slots where they leave room
+    // (half of it on a 60-cell board counted from regions of 25 cells, which then needs no
+    // other block: one huge page less to clear, a hundredth of a count of the 8 x 8).
+    Piece spare_;
+    bool spareTaken_ = false;
     std::size_t blockWords_ = 0, pieceWords_ = 0;
 };
 

@@ -80,6 +80,10 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     T& operator[](std::size_t i) const { return data_[i]; }
+    // The bytes mapped after the last element, which a huge page holds anyway: for other
+    // words that live as long as the array.
+    void* spare() const { return reinterpret_cast<char*>(data_ + size_); }
+    std::size_t spareBytes() const { return mapped_ ? mapped_ - size_ * sizeof(T) : 0; }
 
 private:
     static constexpr std::size_t huge = std::size_t(2) << 20;

@@ -142,8 +142,10 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
     // a process: 33 ms instead of 57-80 on a board of 110,000 regions, 128-155 instead of
     // 140-203 on one of 380,000); the moves cost 1-4 % when the pages are warm.
     // Boards with four symmetries make a tenth to a fifth as many: 12,000 on the 6 x 10, 68,000
-    // on the circle, which in a table of 1 MB moved it once and made its probes long (1.03
-    // times as long as in one of 2 MB, which takes the same huge page).
+    // on the circle. On one thread their table is of 1 MB, whose huge page then holds the
+    // count's first words too, one huge page less to clear: the 6 x 10, 5 x 12, 4 x 15 and the
+    // ellipse in 0.97, 0.89, 0.93 and 0.92 of the time (whole processes), the circle, whose
+    // table moves once, in 1.03 times.
     const bool thirty = regionsFrom(cells, s.size()) == 30;
     const bool lopsided = thirty && s.size() <= 2;
     moves_ = threads == 1;
@@ -153,6 +155,7 @@ RegionTable::RegionTable(const Placements& p, const Symmetries& s, int threads, 
                      : lopsided && moves_                ? 18
                      : lopsided && use == Use::LongCount ? 20
                      : lopsided                          ? 19
+                     : thirty && moves_                  ? 16
                      : thirty                            ? 17
                      : cells >= 50                       ? 16
                      : cells >= 40                       ? 15

@@ -29,6 +29,7 @@ BoardMaps boardMaps(const Problem& p) {
         if (swapsSides(symmetry) && b.rows != b.columns)
             continue;
         BoardMaps::Map m{symmetry, {}};
+        m.to.reserve(std::size_t(b.rows * b.columns));
         bool keeps = true;
         for (int r = 1; r <= b.rows && keeps; ++r)
             for (int c = 1; c <= b.columns && keeps; ++c) {
@@ -62,17 +63,22 @@ Symmetries::Symmetries(const Placements& placements) : p_(placements) {
             identity[std::size_t(b)] = std::uint8_t(b);
         maps_.push_back(identity);
     }
-    fixedBy_.assign(p_.size(), 1);
+    fixedBy_.resize(p_.size());
     for (std::uint16_t k = 0; k < p_.size(); ++k) {
         const Mask mask = p_.mask(k);
+        const auto first = std::size_t(std::countr_zero(mask));
+        unsigned fixed = 1;
         for (int g = 1; g < size(); ++g) {
-            // Most placements lose a square at the first: the rest then need no image.
+            // Most placements lose their first square: the rest then need no image.
             const std::array<std::uint8_t, 64>& to = maps_[std::size_t(g)];
-            Mask m = mask;
+            if (!(mask >> to[first] & 1))
+                continue;
+            Mask m = mask & (mask - 1);
             while (m && (mask >> to[std::size_t(std::countr_zero(m))] & 1))
                 m &= m - 1;
-            fixedBy_[k] = std::uint8_t(fixedBy_[k] | (m == 0) << g);
+            fixed |= unsigned(m == 0) << g;
         }
+        fixedBy_[k] = std::uint8_t(fixed);
     }
 }
 

@@ -240,126 +240,94 @@ Placements::Placements(const Problem& p, FillOrder order, bool canonical)
         }
     wideHalo_ = wide_ && fewShifts;
 
-    // Every placement of every available piece, by lowest bit, then piece, then orientation
-    // (or, for the canonical order, mask): made in that order, each orientation put with its
-    // first cell in the order of the fill on each bit. Made in any order and then sorted,
-    // their room's fresh pages and the sort were a twentieth of a count of the 8 x 8.
-    struct Kind {
-        const Shape* shape;
-        std::uint8_t piece, orientation;
-        Cell first; // the cell of the shape first in the order of the fill
-        // In a box: each cell's bit above the first's, and how far the cells reach from the
-        // first across the lines (at most `down`) and along them (from `left` to `right`).
-        std::array<int, 5> above;
-        int down, left, right;
+    // Every placement of every available piece, sorted by lowest bit then piece.
+    struct Item {
+        Mask mask;
+        Cell anchor;
+        std::uint8_t low;
+        std::uint8_t piece;
+        std::uint8_t orientation;
     };
-    std::array<Kind, 64> kinds;
-    std::size_t kindCount = 0;
-    // Where a cell comes in the order of the fill, along the lines and across them.
-    auto place = [&](Cell c) {
-        const int row = order.fromBottom ? -c.row : c.row;
-        const int column = order.fromRight ? -c.column : c.column;
-        return order.byColumn ? std::pair{column, row} : std::pair{row, column};
-    };
+    // Room for all at once: grown as they came, the copies' fresh pages were a fiftieth of the
+    // 8 x 8's count.
+    std::vector<Item> items;
+    std::size_t most = 0;
+    for (int button = 1; button <= PieceCount; ++button)
+        if (pieces_ & (1u << (button - 1)))
+            most += std::size_t(orientationsOf(button).distinct * p.rows() * p.columns());
+    items.reserve(most);
     for (int button = 1; button <= PieceCount; ++button) {
         if (!(pieces_ & (1u << (button - 1))))
             continue;
         const Orientations& o = orientationsOf(button);
         for (int i = 0; i < o.distinct; ++i) {
             const Shape& shape = o.all[std::size_t(i)];
-            Cell first = shape[0];
-            for (const Cell& c : shape)
-                if (place(c) < place(first))
-                    first = c;
-            Kind kind{&shape,
-                      std::uint8_t(button - 1),
-                      std::uint8_t(orientationIndex(button, shape)),
-                      first,
-                      {},
-                      0,
-                      0,
-                      0};
-            for (std::size_t c = 0; c < shape.size(); ++c) {
-                const int down = place(shape[c]).first - place(first).first;
-                const int along = place(shape[c]).second - place(first).second;
-                kind.above[c] = down * span + along;
-                kind.down = std::max(kind.down, down);
-                kind.left = std::min(kind.left, along);
-                kind.right = std::max(kind.right, along);
-            }
-            kinds[kindCount++] = kind;
-        }
-    }
-    std::size_t most = 0;
-    for (Mask m = full_; m; m &= m - 1)
-        most += kindCount;
-    masks_.reserve(most);
-    pieceOf_.reserve(most);
-    pieceBit_.reserve(most);
-    anchors_.reserve(most);
-    halo_.reserve(most);
-    for (Mask m = full_; m; m &= m - 1) {
-        const auto bit = std::size_t(std::countr_zero(m));
-        const Cell at = cellOf_[bit];
-        for (std::size_t k = 0; k < kindCount;) {
-            // One piece's orientations that fit with their first cell here.
-            const std::uint8_t piece = kinds[k].piece;
-            const auto begin = std::uint16_t(masks_.size());
-            for (; k < kindCount && kinds[k].piece == piece; ++k) {
-                const Kind& kind = kinds[k];
-                const Cell origin{at.row - kind.first.row, at.column - kind.first.column};
-                Mask mask = 0;
-                if (boxed) {
-                    // The bits of the box: in it, and free. A fifth of the time of asking
-                    // for each cell's bit.
-                    const int line = int(bit) / span, along = int(bit) % span;
-                    if (line + kind.down > last - first || along + kind.left < 0 ||
-                        along + kind.right >= span)
-                        continue;
-                    for (const int above : kind.above)
-                        mask |= Mask(1) << (int(bit) + above);
-                    if (mask & ~full_)
-                        continue;
-                } else {
+            const int orientation = orientationIndex(button, shape);
+            for (int r = 1; r <= p.rows(); ++r)
+                for (int c = 1; c <= p.columns(); ++c) {
+                    Mask m = 0;
                     bool fits = true;
-                    for (const Cell& c : *kind.shape) {
-                        const int b = bitOf(origin + c);
+                    for (const Cell& s : shape) {
+                        const int b = bitOf(Cell{r, c} + s);
                         if (b < 0) {
                             fits = false;
                             break;
                         }
-                        mask |= Mask(1) << b;
+                        m |= Mask(1) << b;
                     }
-                    if (!fits)
-                        continue;
+                    if (fits)
+                        items.push_back({m, Cell{r, c} + shape[0],
+                                         std::uint8_t(std::countr_zero(m)),
+                                         std::uint8_t(button - 1), std::uint8_t(orientation)});
                 }
-                const Cell anchor = origin + (*kind.shape)[0];
-                masks_.push_back(mask);
-                anchors_.push_back(
-                    {std::uint8_t(anchor.row), std::uint8_t(anchor.column), kind.orientation});
-            }
-            const auto end = std::uint16_t(masks_.size());
-            if (begin == end)
-                continue;
-            if (canonical)
-                for (std::uint16_t a = std::uint16_t(begin + 1); a < end; ++a)
-                    for (std::uint16_t b = a; b > begin && masks_[b] < masks_[b - 1u]; --b) {
-                        std::swap(masks_[b], masks_[b - 1u]);
-                        std::swap(anchors_[b], anchors_[b - 1u]);
-                    }
-            ranges_[bit][piece] = {begin, end};
-            if (lowest_[bit].begin == lowest_[bit].end)
-                lowest_[bit].begin = begin;
-            lowest_[bit].end = end;
-            for (std::uint16_t n = begin; n < end; ++n) {
-                pieceOf_.push_back(piece);
-                pieceBit_.push_back(1u << piece);
-                Mask around = 0;
-                for (Mask c = masks_[n]; c; c &= c - 1)
-                    around |= neighbours_[std::size_t(std::countr_zero(c))];
-                halo_.push_back(around & ~masks_[n]);
-            }
         }
+    }
+    // Made piece by piece: counted out by lowest bit, they stay in the order of the pieces
+    // within each; the canonical order then sorts each piece's few by mask. A count weighs
+    // eight orders of a board before it starts, each with placements of its own.
+    std::array<std::size_t, 65> next{};
+    for (const Item& it : items)
+        ++next[std::size_t(it.low) + 1];
+    for (std::size_t b = 1; b < next.size(); ++b)
+        next[b] += next[b - 1];
+    std::vector<std::uint32_t> sorted(items.size());
+    for (std::uint32_t i = 0; i < items.size(); ++i)
+        sorted[next[std::size_t(items[i].low)]++] = i;
+    if (canonical)
+        for (auto run = sorted.begin(); run != sorted.end();) {
+            const Item& first = items[*run];
+            const auto end = std::find_if(run, sorted.end(), [&](std::uint32_t i) {
+                return items[i].low != first.low || items[i].piece != first.piece;
+            });
+            std::sort(run, end, [&](std::uint32_t a, std::uint32_t b) {
+                return items[a].mask < items[b].mask;
+            });
+            run = end;
+        }
+    masks_.reserve(items.size());
+    pieceOf_.reserve(items.size());
+    pieceBit_.reserve(items.size());
+    anchors_.reserve(items.size());
+    halo_.reserve(items.size());
+    for (const std::uint32_t i : sorted) {
+        const Item& it = items[i];
+        Range& r = ranges_[std::size_t(it.low)][std::size_t(it.piece)];
+        if (r.begin == r.end)
+            r.begin = r.end = std::uint16_t(masks_.size());
+        ++r.end;
+        Range& all = lowest_[std::size_t(it.low)];
+        if (all.begin == all.end)
+            all.begin = all.end = std::uint16_t(masks_.size());
+        ++all.end;
+        masks_.push_back(it.mask);
+        pieceOf_.push_back(std::uint8_t(it.piece));
+        pieceBit_.push_back(1u << it.piece);
+        anchors_.push_back(
+            {std::uint8_t(it.anchor.row), std::uint8_t(it.anchor.column), it.orientation});
+        Mask around = 0;
+        for (Mask m = it.mask; m; m &= m - 1)
+            around |= neighbours_[std::size_t(std::countr_zero(m))];
+        halo_.push_back(around & ~it.mask);
     }
 }
 

@@ -1016,7 +1016,7 @@ Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
     // few times only (six on the 6 x 10, for 76 sets of pieces that tile it): its children
     // asked at each lookup cost less than its tilings by every set (the 6 x 10, 5 x 12 and the
     // circle in 0.91, 0.95 and 0.95 of the time, whole processes). With fewer, the lopsided
-    // 60-cell boards look each leaf up ten times, and took 1.1-1.2 times as long.
+    // 60-cell boards look each leaf up ten times, and took 1.03-1.13 times as long.
     const int childrenAt = s.size() >= 4 ? regionsAt : 0;
     if (threads > 1)
         split(p, pl, std::size_t(threads) * 256);

@@ -187,8 +187,8 @@ private:
     std::vector<LargeArray<std::uint32_t>> blocks_;
     std::size_t used_ = 0; // of the newest block
     // The first words, in the huge page of the first table of slots where they leave room
-    // (half of it on a 60-cell board counted from regions of 25 cells, which then needs no
-    // other block: one huge page less to clear, a hundredth of a count of the 8 x 8).
+    // (half of it for a count of a 60-cell board on one thread, which then mostly needs no
+    // other block: one huge page less to clear, the 8 x 8 in 0.97 of the time).
     Piece spare_;
     bool spareTaken_ = false;
     std::size_t blockWords_ = 0, pieceWords_ = 0;

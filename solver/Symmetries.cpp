@@ -208,9 +208,16 @@ Plan plan(const Placements& p, const Symmetries& s) {
 
 void split(const Placements& p, Plan& plan, std::size_t enough) {
     for (int round = 0; round < 3 && plan.tasks.size() < enough; ++round) {
+        // Split only as far as keeps the tasks at about `enough`, those split spread evenly
+        // over the fill: splitting all of the last round made 9,708 tasks of a lopsided board
+        // on eight threads where 2,048 were wanted, 0.7 ms on the calling thread before any
+        // other began.
+        const std::size_t tasks = plan.tasks.size();
         std::vector<Task> next;
-        for (const Task& t : plan.tasks) {
-            if (t.free == 0) {
+        next.reserve(enough + enough / 8);
+        for (std::size_t i = 0; i < tasks; ++i) {
+            const Task& t = plan.tasks[i];
+            if (t.free == 0 || (next.size() + 1) * tasks > enough * (i + 1)) {
                 next.push_back(t);
                 continue;
             }

@@ -201,11 +201,18 @@ void RegionTable::move() {
     }
     level->used.store(used, std::memory_order_relaxed);
     levels_[0].store(level.get(), std::memory_order_relaxed);
-    // The first table stays where words lie after its slots.
-    if (spareTaken_ && owned_.size() == 1)
+    // The first table stays where words lie after its slots. Else its pages hold the words to
+    // come: on the slowest lopsided boards, 4 MB fewer fresh pages of the 28 they take.
+    if (spareTaken_ && owned_.size() == 1) {
         owned_.push_back(std::move(level));
-    else
+    } else {
+        LargeArray<std::uint32_t> words = std::move(owned_.back()->slots).recycled<std::uint32_t>();
         owned_.back() = std::move(level);
+        if (!words.empty()) {
+            blocks_.push_back(std::move(words));
+            used_ = 0;
+        }
+    }
 }
 
 std::unique_ptr<RegionTable::Level> RegionTable::makeLevel(int bits) {

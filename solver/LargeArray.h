@@ -76,6 +76,25 @@ public:
             std::free(data_);
     }
 
+    // The pages of a large table, already faulted in, as a table of another type whose
+    // elements are written before they are read (as it comes); none for one from the heap,
+    // which stays as it is.
+    template <typename U>
+    LargeArray<U> recycled() && {
+        static_assert(std::is_trivially_destructible_v<T> && std::is_trivial_v<U>);
+        LargeArray<U> out;
+        if (!mapped_ || mapped_ % sizeof(U) != 0)
+            return out;
+        out.data_ = reinterpret_cast<U*>(static_cast<void*>(data_));
+        out.size_ = mapped_ / sizeof(U);
+        out.mapped_ = mapped_;
+        std::uninitialized_default_construct_n(out.data_, out.size_);
+        data_ = nullptr;
+        size_ = 0;
+        mapped_ = 0;
+        return out;
+    }
+
     T* data() const { return data_; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -86,6 +105,8 @@ public:
     std::size_t spareBytes() const { return mapped_ ? mapped_ - size_ * sizeof(T) : 0; }
 
 private:
+    template <typename>
+    friend class LargeArray;
     static constexpr std::size_t huge = std::size_t(2) << 20;
     // Below this a huge page would be mostly zeroed for nothing.
     static constexpr std::size_t hugeFrom = std::size_t(1) << 20;

@@ -67,6 +67,10 @@ constexpr const char* hardBoards[] = {
     ".......#\n.......#\n........\n........\n.......#\n........\n........\n.......#\n",
     // And once a board whose second smallest estimate says long is weighed again.
     "........\n........\n........\n........\n........\n.......#\n........\n##.....#\n",
+    // And once the second weighing took the orders within eight times the best: two climbs
+    // from different seeds both ended here (3.8 times the time of its best order, whose
+    // estimate is the larger by 1.7).
+    "......##\n........\n........\n........\n........\n........\n........\n......##\n",
 };
 
 void countHardBoard(benchmark::State& state) {

@@ -67,9 +67,10 @@ constexpr const char* hardBoards[] = {
     ".......#\n.......#\n........\n........\n.......#\n........\n........\n.......#\n",
     // And once a board whose second smallest estimate says long is weighed again.
     "........\n........\n........\n........\n........\n.......#\n........\n##.....#\n",
-    // And once the second weighing took the orders within eight times the best: two climbs
-    // from different seeds both ended here (3.8 times the time of its best order, whose
-    // estimate is the larger by 1.7).
+    // The slowest that two climbs from different seeds found, against the orders weighed as now
+    // and against the second weighing taking those within eight times the best: 3.1 and 3.8
+    // times the time of its best order, whose estimate of the nodes is the larger (its regions
+    // are a third as many).
     "......##\n........\n........\n........\n........\n........\n........\n......##\n",
 };
 

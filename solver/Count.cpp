@@ -855,18 +855,18 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
     // the same search however it lies.
     // - On a board of 55 cells or more, the product of the estimates of the nodes above 20 and
     //   above 15 free cells, along 64 paths; where that says the count is long (from about
-    //   50 ms on one thread), again along 1,024 paths in the orders within eight times the
-    //   best. Within four, two climbed boards lost their best order at the 64 paths, and took
-    //   2.2 and 3.2 times its time (the 22 lopsided boards of the benchmark: 0.34 and 0.48 of
-    //   the time, the others 0.98-1.03, the 1,024 paths of the orders added). Along 256, the
-    //   estimates of the orders were too close to tell apart: on the 13 lopsided boards of the
-    //   benchmark, each timed in its eight orders, the order chosen took 1.21 times the best on
-    //   average (up to 1.69), along 1,024 1.08, for 3 ms more weighing. The estimate misses how
-    //   much a count's regions are shared; between the two depths it weighs the search above them
-    //   against their number. Against the estimate of the whole search along 64 paths: 36 lopsided
-    //   60-cell boards, timed in each of their orders, took 0.86 of the time in all, weighing
-    //   included, and the slowest of them 214 ms instead of 349; random ones take as long
-    //   (1.01-1.02); and a climb towards slow boards finds 235-247 ms at worst instead of 287-290.
+    //   50 ms on one thread), again along 1,024 paths in the orders within four times the
+    //   best. Within eight, two climbed boards got their best order back (0.34 and 0.50 of the
+    //   time), but climbs against that found a board it counted in 1.2 times the time it takes
+    //   now, 3.8 times that of its best order. Along 256, the estimates of the orders were too
+    //   close to tell apart: on the 13 lopsided boards of the benchmark, each timed in its eight
+    //   orders, the order chosen took 1.21 times the best on average (up to 1.69), along
+    //   1,024 1.08, for 3 ms more weighing. The estimate misses how much a count's regions are
+    //   shared; between the two depths it weighs the search above them against their number.
+    //   Against the estimate of the whole search along 64 paths: 36 lopsided 60-cell boards, timed
+    //   in each of their orders, took 0.86 of the time in all, weighing included, and the slowest
+    //   of them 214 ms instead of 349; random ones take as long (1.01-1.02); and a climb towards
+    //   slow boards finds 235-247 ms at worst instead of 287-290.
     // - Else, of the part above the regions along the short side, where the corners differ
     //   most, or of the whole search on a square board, where the sides differ too; along 16
     //   paths, as smaller boards are counted in about what 64 paths in each order would cost
@@ -918,7 +918,7 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
     if (large && (isLong || sorted[1] >= longCount)) {
         const double best = size[k];
         for (std::size_t o = 0; o < 8; ++o) {
-            weigh[o] = size[o] <= 8 * best;
+            weigh[o] = size[o] <= 4 * best;
             if (!weigh[o])
                 size[o] = HUGE_VAL;
         }

@@ -925,10 +925,21 @@ WeighedOrder weighedOrderFor(const Problem& problem, int threads) {
         k = weighAll(1024);
         isLong = isLong || size[k] >= longCount;
     }
+    auto made = [&](std::size_t order) -> std::shared_ptr<const Placements> {
+        if (!placements[order])
+            return nullptr;
+        return std::make_shared<const Placements>(std::move(*placements[order]));
+    };
     // A search this small is over before the orders are weighed.
     if (above15[k] < 500)
-        return {shortSide};
-    return {{bool(k & 1), bool(k & 2), bool(k & 4)}, isLong};
+        return {shortSide, false, made(shortSide.byColumn ? 1 : 0)};
+    return {{bool(k & 1), bool(k & 2), bool(k & 4)}, isLong, made(k)};
+}
+
+std::shared_ptr<const Placements> placementsFor(const Problem& problem, const WeighedOrder& order) {
+    if (order.placements && order.placements->order() == order.order)
+        return order.placements;
+    return std::make_shared<const Placements>(problem, order.order, true);
 }
 
 FillOrder searchOrderFor(const Problem& problem, FillOrder current) {
@@ -1016,7 +1027,8 @@ private:
 
 Counts countCompletions(const Problem& problem, WeighedOrder order, int threads,
                         const Cancel* cancel) {
-    const Placements p(problem, order.order, true);
+    const std::shared_ptr<const Placements> made = placementsFor(problem, order);
+    const Placements& p = *made;
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);

@@ -328,8 +328,13 @@ private:
 struct WeighedOrder {
     FillOrder order;
     bool longCount = false;
+    // The placements in that order (canonical) where the weighing made them: made again, they
+    // were a tenth of the count of a pentomino enlarged three times.
+    std::shared_ptr<const Placements> placements = nullptr;
 };
 WeighedOrder weighedOrderFor(const Problem& problem, int threads = 1);
+// The canonical placements of `problem` in `order`: the weighing's, else made.
+std::shared_ptr<const Placements> placementsFor(const Problem& problem, const WeighedOrder& order);
 // The order for a first-found search that runs long in `current`: the one whose whole search
 // is estimated smallest, unless that of `current` is within twice of it.
 FillOrder searchOrderFor(const Problem& problem, FillOrder current);

@@ -74,7 +74,8 @@ bool enumerateCompletions(const Problem& problem,
                           const std::function<bool(const Solution&, std::uint64_t)>& each,
                           int threads, const Cancel* cancel, Which which) {
     const WeighedOrder order = weighedOrderFor(problem, threads);
-    const Placements p(problem, order.order, true);
+    const std::shared_ptr<const Placements> made = placementsFor(problem, order);
+    const Placements& p = *made;
     const Symmetries s(p);
     Plan pl = plan(p, s);
     threads = std::max(1, threads);

@@ -1,10 +1,10 @@
 #include "solver/Processor.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#if __has_include(<sys/platform/x86.h>)
-#include <sys/platform/x86.h>
-#else
 #include <cpuid.h>
+#if __has_include(<sys/platform/x86.h>)
+// CPU_FEATURE_ACTIVE from the C library 2.33 on; the header came with 2.32.
+#include <sys/platform/x86.h>
 #endif
 #endif
 
@@ -14,7 +14,7 @@ namespace {
 Processor ask() {
     Processor p;
 #if defined(__x86_64__) && defined(__GNUC__)
-#if __has_include(<sys/platform/x86.h>)
+#if defined(CPU_FEATURE_ACTIVE)
     // What the C library found when the program started, the system's saving of the registers
     // included: each question to the processor is a trip to the virtual machine's host, 3-5 us.
     p.popcount = CPU_FEATURE_ACTIVE(POPCNT);
